@@ -1,0 +1,134 @@
+// The full repaint, step by step in the order the screen is built. Texts without a
+// colour of their own take whatever text colour an earlier screen left current.
+#include "editor/editor_screen.h"
+
+#include <array>
+#include <string_view>
+
+namespace glyph {
+
+namespace {
+
+struct CellColours {
+    int cell;
+    int preview;
+};
+
+// The preview shows each pixel as the pointer would look over the colour-11 sample
+// box, so an INVERTED pixel is 4 there (11 with all bits flipped) but 12 in the grid.
+CellColours RepaintColours(char screenMask, char cursorMask) {
+    if (screenMask == '1' && cursorMask == '0') {
+        return {11, 11};
+    }
+    if (screenMask == '1' && cursorMask == '1') {
+        return {12, 4};
+    }
+    if (screenMask == '0' && cursorMask == '0') {
+        return {0, 0};
+    }
+    if (screenMask == '0' && cursorMask == '1') {
+        return {15, 15};
+    }
+    return {-1, -1};
+}
+
+void DrawGrid(EditorSession& session) {
+    Display& display = session.display;
+    const MaskRows& rows = session.shape.maskRows;
+    for (int x = 0; x <= 300; x += kCellPitch) {
+        for (int y = 0; y <= 300; y += kCellPitch) {
+            display.DrawBox(x, y, x + 18, y + 18, kFrameColour);
+            const int c = x / kCellPitch + 1;
+            const int r = y / kCellPitch + 1;
+            const CellColours colours =
+                RepaintColours(rows.Character(r, c), rows.Character(r + 16, c));
+            if (colours.cell < 0) {
+                continue;
+            }
+            display.SetPixel(kPreviewOriginX + c, kPreviewOriginY + r, colours.preview);
+            display.FloodFill(x + 5, y + 5, colours.cell, kFrameColour);
+        }
+    }
+}
+
+void DrawTestArea(Display& display) {
+    display.DrawLine(555, 30, 555, 270, 15);
+    int colour = 0;
+    for (int y = 30; y <= 240; y += 30) {
+        display.DrawBox(480, y, 630, y + 30, 15);
+        display.FloodFill(490, y + 5, colour, 15);
+        display.FloodFill(560, y + 5, colour + 8, 15);
+        ++colour;
+    }
+}
+
+void PrintAt(Display& display, int row, int column, std::string_view text) {
+    display.Locate(row, column);
+    display.PrintText(text, true);
+}
+
+// Columns 53-80 of rows 22-26, inside the credits panel. The year line's eight
+// leading blanks leave room for the copyright mark drawn at columns 59-60 of row 23.
+constexpr int kCreditsColumn = 53;
+constexpr std::array<std::string_view, 5> kCredits = {
+    "Glyphmonger 1.0",
+    "        2026",
+    "the Glyphmonger authors",
+    "MIT License: free to use,",
+    "copy, modify and share.",
+};
+
+}  // namespace
+
+void DrawSwatch(Display& display, int x, int y, int colour) {
+    display.FillBox(x, y, x + 20, y + 20, colour);
+    display.DrawBox(x, y, x + 20, y + 20, kFrameColour);
+}
+
+void DrawEditorScreen(EditorSession& session) {
+    Display& display = session.display;
+    session.mouse.MouseHide();
+    display.ClearScreen();
+    PrintAt(display, 1, 47, "Sample             Test Area");
+    display.FillBox(370, 30, 415, 70, 11);
+    DrawGrid(session);
+    DrawTestArea(display);
+    session.drawColor = static_cast<int16_t>(Pen::Unchanged);
+
+    DrawSwatch(display, 335, 109, 11);
+    PrintAt(display, 8, 47, "UNCHANGED");
+    DrawSwatch(display, 335, 141, 15);
+    PrintAt(display, 10, 47, "WHITE");
+    DrawSwatch(display, 335, 173, 0);
+    PrintAt(display, 12, 47, "BLACK");
+    DrawSwatch(display, 335, 205, 12);
+    PrintAt(display, 14, 47, "INVERTED");
+
+    PrintAt(display, 17, 45, "DRAW COLOR");
+    display.FillBox(375, 275, 405, 303, session.drawColor);
+    display.DrawBox(375, 275, 405, 303, kFrameColour);
+    display.DrawBox(345, 250, 440, 310, 15);
+    display.FillBox(0, 325, 640, 330, 15);
+
+    display.Locate(22, 1);
+    for (std::string_view line : {"Help:", "  T = Try out the new cursor",
+                                  "  R = Restore cursor to default cursor",
+                                  "  S = Save mouse cursor to data file",
+                                  "  L = Load mouse cursor data file",
+                                  "  C = Clear (new blank cursor)", "  Q = Quit"}) {
+        display.PrintText(line, true);
+    }
+
+    // Only the top and left edges of the credits panel fall on the screen.
+    display.FillBox(325, 330, 640, 480, 0);
+    display.DrawBox(325, 330, 640, 480, 11);
+    display.SetTextColor(12);
+    for (size_t i = 0; i < kCredits.size(); ++i) {
+        PrintAt(display, 22 + static_cast<int>(i), kCreditsColumn, kCredits[i]);
+    }
+    display.DrawCircle(470, 359, 5, 12);
+    display.DrawCircle(470, 359, 3, 12, 1.0, 5.28);
+    session.mouse.MouseShow();
+}
+
+}  // namespace glyph

@@ -1,0 +1,17 @@
+// The editor's polling loop: one key, the pointer, the readout, at most one action.
+#pragma once
+
+#include "editor/editor_session.h"
+
+namespace glyph {
+
+// Repeats passes until a quit, which ends the program (QuitEditor does not return).
+[[noreturn]] void MainLoop(EditorSession& session);
+// One pass of the loop, in its order.
+void RunOnePass(EditorSession& session);
+// Row 30: the grid cell under the pointer, or a blank row off the grid.
+void ShowCellReadout(EditorSession& session);
+// Hides the pointer, resets the driver, returns to text mode, ends with status 0.
+[[noreturn]] void QuitEditor(EditorSession& session);
+
+}  // namespace glyph

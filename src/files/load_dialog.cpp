@@ -1,0 +1,87 @@
+// The load dialog: panel, two-pass listing, picker, validated load.
+#include "files/load_dialog.h"
+
+#include "editor/editor_screen.h"
+#include "files/directory_reader.h"
+#include "files/file_picker.h"
+#include "files/save_dialog.h"
+#include "files/validated_load.h"
+
+namespace glyph {
+
+namespace {
+
+void DrawLoadPanel(Display& display) {
+    display.FillBox(100, 100, 500, 400, 15);
+    display.FillBox(105, 105, 495, 395, 0);
+    display.FillBox(245, 105, 250, 395, 15);
+    display.SetTextColor(15);
+    const std::pair<int, std::string_view> kLines[] = {
+        {8, "       LOAD FILE"},
+        {10, "Use the up/down arrow keys"},
+        {11, "to highlight the mouse    "},
+        {12, "cursor data file that you "},
+        {13, "want to edit.             "},
+        {15, "Press the Enter key to    "},
+        {16, "load the file into the    "},
+        {17, "mouse cursor editor.      "},
+        {18, "                          "},
+        {19, "Press Esc to cancel.      "},
+    };
+    for (const auto& [row, text] : kLines) {
+        display.Locate(row, 35);
+        display.PrintText(text, true);
+    }
+}
+
+// Two passes, as the directory search gives entries one at a time: count, then
+// collect. The collecting pass stops at the end marker too, so a file deleted between
+// the passes cannot leave a stale name in the list.
+int16_t ListDirectory(EditorSession& session) {
+    DirectoryReader reader(session.directory);
+    DirRecord record;
+    int16_t count = 0;
+    reader.ReadDirectory(0, "*.*", 7, record);
+    while (record.Attribute() != kEndOfEntries && count < INT16_MAX) {
+        ++count;
+        reader.ReadDirectory(-1, "", 0, record);
+    }
+    session.fileList.assign(static_cast<size_t>(count) + 1, std::string());
+    reader.ReadDirectory(0, "*.*", 7, record);
+    int16_t collected = 0;
+    for (int16_t i = 1; i <= count && record.Attribute() != kEndOfEntries; ++i) {
+        session.fileList[static_cast<size_t>(i)] = record.fullName;
+        collected = i;
+        reader.ReadDirectory(-1, "", 0, record);
+    }
+    session.fileList.resize(static_cast<size_t>(collected) + 1);
+    return collected;
+}
+
+}  // namespace
+
+void LoadDialog(EditorSession& session) {
+    Display& display = session.display;
+    session.mouse.MouseHide();
+    DrawLoadPanel(display);
+    const int16_t count = ListDirectory(session);
+    const int16_t chosen = PickFile(display, session.fileList, count);
+    if (chosen != 0) {
+        const LoadResult result = LoadBinaryPointerFile(
+            session.directory / session.fileList[static_cast<size_t>(chosen)],
+            session.shape.maskRows);
+        if (result.outcome == LoadOutcome::Rejected) {
+            display.Beep();
+        } else if (result.outcome == LoadOutcome::Failed) {
+            // Rows 21-22 of the help side are blank.
+            const int colour = display.TextColor();
+            ShowFileError(display, result.error, {21, 35, true, 251, 495});
+            // The editor's labels take the colour the file list left current.
+            display.SetTextColor(colour);
+        }
+    }
+    session.mouse.MouseShow();
+    DrawEditorScreen(session);
+}
+
+}  // namespace glyph

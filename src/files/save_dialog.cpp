@@ -1,0 +1,121 @@
+// The save dialog's two screens and the write.
+#include "files/save_dialog.h"
+
+#include <array>
+
+#include "files/pointer_formats.h"
+#include "files/safe_file_writer.h"
+
+namespace glyph {
+
+namespace {
+
+constexpr std::string_view kTitle = "       SAVE FILE";
+constexpr char kEscape = 27;
+
+void PrintLine(Display& display, int row, std::string_view text) {
+    display.Locate(row, 15);
+    display.PrintText(text, true);
+}
+
+void DrawFormatScreen(Display& display) {
+    DrawDialogFrame(display, 400, 395, kTitle);
+    PrintLine(display, 10, " Choose a format:  press 1, 2, 3, or Esc.");
+    PrintLine(display, 12, "  1) Binary format.");
+    PrintLine(display, 13, "  2) Hexadecimal format.");
+    PrintLine(display, 14, "  3) Basic Data format.");
+    display.SetTextColor(12);
+    PrintLine(display, 15, "  Esc to cancel Save File.");
+    display.SetTextColor(15);
+    PrintLine(display, 17, "  The binary format is the only format which");
+    PrintLine(display, 18, "  Glyphmonger can read if you want load in a");
+    PrintLine(display, 19, "  mouse cursor to edit.  I recommend saving ");
+    PrintLine(display, 20, "  your data files in Binary and Basic Data  ");
+    PrintLine(display, 21, "  formats so that you can edit them later.  ");
+    PrintLine(display, 23, "  Refer to the documentation file for more ");
+    PrintLine(display, 24, "  information on the various formats.       ");
+}
+
+void DrawNameScreen(Display& display) {
+    DrawDialogFrame(display, 430, 425, kTitle);
+    PrintLine(display, 10, " Enter a name: ");
+    PrintLine(display, 13, " You can enter any name you wish using the");
+    PrintLine(display, 14, " 8 letter name format plus 3 letter extension.");
+    PrintLine(display, 16, "   ex: HOURGLAS.HEX  or  CURSOR.BAS           ");
+    PrintLine(display, 18, " I recommend these extensions:                ");
+    PrintLine(display, 19, "   filename.BIN   for Binary format.          ");
+    PrintLine(display, 20, "   filename.HEX   for Hexadecimal format.     ");
+    PrintLine(display, 21, "   filename.BAS   for Basic Data format.      ");
+    PrintLine(display, 23, " Refer to the documentation file for more ");
+    PrintLine(display, 24, " information on the various formats.       ");
+    display.SetTextColor(12);
+    PrintLine(display, 26, "       ENTER NOTHING TO CANCEL SAVE FILE.     ");
+}
+
+}  // namespace
+
+void DrawDialogFrame(Display& display, int16_t outerBottom, int16_t innerBottom,
+                     std::string_view title) {
+    display.FillBox(100, 100, 500, outerBottom, 15);
+    display.FillBox(105, 105, 495, innerBottom, 0);
+    display.FillBox(100, 130, 500, 135, 15);
+    display.FillBox(100, 165, 500, 170, 15);
+    display.SetTextColor(15);
+    display.Locate(8, 27);
+    display.PrintText(title, true);
+    display.Locate(10, 15);
+}
+
+void ShowFileError(Display& display, int error, const ErrorPlace& place) {
+    const int top = (place.row - 1) * kCellHeight;
+    const int rows = place.hintBelow ? 2 : 1;
+    display.FillBox(place.clearX1, top, place.clearX2, top + rows * kCellHeight - 1, 0);
+    display.SetTextColor(12);
+    display.Locate(place.row, place.column);
+    display.PrintText(ErrorMessage(error), false);
+    if (place.hintBelow) {
+        display.Locate(place.row + 1, place.column);
+    } else {
+        display.PrintText("  ", false);
+    }
+    display.PrintText("Press any key.", false);
+    display.SetTextColor(15);
+    display.Beep();
+    // An extended key arrives as two characters; both belong to this one key press.
+    if (display.WaitKey() == '\0') {
+        display.WaitKey();
+    }
+}
+
+void SaveDialog(EditorSession& session) {
+    Display& display = session.display;
+    char choice = 0;
+    while (true) {
+        DrawFormatScreen(display);
+        choice = display.WaitKey();
+        if (choice == kEscape) {
+            return;
+        }
+        if (choice >= '1' && choice <= '3') {
+            break;
+        }
+    }
+
+    DrawNameScreen(display);
+    display.SetTextColor(15);
+    display.Locate(10, 30);
+    const std::string name = display.InputLine();
+    if (name.empty()) {
+        return;
+    }
+
+    const auto format = static_cast<PointerFormat>(choice - '0');
+    const std::string contents = FormatFile(format, session.shape.maskRows);
+    const int error = WriteFileSafely(session.directory / name, contents);
+    if (error != 0) {
+        // Row 12 of the name screen is blank, between the typed name and the help.
+        ShowFileError(display, error, {12, 15, false, 105, 495});
+    }
+}
+
+}  // namespace glyph

@@ -1,0 +1,117 @@
+// One read of the file, then one commit: a file that changes while it is read can
+// never leave the rows half loaded.
+#include "files/validated_load.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "files/file_errors.h"
+
+namespace glyph {
+
+namespace {
+
+class FileByteSource final : public ByteSource {
+public:
+    explicit FileByteSource(int fd) : fd_(fd) {}
+    int Next() override {
+        if (at_ == filled_) {
+            if (!Refill()) {
+                return -1;
+            }
+        }
+        return buffer_[at_++];
+    }
+    int ReadErrno() const override { return errno_; }
+
+private:
+    bool Refill() {
+        while (true) {
+            const ssize_t got = read(fd_, buffer_.data(), buffer_.size());
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                errno_ = errno;
+                return false;
+            }
+            at_ = 0;
+            filled_ = static_cast<size_t>(got);
+            return got > 0;
+        }
+    }
+
+    int fd_;
+    std::array<uint8_t, 65536> buffer_{};
+    size_t at_ = 0;
+    size_t filled_ = 0;
+    int errno_ = 0;
+};
+
+}  // namespace
+
+LoadResult LoadBinaryPointer(ByteSource& source, MaskRows& rows) {
+    ItemReader reader(source);
+    std::array<std::string, kMaskRowCount> accepted;
+    int taken = 0;
+    bool reject = false;
+    ItemSummary item;
+    while (!reader.AtEndOfData() && !reject) {
+        const ItemRead read = reader.ReadItem(item);
+        if (read == ItemRead::PastEndOfData) {
+            return {LoadOutcome::Failed, kInputPastEndOfFile, 0};
+        }
+        if (read == ItemRead::ReadError) {
+            return {LoadOutcome::Failed, FileErrorFromErrno(source.ReadErrno(), FileAction::Write),
+                    0};
+        }
+        if (taken == kMaskRowCount) {
+            continue;
+        }
+        accepted[static_cast<size_t>(taken++)] = item.prefix;
+        if (item.length < 16) {
+            reject = true;
+        } else {
+            for (char c : item.prefix) {
+                if (c != '0' && c != '1') {
+                    reject = true;
+                }
+            }
+        }
+    }
+    if (source.ReadErrno() != 0) {
+        return {LoadOutcome::Failed, FileErrorFromErrno(source.ReadErrno(), FileAction::Write), 0};
+    }
+    if (reject) {
+        return {LoadOutcome::Rejected, 0, 0};
+    }
+    for (int k = 1; k <= taken; ++k) {
+        rows.Store(k, accepted[static_cast<size_t>(k - 1)]);
+    }
+    return {LoadOutcome::Loaded, 0, taken};
+}
+
+LoadResult LoadBinaryPointerFile(const std::filesystem::path& path, MaskRows& rows) {
+    // O_NONBLOCK keeps the open itself from waiting on a FIFO; the check below then
+    // refuses it.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return {LoadOutcome::Failed, FileErrorFromErrno(errno, FileAction::OpenForReading), 0};
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return {LoadOutcome::Failed, kPathFileAccessError, 0};
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FileByteSource source(fd);
+    LoadResult result = LoadBinaryPointer(source, rows);
+    close(fd);
+    return result;
+}
+
+}  // namespace glyph

@@ -1,0 +1,79 @@
+// The display, keyboard and console services the editor uses: nineteen operations
+// over one 640 x 480 16-colour screen with an 80 x 30 text layer.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+#include "platform/backend.h"
+#include "platform/font.h"
+#include "platform/program_end.h"
+#include "platform/screen.h"
+#include "platform/text_layer.h"
+
+namespace glyph {
+
+enum class DisplayMode { StartupText, Graphics, TextAfterGraphics };
+
+inline constexpr int kIllegalFunctionCall = 5;
+
+class Display {
+public:
+    Display(Screen& screen, const Font& font, KeyboardDevice& keyboard, Console& console,
+            VideoOutput& video);
+
+    void EnterGraphicsMode();
+    void LeaveGraphicsMode(std::optional<int> colourSwitch = std::nullopt,
+                           std::optional<int> page = std::nullopt);
+    void SetTextWidth(int columns);
+    void ClearScreen();
+    void SetTextColor(int colour);
+    void Locate(int row, int column);
+    void PrintText(std::string_view text, bool lineEnd);
+    void PrintNumber(int16_t value);
+
+    void DrawLine(int x1, int y1, int x2, int y2, int colour);
+    void DrawBox(int x1, int y1, int x2, int y2, int colour);
+    void FillBox(int x1, int y1, int x2, int y2, int colour);
+    void FloodFill(int x, int y, int paintColour, int borderColour);
+    void SetPixel(int x, int y, int colour);
+    void DrawCircle(int x, int y, double radius, int colour);
+    void DrawCircle(int x, int y, double radius, int colour, double startAngle, double endAngle);
+
+    std::string ReadKey();
+    // Exactly one character; an extended key gives NUL now and its scan code next.
+    char WaitKey();
+    std::string InputLine();
+    void Beep();
+    // Writes the fatal error report and ends the program with the error's number as
+    // its exit status. The location names the failing operation in the source.
+    [[noreturn]] void FatalError(int errorNumber,
+                                 std::source_location where = std::source_location::current());
+
+    DisplayMode Mode() const { return mode_; }
+    int TextColor() const { return text_.colour; }
+    int CursorRow() const { return text_.row; }
+    int CursorColumn() const { return text_.column; }
+    Screen& ScreenPixels() { return screen_; }
+    TextLayer& Text() { return text_; }
+
+private:
+    void CheckColour(int colour, std::source_location where = std::source_location::current());
+
+    Screen& screen_;
+    TextLayer text_;
+    KeyboardDevice& keyboard_;
+    Console& console_;
+    VideoOutput& video_;
+    DisplayMode mode_ = DisplayMode::StartupText;
+    std::optional<char> pendingScanCode_;
+};
+
+// The message of a BASIC-style error number, as the fatal report and the file
+// dialogs show it.
+std::string_view ErrorMessage(int errorNumber);
+
+}  // namespace glyph

@@ -1,0 +1,36 @@
+// The PC the editor runs on: screen, display services and mouse driver over a backend.
+#pragma once
+
+#include "platform/backend.h"
+#include "platform/display.h"
+#include "platform/font.h"
+#include "platform/mouse_layer.h"
+#include "platform/screen.h"
+#include "platform/virtual_mouse_driver.h"
+
+namespace glyph {
+
+struct MachineOptions {
+    bool mousePresent = true;
+};
+
+// Owns every piece of platform state, so a test can build a fresh one per case.
+class Machine final : public FrameSource {
+public:
+    Machine(Backend& backend, const Font& font, MachineOptions options = {});
+    ~Machine() override;
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    FrameKey CurrentFrameKey() const override;
+    void ComposeFrame(std::span<uint8_t> image) const override;
+
+    Backend& backend;
+    Screen screen;
+    Font font;
+    VirtualMouseDriver driver;
+    Display display;
+    MouseLayer mouse;
+};
+
+}  // namespace glyph

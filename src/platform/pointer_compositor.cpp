@@ -1,0 +1,36 @@
+// The pointer's pixels over a screen image, as a hardware-less driver draws them.
+#include "platform/pointer_compositor.h"
+
+#include <cassert>
+
+#include "platform/screen.h"
+
+namespace glyph {
+
+void CompositePointer(std::span<uint8_t> image, const PointerImage& pointer, int x, int y) {
+    assert(image.size() == static_cast<size_t>(kScreenWidth * kScreenHeight));
+    const int left = x - pointer.hotSpotX;
+    const int top = y - pointer.hotSpotY;
+    for (int row = 0; row < 16; ++row) {
+        const int py = top + row;
+        if (py < 0 || py >= kScreenHeight) {
+            continue;
+        }
+        const auto screenMask = static_cast<uint16_t>(pointer.words[static_cast<size_t>(row)]);
+        const auto cursorMask =
+            static_cast<uint16_t>(pointer.words[static_cast<size_t>(row + 16)]);
+        for (int column = 0; column < 16; ++column) {
+            const int px = left + column;
+            if (px < 0 || px >= kScreenWidth) {
+                continue;
+            }
+            const int bit = 15 - column;
+            const uint8_t andMask = ((screenMask >> bit) & 1u) ? 15 : 0;
+            const uint8_t xorMask = ((cursorMask >> bit) & 1u) ? 15 : 0;
+            uint8_t& pixel = image[static_cast<size_t>(py * kScreenWidth + px)];
+            pixel = static_cast<uint8_t>((pixel & andMask) ^ xorMask);
+        }
+    }
+}
+
+}  // namespace glyph

@@ -1,0 +1,22 @@
+// Drawing the driver's pointer over a copy of the screen by the AND/XOR rule.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/mouse_driver.h"
+
+namespace glyph {
+
+struct PointerImage {
+    ShapeBlock words{};
+    int hotSpotX = 0;
+    int hotSpotY = 0;
+};
+
+// For each of the 16 x 16 pixels at (x - hot spot), the pixel's palette index is
+// ANDed with the screen-mask bit taken as 0 or 15, then XORed with the cursor-mask
+// bit taken as 0 or 15. Pixels outside the 640 x 480 image are skipped.
+void CompositePointer(std::span<uint8_t> image, const PointerImage& pointer, int x, int y);
+
+}  // namespace glyph

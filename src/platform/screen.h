@@ -1,0 +1,69 @@
+// The 640 x 480 screen of palette indices, with a record of the text in each cell.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace glyph {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+inline constexpr int kTextColumns = 80;
+inline constexpr int kTextRows = 30;
+inline constexpr int kCellWidth = 8;
+inline constexpr int kCellHeight = 16;
+
+class Screen {
+public:
+    Screen();
+
+    uint8_t Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
+    // Clipped: a point outside the screen is ignored.
+    void SetPixel(int x, int y, uint8_t colour) {
+        if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) {
+            pixels_[Index(x, y)] = colour;
+            ++revision_;
+        }
+    }
+    // Unchecked row access for the drawing code, which clips before it writes.
+    uint8_t* RowPointer(int y) { return pixels_.data() + static_cast<size_t>(y) * kScreenWidth; }
+    const uint8_t* RowPointer(int y) const {
+        return pixels_.data() + static_cast<size_t>(y) * kScreenWidth;
+    }
+    std::span<const uint8_t> Pixels() const { return pixels_; }
+    void MarkChanged() { ++revision_; }
+    // Changes whenever a pixel may have changed; the backends redraw only then.
+    uint64_t Revision() const { return revision_; }
+
+    // The character last printed into a text cell (row 1-30, column 1-80); a blank
+    // where nothing was printed. Graphics drawn over a cell do not change it.
+    char CellText(int row, int column) const;
+    void SetCellText(int row, int column, char c);
+    // A whole text row as printed, 80 characters.
+    std::string RowText(int row) const;
+    void ScrollTextRecord(int firstRow, int lastRow);
+    void ClearTextRecord();
+
+    // Marks of the flood fill's visited pixels, kept here so that a fill of one small
+    // cell costs nothing in clearing: a new generation number makes every old mark stale.
+    struct FillMarks {
+        std::vector<uint16_t> stamp;
+        uint16_t generation = 0;
+    };
+    FillMarks& FloodFillMarks() { return fillMarks_; }
+
+private:
+    static size_t Index(int x, int y) {
+        return static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(x);
+    }
+
+    std::vector<uint8_t> pixels_;
+    std::array<std::string, kTextRows> text_;
+    uint64_t revision_ = 0;
+    FillMarks fillMarks_;
+};
+
+}  // namespace glyph

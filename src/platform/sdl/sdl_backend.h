@@ -1,0 +1,76 @@
+// The real window: SDL2's window surface, the system mouse and keyboard, the bell.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/button_latch.h"
+#include "platform/sdl/sdl_beep.h"
+
+namespace glyph {
+
+class SdlBackend final : public Backend {
+public:
+    SdlBackend() = default;
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // KeyboardDevice
+    std::string PollKey() override;
+    std::string WaitForKey() override;
+    void DiscardTypedKeys() override;
+    // PointingDevice
+    PointerSample Sample() override;
+    PointerSample Peek() const override;
+    void MoveTo(int x, int y) override;
+    // Console
+    void Bell() override { beep_.Sound(); }
+    void WriteTerminal(std::string_view text) override;
+    void WriteError(std::string_view text) override;
+    bool IsInteractive() const override { return window_ != nullptr; }
+    void Pause(int duration_ms) override;
+    // VideoOutput
+    bool OpenGraphics(std::string& error) override;
+    void CloseGraphics() override;
+    void SetFrameSource(const FrameSource* source) override { frames_ = source; }
+
+private:
+    // Handles every waiting event; true when any arrived.
+    bool PumpEvents();
+    void HandleEvent(const SDL_Event& event);
+    // Shows the frame if it changed; true when something was shown.
+    bool Present(bool force);
+    void UpdateLayout();
+    void ThrowIfClosed() const;
+
+    SDL_Window* window_ = nullptr;
+    const FrameSource* frames_ = nullptr;
+    std::deque<std::string> keys_;
+    bool suppressText_ = false;
+    bool closed_ = false;
+    bool fullscreen_ = false;
+    bool layoutDirty_ = true;
+
+    int scale_ = 1;
+    int offsetX_ = 0;
+    int offsetY_ = 0;
+    int mouseX_ = 320;
+    int mouseY_ = 240;
+    ButtonLatch left_;
+    ButtonLatch right_;
+
+    std::vector<uint8_t> shown_;   // the frame last presented
+    std::vector<uint8_t> frame_;   // the frame being composed
+    FrameKey shownKey_{};
+    bool haveShown_ = false;
+    uint32_t lastPresent_ms_ = 0;
+    SdlBeep beep_;
+};
+
+}  // namespace glyph

@@ -1,0 +1,72 @@
+// The text-output rules. A character paints its whole cell: glyph pixels in the text
+// colour, the rest black, so text replaces whatever graphics lay in its cells.
+#include "platform/text_layer.h"
+
+#include <cstring>
+
+namespace glyph {
+
+namespace {
+constexpr int kLastScrollingRow = 29;
+}
+
+void TextLayer::PrintItem(std::string_view item) {
+    const int remaining = kTextColumns - column + 1;
+    if (static_cast<int>(item.size()) > remaining && column != 1) {
+        LineEnd();
+    }
+    for (char c : item) {
+        PutCharacter(static_cast<unsigned char>(c));
+    }
+}
+
+void TextLayer::PutCharacter(unsigned char c) {
+    if (column > kTextColumns) {
+        LineEnd();
+    }
+    PaintCell(row, column, c);
+    ++column;
+}
+
+void TextLayer::LineEnd() {
+    column = 1;
+    if (row >= kLastScrollingRow) {
+        // Row 30 lies outside the scrolling region and never moves; a line end there
+        // acts as one on row 29.
+        ScrollUp();
+        row = kLastScrollingRow;
+    } else {
+        ++row;
+    }
+}
+
+void TextLayer::ScrollUp() {
+    const int firstPixelRow = kCellHeight;  // text row 2
+    const int endPixelRow = kLastScrollingRow * kCellHeight;
+    for (int y = firstPixelRow; y < endPixelRow; ++y) {
+        std::memcpy(screen_.RowPointer(y - kCellHeight), screen_.RowPointer(y), kScreenWidth);
+    }
+    for (int y = endPixelRow - kCellHeight; y < endPixelRow; ++y) {
+        std::memset(screen_.RowPointer(y), 0, kScreenWidth);
+    }
+    screen_.ScrollTextRecord(1, kLastScrollingRow);
+    screen_.MarkChanged();
+}
+
+void TextLayer::PaintCell(int cellRow, int cellColumn, unsigned char c) {
+    const auto& glyph = font_.glyphs[c];
+    const int left = (cellColumn - 1) * kCellWidth;
+    const int top = (cellRow - 1) * kCellHeight;
+    const auto ink = static_cast<uint8_t>(colour);
+    for (int y = 0; y < kCellHeight; ++y) {
+        uint8_t* pixels = screen_.RowPointer(top + y) + left;
+        const uint8_t bits = glyph[static_cast<size_t>(y)];
+        for (int x = 0; x < kCellWidth; ++x) {
+            pixels[x] = (bits & (0x80u >> x)) ? ink : 0;
+        }
+    }
+    screen_.SetCellText(cellRow, cellColumn, static_cast<char>(c));
+    screen_.MarkChanged();
+}
+
+}  // namespace glyph
