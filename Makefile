@@ -52,7 +52,7 @@ test: deps-test
 	./tools/check_platform_seam.sh
 	$(MAKE) --no-print-directory sanitize-test
 	$(MAKE) --no-print-directory fuzz-test
-	cmake -S . -B $(BUILD_DIR) >/dev/null
+	cmake -S . -B $(BUILD_DIR) -DGLYPH_BUILD_TESTS=ON -DGLYPH_BUILD_BENCHMARKS=ON >/dev/null
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 

@@ -71,10 +71,8 @@ void PrintAt(Display& display, int row, int column, std::string_view text) {
 // leading blanks leave room for the copyright mark drawn at columns 59-60 of row 23.
 constexpr int kCreditsColumn = 53;
 constexpr std::array<std::string_view, 5> kCredits = {
-    "Glyphmonger 1.0",
-    "        2026",
-    "the Glyphmonger authors",
-    "MIT License: free to use,",
+    "Glyphmonger 1.0",         "        2026",
+    "the Glyphmonger authors", "MIT License: free to use,",
     "copy, modify and share.",
 };
 
@@ -111,11 +109,10 @@ void DrawEditorScreen(EditorSession& session) {
     display.FillBox(0, 325, 640, 330, 15);
 
     display.Locate(22, 1);
-    for (std::string_view line : {"Help:", "  T = Try out the new cursor",
-                                  "  R = Restore cursor to default cursor",
-                                  "  S = Save mouse cursor to data file",
-                                  "  L = Load mouse cursor data file",
-                                  "  C = Clear (new blank cursor)", "  Q = Quit"}) {
+    for (std::string_view line :
+         {"Help:", "  T = Try out the new cursor", "  R = Restore cursor to default cursor",
+          "  S = Save mouse cursor to data file", "  L = Load mouse cursor data file",
+          "  C = Clear (new blank cursor)", "  Q = Quit"}) {
         display.PrintText(line, true);
     }
 

@@ -9,7 +9,9 @@
 
 namespace glyph {
 
-DirectoryReader::~DirectoryReader() { Close(); }
+DirectoryReader::~DirectoryReader() {
+    Close();
+}
 
 void DirectoryReader::Close() {
     if (stream_ != nullptr) {
@@ -23,8 +25,7 @@ bool MatchesDosPattern(std::string_view name, std::string_view pattern) {
         return true;
     }
     // "NAME.*" also matches a NAME without extension, as on DOS.
-    if (pattern.size() > 2 && pattern.ends_with(".*") &&
-        name.find('.') == std::string_view::npos &&
+    if (pattern.size() > 2 && pattern.ends_with(".*") && name.find('.') == std::string_view::npos &&
         MatchesDosPattern(name, pattern.substr(0, pattern.size() - 2))) {
         return true;
     }

@@ -43,7 +43,7 @@ inline constexpr uint8_t kAttrArchive = 32;
 // One search at a time, in the place of DOS's search area. Patterns are resolved
 // against baseDirectory.
 class DirectoryReader {
-public:
+  public:
     explicit DirectoryReader(std::filesystem::path baseDirectory = ".")
         : base_(std::move(baseDirectory)) {}
     ~DirectoryReader();
@@ -57,7 +57,7 @@ public:
     void ReadDirectory(int16_t findNext, std::string_view pattern, int16_t attrMask,
                        DirRecord& record);
 
-private:
+  private:
     void Close();
 
     std::filesystem::path base_;

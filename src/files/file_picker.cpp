@@ -17,8 +17,8 @@ std::string NameField(const std::string& name) {
     return field;
 }
 
-void DrawWindow(Display& display, const std::vector<std::string>& list, int count,
-                int firstVisible, int selected) {
+void DrawWindow(Display& display, const std::vector<std::string>& list, int count, int firstVisible,
+                int selected) {
     for (int line = 0; line < kPickerRows; ++line) {
         const int i = firstVisible + line;
         display.Locate(kFirstRow + line, kColumn);

@@ -32,14 +32,16 @@ int ItemReader::Take() {
     return c;
 }
 
-bool ItemReader::AtEndOfData() { return Peek() == kEnd; }
+bool ItemReader::AtEndOfData() {
+    return Peek() == kEnd;
+}
 
 namespace {
 
 // Collects an item's characters, keeping the prefix and the length with trailing
 // blanks held back until something else follows them.
 class ItemBuilder {
-public:
+  public:
     explicit ItemBuilder(ItemSummary& item) : item_(item) {
         item_.prefix.clear();
         item_.length = 0;
@@ -58,7 +60,7 @@ public:
     // Quoted items keep their blanks at the end.
     void AddVerbatim(char c) { Keep(c); }
 
-private:
+  private:
     void Keep(char c) {
         if (item_.prefix.size() < ItemSummary::kPrefixLength) {
             item_.prefix.push_back(c);

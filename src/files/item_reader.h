@@ -10,7 +10,7 @@ namespace glyph {
 
 // Bytes in order; Next returns -1 after the last.
 class ByteSource {
-public:
+  public:
     virtual ~ByteSource() = default;
     virtual int Next() = 0;
     // 0, or the errno of a failed read.
@@ -18,13 +18,13 @@ public:
 };
 
 class MemoryByteSource final : public ByteSource {
-public:
+  public:
     explicit MemoryByteSource(std::string bytes) : bytes_(std::move(bytes)) {}
     int Next() override {
         return at_ < bytes_.size() ? static_cast<unsigned char>(bytes_[at_++]) : -1;
     }
 
-private:
+  private:
     std::string bytes_;
     size_t at_ = 0;
 };
@@ -40,7 +40,7 @@ struct ItemSummary {
 enum class ItemRead { Item, PastEndOfData, ReadError };
 
 class ItemReader {
-public:
+  public:
     explicit ItemReader(ByteSource& source) : source_(source) {}
 
     // True when nothing but the end of the data is left: the end of the file, or a
@@ -49,7 +49,7 @@ public:
     // Reads the next item. PastEndOfData when only blanks remain before the end.
     ItemRead ReadItem(ItemSummary& item);
 
-private:
+  private:
     int Peek();
     int Take();
 

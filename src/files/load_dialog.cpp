@@ -67,9 +67,9 @@ void LoadDialog(EditorSession& session) {
     const int16_t count = ListDirectory(session);
     const int16_t chosen = PickFile(display, session.fileList, count);
     if (chosen != 0) {
-        const LoadResult result = LoadBinaryPointerFile(
-            session.directory / session.fileList[static_cast<size_t>(chosen)],
-            session.shape.maskRows);
+        const LoadResult result =
+            LoadBinaryPointerFile(session.directory / session.fileList[static_cast<size_t>(chosen)],
+                                  session.shape.maskRows);
         if (result.outcome == LoadOutcome::Rejected) {
             display.Beep();
         } else if (result.outcome == LoadOutcome::Failed) {

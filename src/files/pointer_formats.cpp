@@ -54,9 +54,12 @@ std::string BasicDataFormat(MaskRows& rows) {
 
 std::string FormatFile(PointerFormat format, MaskRows& rows) {
     switch (format) {
-        case PointerFormat::Binary: return BinaryFormat(rows);
-        case PointerFormat::Hexadecimal: return HexadecimalFormat(rows);
-        case PointerFormat::BasicData: return BasicDataFormat(rows);
+        case PointerFormat::Binary:
+            return BinaryFormat(rows);
+        case PointerFormat::Hexadecimal:
+            return HexadecimalFormat(rows);
+        case PointerFormat::BasicData:
+            return BasicDataFormat(rows);
     }
     return {};
 }

@@ -16,7 +16,7 @@ namespace glyph {
 namespace {
 
 class FileByteSource final : public ByteSource {
-public:
+  public:
     explicit FileByteSource(int fd) : fd_(fd) {}
     int Next() override {
         if (at_ == filled_) {
@@ -28,7 +28,7 @@ public:
     }
     int ReadErrno() const override { return errno_; }
 
-private:
+  private:
     bool Refill() {
         while (true) {
             const ssize_t got = read(fd_, buffer_.data(), buffer_.size());

@@ -13,7 +13,7 @@ enum class LoadOutcome { Loaded, Rejected, Failed };
 
 struct LoadResult {
     LoadOutcome outcome = LoadOutcome::Rejected;
-    int error = 0;      // the FileError number when Failed
+    int error = 0;       // the FileError number when Failed
     int rowsLoaded = 0;  // rows 1 to rowsLoaded were replaced when Loaded
 };
 

@@ -5,7 +5,9 @@
 
 namespace glyph {
 
-MaskRows::MaskRows() { rows_.fill(std::string(kRowWidth, ' ')); }
+MaskRows::MaskRows() {
+    rows_.fill(std::string(kRowWidth, ' '));
+}
 
 const std::string& MaskRows::Row(int row) const {
     assert(row >= 1 && row <= kMaskRowCount && "mask row out of range");
@@ -27,10 +29,14 @@ void MaskRows::SetCharacter(int row, int column, char value) {
 
 PenMasks MasksOf(Pen pen) {
     switch (pen) {
-        case Pen::Unchanged: return {'1', '0'};
-        case Pen::White: return {'0', '1'};
-        case Pen::Black: return {'0', '0'};
-        case Pen::Inverted: return {'1', '1'};
+        case Pen::Unchanged:
+            return {'1', '0'};
+        case Pen::White:
+            return {'0', '1'};
+        case Pen::Black:
+            return {'0', '0'};
+        case Pen::Inverted:
+            return {'1', '1'};
     }
     assert(false && "unknown pen");
     return {'1', '0'};
@@ -48,11 +54,16 @@ std::optional<Pen> PenOf(char screenMask, char cursorMask) {
 
 std::optional<Pen> PenFromDrawColor(int drawColor) {
     switch (drawColor) {
-        case 0: return Pen::Black;
-        case 11: return Pen::Unchanged;
-        case 12: return Pen::Inverted;
-        case 15: return Pen::White;
-        default: return std::nullopt;
+        case 0:
+            return Pen::Black;
+        case 11:
+            return Pen::Unchanged;
+        case 12:
+            return Pen::Inverted;
+        case 15:
+            return Pen::White;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -17,7 +17,7 @@ inline constexpr int kPixelRows = 16;
 // Each row always holds exactly 16 characters: storing a shorter text pads it with
 // blanks, a longer one keeps its first 16 characters.
 class MaskRows {
-public:
+  public:
     MaskRows();
 
     const std::string& Row(int row) const;
@@ -28,7 +28,7 @@ public:
 
     bool operator==(const MaskRows&) const = default;
 
-private:
+  private:
     std::array<std::string, kMaskRowCount> rows_;
 };
 

@@ -14,7 +14,7 @@ namespace glyph {
 // Key values: "" for no key, one character for an ordinary key, NUL and the scan
 // code for an extended key.
 class KeyboardDevice {
-public:
+  public:
     virtual ~KeyboardDevice() = default;
     // Returns at once with the next key or "". Where the program polls in a loop, a
     // backend may wait for input for at most one display frame when nothing happened.
@@ -26,7 +26,7 @@ public:
 
 // The terminal the program was started from, and the bell.
 class Console {
-public:
+  public:
     virtual ~Console() = default;
     virtual void Bell() = 0;
     virtual void WriteTerminal(std::string_view text) = 0;
@@ -46,7 +46,7 @@ struct FrameKey {
 
 // What a backend shows: the screen with the driver's pointer drawn over it.
 class FrameSource {
-public:
+  public:
     virtual ~FrameSource() = default;
     // Equal keys mean equal frames, so nothing needs presenting.
     virtual FrameKey CurrentFrameKey() const = 0;
@@ -56,7 +56,7 @@ public:
 
 // The graphics screen's host: a window, or memory.
 class VideoOutput {
-public:
+  public:
     virtual ~VideoOutput() = default;
     // False with a reason when no graphics screen can be had.
     virtual bool OpenGraphics(std::string& error) = 0;

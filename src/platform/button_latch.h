@@ -7,17 +7,17 @@ namespace glyph {
 // so a press and its release that both arrive within one poll would be lost. The
 // latch keeps such a click visible to every reading until the next poll begins.
 class ButtonLatch {
-public:
+  public:
     void Press() {
         held_ = true;
         pressedThisPoll_ = true;
     }
     void Release() { held_ = false; }
-    void BeginPoll() { pressedThisPoll_ = held_; }
+    void BeginPoll() { pressedThisPoll_ = false; }
     bool Read() const { return held_ || pressedThisPoll_; }
     bool Held() const { return held_; }
 
-private:
+  private:
     bool held_ = false;
     bool pressedThisPoll_ = false;
 };

@@ -168,6 +168,8 @@ std::string Display::InputLine() {
     return entry.Run();
 }
 
-void Display::Beep() { console_.Bell(); }
+void Display::Beep() {
+    console_.Bell();
+}
 
 }  // namespace glyph

@@ -21,7 +21,7 @@ enum class DisplayMode { StartupText, Graphics, TextAfterGraphics };
 inline constexpr int kIllegalFunctionCall = 5;
 
 class Display {
-public:
+  public:
     Display(Screen& screen, const Font& font, KeyboardDevice& keyboard, Console& console,
             VideoOutput& video);
 
@@ -60,7 +60,7 @@ public:
     Screen& ScreenPixels() { return screen_; }
     TextLayer& Text() { return text_; }
 
-private:
+  private:
     void CheckColour(int colour, std::source_location where = std::source_location::current());
 
     Screen& screen_;

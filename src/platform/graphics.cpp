@@ -152,8 +152,14 @@ void ForEachCirclePoint(double radius, Plot plot) {
     int dy = 0;
     int decision = 1 - r;
     while (dx >= dy) {
-        for (auto [px, py] : {std::pair{dx, dy}, {dy, dx}, {-dy, dx}, {-dx, dy}, {-dx, -dy},
-                              {-dy, -dx}, {dy, -dx}, {dx, -dy}}) {
+        for (auto [px, py] : {std::pair{dx, dy},
+                              {dy, dx},
+                              {-dy, dx},
+                              {-dx, dy},
+                              {-dx, -dy},
+                              {-dy, -dx},
+                              {dy, -dx},
+                              {dx, -dy}}) {
             plot(px, py);
         }
         ++dy;
@@ -184,8 +190,8 @@ void DrawCircle(Screen& screen, int x, int y, double radius, uint8_t colour, dou
     ForEachCirclePoint(radius, [&](int dx, int dy) {
         // Screen y grows downwards; angles count upwards from the positive x axis.
         const double angle = normalised(std::atan2(-static_cast<double>(dy), dx));
-        const bool inside = start <= end ? (angle >= start && angle <= end)
-                                         : (angle >= start || angle <= end);
+        const bool inside =
+            start <= end ? (angle >= start && angle <= end) : (angle >= start || angle <= end);
         if (inside) {
             screen.SetPixel(x + dx, y + dy, colour);
         }

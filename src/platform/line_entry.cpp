@@ -85,9 +85,15 @@ std::string LineEntry::Run() {
                         ++cursor_;
                     }
                     break;
-                case kHome: cursor_ = 0; break;
-                case kEnd: cursor_ = entry_.size(); break;
-                case kInsert: inserting_ = !inserting_; break;
+                case kHome:
+                    cursor_ = 0;
+                    break;
+                case kEnd:
+                    cursor_ = entry_.size();
+                    break;
+                case kInsert:
+                    inserting_ = !inserting_;
+                    break;
                 case kDelete:
                     if (cursor_ < entry_.size()) {
                         entry_.erase(cursor_, 1);
@@ -96,7 +102,9 @@ std::string LineEntry::Run() {
                         bell_();
                     }
                     break;
-                default: bell_(); break;
+                default:
+                    bell_();
+                    break;
             }
             continue;
         }

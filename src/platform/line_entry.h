@@ -11,7 +11,7 @@ namespace glyph {
 inline constexpr size_t kLineEntryLimit = 255;
 
 class LineEntry {
-public:
+  public:
     using KeySource = std::function<std::string()>;
     using Bell = std::function<void()>;
 
@@ -21,7 +21,7 @@ public:
     // Reads keys until Enter and returns the entry as shown.
     std::string Run();
 
-private:
+  private:
     void TypeCharacter(char c);
     // Repaints the entry from index `from` on and blanks `extraCells` cells behind it.
     void Repaint(size_t from, size_t extraCells);

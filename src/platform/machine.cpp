@@ -14,7 +14,9 @@ Machine::Machine(Backend& backendIn, const Font& fontIn, MachineOptions options)
     backend.SetFrameSource(this);
 }
 
-Machine::~Machine() { backend.SetFrameSource(nullptr); }
+Machine::~Machine() {
+    backend.SetFrameSource(nullptr);
+}
 
 FrameKey Machine::CurrentFrameKey() const {
     const PositionAndButtons at = driver.CurrentPosition();

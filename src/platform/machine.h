@@ -16,7 +16,7 @@ struct MachineOptions {
 
 // Owns every piece of platform state, so a test can build a fresh one per case.
 class Machine final : public FrameSource {
-public:
+  public:
     Machine(Backend& backend, const Font& font, MachineOptions options = {});
     ~Machine() override;
     Machine(const Machine&) = delete;

@@ -17,7 +17,7 @@ struct PositionAndButtons {
 // Exactly the driver functions 0, 1, 2, 3, 4 and 9; nothing else of the driver is
 // reachable from the program.
 class MouseDriver {
-public:
+  public:
     virtual ~MouseDriver() = default;
     // Function 0: 0 when no driver is present, non-zero when present.
     virtual int16_t ResetAndReadStatus() = 0;

@@ -8,7 +8,7 @@
 namespace glyph {
 
 class MouseLayer {
-public:
+  public:
     explicit MouseLayer(MouseDriver& driver) : driver_(driver) {}
 
     // -1 when a driver is present, 0 when not. Leaves the pointer hidden, in the
@@ -25,7 +25,7 @@ public:
 
     int16_t pointerVisible = 0;
 
-private:
+  private:
     MouseDriver& driver_;
 };
 

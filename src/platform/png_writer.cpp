@@ -22,8 +22,8 @@ bool WritePalettePng(const std::string& path, std::span<const uint8_t> indices, 
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGB_COLORMAP;
     image.colormap_entries = static_cast<png_uint_32>(colourMap.size());
-    const int ok = png_image_write_to_file(&image, path.c_str(), 0, indices.data(), width,
-                                           colourMap.data());
+    const int ok =
+        png_image_write_to_file(&image, path.c_str(), 0, indices.data(), width, colourMap.data());
     if (!ok) {
         error = image.message;
         png_image_free(&image);

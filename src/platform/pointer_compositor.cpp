@@ -17,8 +17,7 @@ void CompositePointer(std::span<uint8_t> image, const PointerImage& pointer, int
             continue;
         }
         const auto screenMask = static_cast<uint16_t>(pointer.words[static_cast<size_t>(row)]);
-        const auto cursorMask =
-            static_cast<uint16_t>(pointer.words[static_cast<size_t>(row + 16)]);
+        const auto cursorMask = static_cast<uint16_t>(pointer.words[static_cast<size_t>(row + 16)]);
         for (int column = 0; column < 16; ++column) {
             const int px = left + column;
             if (px < 0 || px >= kScreenWidth) {

@@ -11,7 +11,7 @@ struct PointerSample {
 };
 
 class PointingDevice {
-public:
+  public:
     virtual ~PointingDevice() = default;
     // Position and buttons at the moment of the call. A press whose release came
     // before this reading still reads as held once, so no click is lost.

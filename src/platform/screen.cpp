@@ -31,6 +31,8 @@ void Screen::ScrollTextRecord(int firstRow, int lastRow) {
     text_[static_cast<size_t>(lastRow - 1)] = std::string(kTextColumns, ' ');
 }
 
-void Screen::ClearTextRecord() { text_.fill(std::string(kTextColumns, ' ')); }
+void Screen::ClearTextRecord() {
+    text_.fill(std::string(kTextColumns, ' '));
+}
 
 }  // namespace glyph

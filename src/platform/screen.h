@@ -17,7 +17,7 @@ inline constexpr int kCellWidth = 8;
 inline constexpr int kCellHeight = 16;
 
 class Screen {
-public:
+  public:
     Screen();
 
     uint8_t Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
@@ -55,7 +55,7 @@ public:
     };
     FillMarks& FloodFillMarks() { return fillMarks_; }
 
-private:
+  private:
     static size_t Index(int x, int y) {
         return static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(x);
     }

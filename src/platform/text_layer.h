@@ -9,7 +9,7 @@
 namespace glyph {
 
 class TextLayer {
-public:
+  public:
     TextLayer(Screen& screen, const Font& font) : screen_(screen), font_(font) {}
 
     // Prints a whole item: first the fit check (a line end when the item is longer
@@ -27,7 +27,7 @@ public:
     int column = 1;  // 81 when the last character filled column 80
     int colour = 15;
 
-private:
+  private:
     Screen& screen_;
     const Font& font_;
 };

@@ -30,9 +30,14 @@ PointerImage VirtualMouseDriver::DriverDefaultPointer() {
         for (size_t column = 0; column < 16; ++column) {
             const auto bit = static_cast<uint16_t>(1u << (15 - column));
             switch (kArt[row][column]) {
-                case '.': screenMask |= bit; break;
-                case 'o': cursorMask |= bit; break;
-                default: break;
+                case '.':
+                    screenMask |= bit;
+                    break;
+                case 'o':
+                    cursorMask |= bit;
+                    break;
+                default:
+                    break;
             }
         }
         image.words[row] = static_cast<int16_t>(screenMask);

@@ -12,14 +12,14 @@
 namespace glyph {
 
 struct DriverCall {
-    int function = 0;  // the driver function number: 0, 1, 2, 3, 4 or 9
+    int function = 0;   // the driver function number: 0, 1, 2, 3, 4 or 9
     int16_t first = 0;  // CX/BX-style arguments where the function takes any
     int16_t second = 0;
     bool operator==(const DriverCall&) const = default;
 };
 
 class VirtualMouseDriver final : public MouseDriver {
-public:
+  public:
     explicit VirtualMouseDriver(PointingDevice& device, bool present = true);
 
     int16_t ResetAndReadStatus() override;
@@ -47,7 +47,7 @@ public:
     // The driver's own pointer, which a reset restores.
     static PointerImage DriverDefaultPointer();
 
-private:
+  private:
     int16_t ClampX(int x) const;
     int16_t ClampY(int y) const;
 

@@ -114,7 +114,9 @@ PointerSample HeadlessBackend::Sample() {
     return {x_, y_, left_.Read(), right_.Read()};
 }
 
-PointerSample HeadlessBackend::Peek() const { return {x_, y_, left_.Held(), right_.Held()}; }
+PointerSample HeadlessBackend::Peek() const {
+    return {x_, y_, left_.Held(), right_.Held()};
+}
 
 bool HeadlessBackend::OpenGraphics(std::string& error) {
     if (!graphicsAvailable_) {

@@ -17,7 +17,7 @@ enum class MouseButton { Left, Right };
 // step at the front, then delivers the next key (or one empty poll for Idle). When the
 // script runs out, the user closes the window.
 class HeadlessBackend final : public Backend {
-public:
+  public:
     // Scripting.
     HeadlessBackend& Key(std::string keyValue);
     HeadlessBackend& Type(std::string_view text);  // one key per character
@@ -68,7 +68,7 @@ public:
     void CloseGraphics() override { graphicsOpen_ = false; }
     void SetFrameSource(const FrameSource* source) override { frames_ = source; }
 
-private:
+  private:
     struct KeyStep {
         std::string key;
     };

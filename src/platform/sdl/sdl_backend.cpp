@@ -25,7 +25,9 @@ bool IsRealVideoDriver(std::string_view name) {
 
 }  // namespace
 
-SdlBackend::~SdlBackend() { CloseGraphics(); }
+SdlBackend::~SdlBackend() {
+    CloseGraphics();
+}
 
 bool SdlBackend::OpenGraphics(std::string& error) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -48,8 +50,8 @@ bool SdlBackend::OpenGraphics(std::string& error) {
     int scale = 1;
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        scale = std::max(1, std::min(usable.w * 4 / 5 / kScreenWidth,
-                                     usable.h * 4 / 5 / kScreenHeight));
+        scale = std::max(
+            1, std::min(usable.w * 4 / 5 / kScreenWidth, usable.h * 4 / 5 / kScreenHeight));
     }
     window_ = SDL_CreateWindow("Glyphmonger", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
@@ -97,7 +99,9 @@ void SdlBackend::UpdateLayout() {
 
 void SdlBackend::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: closed_ = true; break;
+        case SDL_QUIT:
+            closed_ = true;
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -134,8 +138,8 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             break;
         }
         case SDL_KEYDOWN: {
-            const KeyDownTranslation key = TranslateKeyDown(
-                event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
+            const KeyDownTranslation key =
+                TranslateKeyDown(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
             suppressText_ = key.suppressText;
             if (key.toggleFullscreen) {
                 fullscreen_ = !fullscreen_;
@@ -156,7 +160,8 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
                 keys_.emplace_back(1, c);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -221,9 +226,9 @@ bool SdlBackend::Present(bool force) {
     const int bytes = surface->format->BytesPerPixel;
     std::array<uint32_t, 16> mapped{};
     for (size_t i = 0; i < 16; ++i) {
-        mapped[i] = SDL_MapRGB(surface->format, static_cast<Uint8>(kVgaPalette[i] >> 16),
-                               static_cast<Uint8>(kVgaPalette[i] >> 8),
-                               static_cast<Uint8>(kVgaPalette[i]));
+        mapped[i] =
+            SDL_MapRGB(surface->format, static_cast<Uint8>(kVgaPalette[i] >> 16),
+                       static_cast<Uint8>(kVgaPalette[i] >> 8), static_cast<Uint8>(kVgaPalette[i]));
     }
     SDL_LockSurface(surface);
     if (full) {
@@ -252,8 +257,8 @@ bool SdlBackend::Present(bool force) {
         }
     }
     SDL_UnlockSurface(surface);
-    SDL_Rect changed{offsetX_ + left * scale_, offsetY_ + top * scale_,
-                     (right - left + 1) * scale_, (bottom - top + 1) * scale_};
+    SDL_Rect changed{offsetX_ + left * scale_, offsetY_ + top * scale_, (right - left + 1) * scale_,
+                     (bottom - top + 1) * scale_};
     if (full) {
         SDL_UpdateWindowSurface(window_);
     } else {
@@ -312,9 +317,13 @@ void SdlBackend::DiscardTypedKeys() {
     keys_.clear();
 }
 
-PointerSample SdlBackend::Sample() { return {mouseX_, mouseY_, left_.Read(), right_.Read()}; }
+PointerSample SdlBackend::Sample() {
+    return {mouseX_, mouseY_, left_.Read(), right_.Read()};
+}
 
-PointerSample SdlBackend::Peek() const { return {mouseX_, mouseY_, left_.Held(), right_.Held()}; }
+PointerSample SdlBackend::Peek() const {
+    return {mouseX_, mouseY_, left_.Held(), right_.Held()};
+}
 
 void SdlBackend::MoveTo(int x, int y) {
     mouseX_ = x;

@@ -15,7 +15,7 @@
 namespace glyph {
 
 class SdlBackend final : public Backend {
-public:
+  public:
     SdlBackend() = default;
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -40,7 +40,7 @@ public:
     void CloseGraphics() override;
     void SetFrameSource(const FrameSource* source) override { frames_ = source; }
 
-private:
+  private:
     // Handles every waiting event; true when any arrived.
     bool PumpEvents();
     void HandleEvent(const SDL_Event& event);
@@ -65,8 +65,8 @@ private:
     ButtonLatch left_;
     ButtonLatch right_;
 
-    std::vector<uint8_t> shown_;   // the frame last presented
-    std::vector<uint8_t> frame_;   // the frame being composed
+    std::vector<uint8_t> shown_;  // the frame last presented
+    std::vector<uint8_t> frame_;  // the frame being composed
     FrameKey shownKey_{};
     bool haveShown_ = false;
     uint32_t lastPresent_ms_ = 0;

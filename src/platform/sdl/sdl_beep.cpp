@@ -55,8 +55,8 @@ void SdlBeep::Sound() {
     for (size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / sampleRate_;
         const double envelope = std::min({1.0, t / kRamp_s, (kDuration_s - t) / kRamp_s});
-        samples[i] = static_cast<int16_t>(
-            9000.0 * envelope * std::sin(2.0 * std::numbers::pi * kFrequency_hz * t));
+        samples[i] = static_cast<int16_t>(9000.0 * envelope *
+                                          std::sin(2.0 * std::numbers::pi * kFrequency_hz * t));
     }
     SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(int16_t)));
 }

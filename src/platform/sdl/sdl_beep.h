@@ -6,7 +6,7 @@
 namespace glyph {
 
 class SdlBeep {
-public:
+  public:
     SdlBeep() = default;
     ~SdlBeep();
     SdlBeep(const SdlBeep&) = delete;
@@ -15,7 +15,7 @@ public:
     // Queues about 0.15 s of an 800 Hz tone and returns at once.
     void Sound();
 
-private:
+  private:
     bool Open();
 
     bool tried_ = false;

@@ -10,7 +10,9 @@ namespace glyph {
 
 namespace {
 
-std::string Extended(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+std::string Extended(int scanCode) {
+    return std::string{'\0', static_cast<char>(scanCode)};
+}
 
 // Scan codes of the letter keys, a to z, which Alt+letter delivers.
 constexpr std::array<int, 26> kLetterScanCodes = {
@@ -20,19 +22,32 @@ constexpr std::array<int, 26> kLetterScanCodes = {
 
 std::optional<int> ExtendedScanCode(SDL_Keycode sym, bool numLock) {
     switch (sym) {
-        case SDLK_UP: return 72;
-        case SDLK_DOWN: return 80;
-        case SDLK_LEFT: return 75;
-        case SDLK_RIGHT: return 77;
-        case SDLK_HOME: return 71;
-        case SDLK_END: return 79;
-        case SDLK_PAGEUP: return 73;
-        case SDLK_PAGEDOWN: return 81;
-        case SDLK_INSERT: return 82;
-        case SDLK_DELETE: return 83;
-        case SDLK_F11: return 133;
-        case SDLK_F12: return 134;
-        default: break;
+        case SDLK_UP:
+            return 72;
+        case SDLK_DOWN:
+            return 80;
+        case SDLK_LEFT:
+            return 75;
+        case SDLK_RIGHT:
+            return 77;
+        case SDLK_HOME:
+            return 71;
+        case SDLK_END:
+            return 79;
+        case SDLK_PAGEUP:
+            return 73;
+        case SDLK_PAGEDOWN:
+            return 81;
+        case SDLK_INSERT:
+            return 82;
+        case SDLK_DELETE:
+            return 83;
+        case SDLK_F11:
+            return 133;
+        case SDLK_F12:
+            return 134;
+        default:
+            break;
     }
     if (sym >= SDLK_F1 && sym <= SDLK_F10) {
         return 59 + static_cast<int>(sym - SDLK_F1);
@@ -40,17 +55,28 @@ std::optional<int> ExtendedScanCode(SDL_Keycode sym, bool numLock) {
     if (!numLock) {
         // The keypad's navigation keys, with Num Lock off.
         switch (sym) {
-            case SDLK_KP_8: return 72;
-            case SDLK_KP_2: return 80;
-            case SDLK_KP_4: return 75;
-            case SDLK_KP_6: return 77;
-            case SDLK_KP_7: return 71;
-            case SDLK_KP_1: return 79;
-            case SDLK_KP_9: return 73;
-            case SDLK_KP_3: return 81;
-            case SDLK_KP_0: return 82;
-            case SDLK_KP_PERIOD: return 83;
-            default: break;
+            case SDLK_KP_8:
+                return 72;
+            case SDLK_KP_2:
+                return 80;
+            case SDLK_KP_4:
+                return 75;
+            case SDLK_KP_6:
+                return 77;
+            case SDLK_KP_7:
+                return 71;
+            case SDLK_KP_1:
+                return 79;
+            case SDLK_KP_9:
+                return 73;
+            case SDLK_KP_3:
+                return 81;
+            case SDLK_KP_0:
+                return 82;
+            case SDLK_KP_PERIOD:
+                return 83;
+            default:
+                break;
         }
     }
     return std::nullopt;
@@ -75,11 +101,20 @@ KeyDownTranslation TranslateKeyDown(SDL_Keycode sym, Uint16 modifiers, bool repe
     }
     switch (sym) {
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: result.keyValue = "\r"; return result;
-        case SDLK_ESCAPE: result.keyValue = "\x1b"; return result;
-        case SDLK_BACKSPACE: result.keyValue = "\b"; return result;
-        case SDLK_TAB: result.keyValue = "\t"; return result;
-        default: break;
+        case SDLK_KP_ENTER:
+            result.keyValue = "\r";
+            return result;
+        case SDLK_ESCAPE:
+            result.keyValue = "\x1b";
+            return result;
+        case SDLK_BACKSPACE:
+            result.keyValue = "\b";
+            return result;
+        case SDLK_TAB:
+            result.keyValue = "\t";
+            return result;
+        default:
+            break;
     }
     if (sym >= SDLK_a && sym <= SDLK_z) {
         const int letter = static_cast<int>(sym - SDLK_a);

@@ -1,0 +1,88 @@
+// Shared test fixtures.
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "editor/program.h"
+
+namespace glyph::testing {
+
+const Font& SystemFont() {
+    // Loaded once per test binary and never changed afterwards.
+    static const Font font = [] {
+        FontLoad load = LoadConsoleFont();
+        if (!load.font) {
+            ADD_FAILURE() << load.error;
+            return Font{};
+        }
+        return *load.font;
+    }();
+    return font;
+}
+
+Harness::Harness(MachineOptions options)
+    : machine(backend, SystemFont(), options), session(machine.display, machine.mouse) {}
+
+int Harness::Run() {
+    return RunGlyphmonger(session);
+}
+
+std::string Harness::Text(int row, int column, int length) const {
+    return machine.screen.RowText(row).substr(static_cast<size_t>(column - 1),
+                                              static_cast<size_t>(length));
+}
+
+int Harness::TextColourAt(int row, int column) const {
+    for (int y = (row - 1) * 16; y < row * 16; ++y) {
+        for (int x = (column - 1) * 8; x < column * 8; ++x) {
+            if (Pixel(x, y) != 0) {
+                return Pixel(x, y);
+            }
+        }
+    }
+    return -1;
+}
+
+int Harness::CountDriverCalls(int function) const {
+    int count = 0;
+    for (const DriverCall& call : machine.driver.CallLog()) {
+        count += call.function == function ? 1 : 0;
+    }
+    return count;
+}
+
+TemporaryDirectory::TemporaryDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "glyphmonger-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        ADD_FAILURE() << "mkdtemp failed";
+    }
+    path_ = pattern;
+}
+
+TemporaryDirectory::~TemporaryDirectory() {
+    std::error_code ignored;
+    // Read-only files and directories made by a test must not outlive it.
+    for (auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored)) {
+        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+    }
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteWholeFile(const std::filesystem::path& path, const std::string& contents) {
+    std::ofstream out(path, std::ios::binary);
+    out << contents;
+}
+
+}  // namespace glyph::testing

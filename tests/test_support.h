@@ -1,0 +1,58 @@
+// A fresh headless machine and editor session per test, with screen-reading helpers.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "editor/editor_session.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/machine.h"
+
+namespace glyph::testing {
+
+const Font& SystemFont();
+
+struct Harness {
+    explicit Harness(MachineOptions options = {});
+
+    // Runs the whole program from start-up to its end; returns the exit status.
+    int Run();
+    uint8_t Pixel(int x, int y) const { return machine.screen.Pixel(x, y); }
+    // Characters of text row `row` from `column`, as printed.
+    std::string Text(int row, int column, int length) const;
+    // The colour that text printed in cell (row, column) was drawn in, found from the
+    // glyph's first lit pixel; -1 for a cell with no lit pixel.
+    int TextColourAt(int row, int column) const;
+    int CountDriverCalls(int function) const;
+
+    HeadlessBackend backend;
+    Machine machine;
+    EditorSession session;
+};
+
+// A fresh empty directory, removed with the object.
+class TemporaryDirectory {
+  public:
+    TemporaryDirectory();
+    ~TemporaryDirectory();
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+std::string ReadWholeFile(const std::filesystem::path& path);
+void WriteWholeFile(const std::filesystem::path& path, const std::string& contents);
+
+// Where a grid cell's interior and preview pixel are.
+inline int CellInteriorX(int column) {
+    return 20 * (column - 1) + 5;
+}
+inline int CellInteriorY(int row) {
+    return 20 * (row - 1) + 5;
+}
+
+}  // namespace glyph::testing
