@@ -43,8 +43,7 @@ sanitize-test: deps-test
 	cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS) -LE window
 
 fuzz-test: deps-test
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DGLYPH_BUILD_FUZZERS=ON -DGLYPH_BUILD_SDL=OFF \
-		-DGLYPH_BUILD_TESTS=OFF -DGLYPH_BUILD_BENCHMARKS=OFF >/dev/null
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DGLYPH_BUILD_FUZZERS=ON >/dev/null
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	./tools/run_fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 

@@ -79,60 +79,128 @@ void FillBox(Screen& screen, int x1, int y1, int x2, int y2, uint8_t colour) {
     }
 }
 
+namespace {
+
+// While a fill runs, painted pixels carry this bit: palette indices stop at 15, so a
+// marked pixel can never be mistaken for an unpainted one of the paint colour, and a
+// fill can pass through pixels that already had the paint colour. The marks are
+// stripped once the fill is done.
+constexpr uint8_t kFillMark = 0x10;
+constexpr uint64_t kEveryByte = 0x0101010101010101ull;
+
+// True when every one of the 8 pixels at p is open: not the border, not yet painted.
+inline bool AllOpen(const uint8_t* p, uint64_t borderBytes) {
+    uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    const uint64_t equalBorder = word ^ borderBytes;
+    const bool hasBorder = ((equalBorder - kEveryByte) & ~equalBorder & (kEveryByte << 7)) != 0;
+    return !hasBorder && (word & (kEveryByte * kFillMark)) == 0;
+}
+
+// True when every one of the 8 pixels at p is painted already, or all are the border.
+inline bool AllClosed(const uint8_t* p, uint64_t borderBytes) {
+    uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    constexpr uint64_t kMarks = kEveryByte * kFillMark;
+    return (word & kMarks) == kMarks || word == borderBytes;
+}
+
+inline bool Open(uint8_t pixel, uint8_t border) {
+    return pixel != border && (pixel & kFillMark) == 0;
+}
+
+// Pushes one seed for each run of open pixels in row y between left and right.
+void SeedRuns(Screen& screen, std::vector<std::pair<int, int>>& stack, int y, int left, int right,
+              uint8_t border) {
+    const uint8_t* row = screen.RowPointer(y);
+    const uint64_t borderBytes = kEveryByte * border;
+    bool inRun = false;
+    int x = left;
+    while (x <= right) {
+        if (x + 8 <= right + 1) {
+            if (AllOpen(row + x, borderBytes)) {
+                if (!inRun) {
+                    stack.emplace_back(x, y);
+                    inRun = true;
+                }
+                x += 8;
+                continue;
+            }
+            if (AllClosed(row + x, borderBytes)) {
+                inRun = false;
+                x += 8;
+                continue;
+            }
+        }
+        const bool open = Open(row[x], border);
+        if (open && !inRun) {
+            stack.emplace_back(x, y);
+        }
+        inRun = open;
+        ++x;
+    }
+}
+
+}  // namespace
+
 void FloodFill(Screen& screen, int x, int y, uint8_t paint, uint8_t border) {
     if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) {
         return;
     }
-    // Painted pixels are tracked apart from their colour: when the paint is neither
-    // the border nor the colour inside, the screen alone cannot tell what is done.
-    Screen::FillMarks& marks = screen.FloodFillMarks();
-    const size_t pixelCount = static_cast<size_t>(kScreenWidth * kScreenHeight);
-    if (marks.stamp.size() != pixelCount || marks.generation == UINT16_MAX) {
-        marks.stamp.assign(pixelCount, 0);
-        marks.generation = 0;
-    }
-    const uint16_t generation = ++marks.generation;
-    uint16_t* visited = marks.stamp.data();
-    auto open = [&](int px, int py) {
-        const size_t index = static_cast<size_t>(py) * kScreenWidth + static_cast<size_t>(px);
-        return visited[index] != generation && screen.RowPointer(py)[px] != border;
-    };
-    std::vector<std::pair<int, int>> stack;
+    const uint8_t marked = static_cast<uint8_t>(paint | kFillMark);
+    const uint64_t borderBytes = kEveryByte * border;
+    std::vector<std::pair<int, int>>& stack = screen.FloodFillStack();
+    stack.clear();
     stack.emplace_back(x, y);
+    int top = y;
+    int bottom = y;
+    int leftmost = x;
+    int rightmost = x;
     while (!stack.empty()) {
-        auto [seedX, seedY] = stack.back();
+        const auto [seedX, seedY] = stack.back();
         stack.pop_back();
-        if (!open(seedX, seedY)) {
+        uint8_t* row = screen.RowPointer(seedY);
+        if (!Open(row[seedX], border)) {
             continue;
         }
         int left = seedX;
-        while (left > 0 && open(left - 1, seedY)) {
+        while (left >= 8 && AllOpen(row + left - 8, borderBytes)) {
+            left -= 8;
+        }
+        while (left > 0 && Open(row[left - 1], border)) {
             --left;
         }
         int right = seedX;
-        while (right < kScreenWidth - 1 && open(right + 1, seedY)) {
+        while (right + 8 < kScreenWidth && AllOpen(row + right + 1, borderBytes)) {
+            right += 8;
+        }
+        while (right < kScreenWidth - 1 && Open(row[right + 1], border)) {
             ++right;
         }
-        uint8_t* row = screen.RowPointer(seedY);
-        std::memset(row + left, paint, static_cast<size_t>(right - left + 1));
-        std::fill_n(visited + static_cast<size_t>(seedY) * kScreenWidth + left, right - left + 1,
-                    generation);
-        for (int neighbourY : {seedY - 1, seedY + 1}) {
-            if (neighbourY < 0 || neighbourY >= kScreenHeight) {
-                continue;
-            }
-            // One seed per run of open pixels in the neighbouring row.
-            bool inRun = false;
-            for (int px = left; px <= right; ++px) {
-                if (open(px, neighbourY)) {
-                    if (!inRun) {
-                        stack.emplace_back(px, neighbourY);
-                        inRun = true;
-                    }
-                } else {
-                    inRun = false;
-                }
-            }
+        std::memset(row + left, marked, static_cast<size_t>(right - left + 1));
+        top = std::min(top, seedY);
+        bottom = std::max(bottom, seedY);
+        leftmost = std::min(leftmost, left);
+        rightmost = std::max(rightmost, right);
+        if (seedY > 0) {
+            SeedRuns(screen, stack, seedY - 1, left, right, border);
+        }
+        if (seedY < kScreenHeight - 1) {
+            SeedRuns(screen, stack, seedY + 1, left, right, border);
+        }
+    }
+    constexpr uint64_t kUnmark = ~(kEveryByte * kFillMark);
+    for (int row = top; row <= bottom; ++row) {
+        uint8_t* pixels = screen.RowPointer(row);
+        int px = leftmost;
+        for (; px + 8 <= rightmost + 1; px += 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, pixels + px, sizeof word);
+            word &= kUnmark;
+            std::memcpy(pixels + px, &word, sizeof word);
+        }
+        for (; px <= rightmost; ++px) {
+            pixels[px] &= static_cast<uint8_t>(~kFillMark);
         }
     }
     screen.MarkChanged();

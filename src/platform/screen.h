@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace glyph {
@@ -23,6 +25,7 @@ class Screen {
     uint8_t Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
     // Clipped: a point outside the screen is ignored.
     void SetPixel(int x, int y, uint8_t colour) {
+        assert(colour < 16 && "palette index out of range");
         if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) {
             pixels_[Index(x, y)] = colour;
             ++revision_;
@@ -47,13 +50,8 @@ class Screen {
     void ScrollTextRecord(int firstRow, int lastRow);
     void ClearTextRecord();
 
-    // Marks of the flood fill's visited pixels, kept here so that a fill of one small
-    // cell costs nothing in clearing: a new generation number makes every old mark stale.
-    struct FillMarks {
-        std::vector<uint16_t> stamp;
-        uint16_t generation = 0;
-    };
-    FillMarks& FloodFillMarks() { return fillMarks_; }
+    // The flood fill's work list, kept so that filling one small cell allocates nothing.
+    std::vector<std::pair<int, int>>& FloodFillStack() { return fillStack_; }
 
   private:
     static size_t Index(int x, int y) {
@@ -63,7 +61,7 @@ class Screen {
     std::vector<uint8_t> pixels_;
     std::array<std::string, kTextRows> text_;
     uint64_t revision_ = 0;
-    FillMarks fillMarks_;
+    std::vector<std::pair<int, int>> fillStack_;
 };
 
 }  // namespace glyph

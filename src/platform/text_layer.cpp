@@ -57,13 +57,19 @@ void TextLayer::PaintCell(int cellRow, int cellColumn, unsigned char c) {
     const auto& glyph = font_.glyphs[c];
     const int left = (cellColumn - 1) * kCellWidth;
     const int top = (cellRow - 1) * kCellHeight;
-    const auto ink = static_cast<uint8_t>(colour);
+    // Each glyph row lights up to eight pixels: spread its bits into eight bytes of
+    // 0xFF, keep the ink colour in those, and write the row in one go.
+    const uint64_t ink = 0x0101010101010101ull * static_cast<uint8_t>(colour);
     for (int y = 0; y < kCellHeight; ++y) {
-        uint8_t* pixels = screen_.RowPointer(top + y) + left;
         const uint8_t bits = glyph[static_cast<size_t>(y)];
+        uint64_t spread = 0;
         for (int x = 0; x < kCellWidth; ++x) {
-            pixels[x] = (bits & (0x80u >> x)) ? ink : 0;
+            if (bits & (0x80u >> x)) {
+                spread |= 0xFFull << (8 * x);
+            }
         }
+        const uint64_t pixels = spread & ink;
+        std::memcpy(screen_.RowPointer(top + y) + left, &pixels, sizeof pixels);
     }
     screen_.SetCellText(cellRow, cellColumn, static_cast<char>(c));
     screen_.MarkChanged();
