@@ -60,6 +60,7 @@ void TextLayer::PaintCell(int cellRow, int cellColumn, unsigned char c) {
     // Each glyph row lights up to eight pixels: spread its bits into eight bytes of
     // 0xFF, keep the ink colour in those, and write the row in one go.
     const uint64_t ink = 0x0101010101010101ull * static_cast<uint8_t>(colour);
+    bool changed = false;
     for (int y = 0; y < kCellHeight; ++y) {
         const uint8_t bits = glyph[static_cast<size_t>(y)];
         uint64_t spread = 0;
@@ -69,10 +70,16 @@ void TextLayer::PaintCell(int cellRow, int cellColumn, unsigned char c) {
             }
         }
         const uint64_t pixels = spread & ink;
-        std::memcpy(screen_.RowPointer(top + y) + left, &pixels, sizeof pixels);
+        uint8_t* target = screen_.RowPointer(top + y) + left;
+        changed = changed || std::memcmp(target, &pixels, sizeof pixels) != 0;
+        std::memcpy(target, &pixels, sizeof pixels);
     }
     screen_.SetCellText(cellRow, cellColumn, static_cast<char>(c));
-    screen_.MarkChanged();
+    // The readout reprints the same cells on every pass; only a real change needs
+    // the window redrawn, so an idle editor does not keep composing frames.
+    if (changed) {
+        screen_.MarkChanged();
+    }
 }
 
 }  // namespace glyph

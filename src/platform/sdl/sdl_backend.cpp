@@ -166,9 +166,12 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
 }
 
 bool SdlBackend::PumpEvents() {
+    // One pump, then the queue drained without pumping again for each event: every
+    // pump asks the X server, and an idle editor should ask as little as it can.
     bool any = false;
+    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         HandleEvent(event);
         any = true;
     }
@@ -282,7 +285,9 @@ std::string SdlBackend::PollKey() {
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(kFrame_ms))) {
             HandleEvent(event);
-            PumpEvents();
+            while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+                HandleEvent(event);
+            }
         }
     }
     ThrowIfClosed();

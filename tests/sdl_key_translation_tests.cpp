@@ -1,0 +1,59 @@
+// SDL key events as the BIOS key values the program reads.
+#include "platform/sdl/sdl_key_translation.h"
+
+#include <gtest/gtest.h>
+
+namespace glyph {
+namespace {
+
+std::string Ext(int scanCode) {
+    return std::string{'\0', static_cast<char>(scanCode)};
+}
+
+TEST(SdlKeys, KeyDownTable) {
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        std::optional<std::string> want;
+        bool suppressText;
+    };
+    const Case cases[] = {
+        {SDLK_RETURN, KMOD_NONE, "\r", false},      {SDLK_KP_ENTER, KMOD_NONE, "\r", false},
+        {SDLK_ESCAPE, KMOD_NONE, "\x1b", false},    {SDLK_BACKSPACE, KMOD_NONE, "\b", false},
+        {SDLK_TAB, KMOD_NONE, "\t", false},         {SDLK_UP, KMOD_NONE, Ext(72), false},
+        {SDLK_DOWN, KMOD_NONE, Ext(80), false},     {SDLK_LEFT, KMOD_NONE, Ext(75), false},
+        {SDLK_RIGHT, KMOD_NONE, Ext(77), false},    {SDLK_HOME, KMOD_NONE, Ext(71), false},
+        {SDLK_END, KMOD_NONE, Ext(79), false},      {SDLK_PAGEUP, KMOD_NONE, Ext(73), false},
+        {SDLK_PAGEDOWN, KMOD_NONE, Ext(81), false}, {SDLK_INSERT, KMOD_NONE, Ext(82), false},
+        {SDLK_DELETE, KMOD_NONE, Ext(83), false},   {SDLK_F1, KMOD_NONE, Ext(59), false},
+        {SDLK_F10, KMOD_NONE, Ext(68), false},      {SDLK_F11, KMOD_NONE, Ext(133), false},
+        {SDLK_F12, KMOD_NONE, Ext(134), false},     {SDLK_KP_8, KMOD_NONE, Ext(72), false},
+        {SDLK_KP_8, KMOD_NUM, std::nullopt, false}, {SDLK_a, KMOD_CTRL, "\x01", true},
+        {SDLK_z, KMOD_LCTRL, "\x1a", true},         {SDLK_q, KMOD_LALT, Ext(16), true},
+        {SDLK_m, KMOD_RALT, Ext(50), true},         {SDLK_1, KMOD_LALT, Ext(120), true},
+        {SDLK_0, KMOD_LALT, Ext(129), true},        {SDLK_a, KMOD_NONE, std::nullopt, false},
+        {SDLK_a, KMOD_SHIFT, std::nullopt, false},  {SDLK_1, KMOD_NONE, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        const KeyDownTranslation got = TranslateKeyDown(c.sym, c.mod, false);
+        EXPECT_EQ(got.keyValue, c.want) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+        EXPECT_EQ(got.suppressText, c.suppressText) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+        EXPECT_FALSE(got.toggleFullscreen);
+    }
+}
+
+TEST(SdlKeys, AltEnterTogglesOncePerPress) {
+    EXPECT_TRUE(TranslateKeyDown(SDLK_RETURN, KMOD_LALT, false).toggleFullscreen);
+    EXPECT_FALSE(TranslateKeyDown(SDLK_RETURN, KMOD_LALT, true).toggleFullscreen);
+    EXPECT_FALSE(TranslateKeyDown(SDLK_RETURN, KMOD_LALT, false).keyValue.has_value());
+}
+
+TEST(SdlKeys, TextToCodePage437) {
+    EXPECT_EQ(TranslateText("aZ 1,\""), "aZ 1,\"");
+    EXPECT_EQ(TranslateText("\xc3\xa9"), "\x82");  // e acute
+    EXPECT_EQ(TranslateText("\xe2\x82\xac"), "");  // the euro sign is not in code page 437
+    EXPECT_EQ(TranslateText("\t\x7f"), "");
+}
+
+}  // namespace
+}  // namespace glyph
