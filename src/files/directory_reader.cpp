@@ -1,6 +1,7 @@
 // The directory search over opendir/readdir, delivering DOS-shaped records.
 #include "files/directory_reader.h"
 
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 
@@ -79,7 +80,8 @@ void DirectoryReader::ReadDirectory(int16_t findNext, std::string_view pattern, 
             continue;
         }
         struct stat info {};
-        if (stat((directory_ / std::string(name)).c_str(), &info) != 0) {
+        // Relative to the open directory: no path is built or walked again per entry.
+        if (fstatat(dirfd(stream_), entry->d_name, &info, 0) != 0) {
             continue;
         }
         uint8_t attribute = 0;

@@ -3,33 +3,40 @@
 // not end an item.
 #include "files/item_reader.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace glyph {
 
 namespace {
-constexpr int kCtrlZ = 26;
+constexpr uint8_t kCtrlZ = 26;
 constexpr int kEnd = -1;
 }  // namespace
 
-int ItemReader::Peek() {
-    if (ended_) {
-        return kEnd;
-    }
-    if (lookahead_ == -2) {
-        lookahead_ = source_.Next();
-        if (lookahead_ == kCtrlZ || lookahead_ == kEnd) {
-            ended_ = true;
-            lookahead_ = kEnd;
-        }
-    }
-    return lookahead_;
+size_t MemoryByteSource::Read(uint8_t* into, size_t capacity) {
+    const size_t count = std::min(capacity, bytes_.size() - at_);
+    std::memcpy(into, bytes_.data() + at_, count);
+    at_ += count;
+    return count;
 }
 
-int ItemReader::Take() {
-    const int c = Peek();
-    if (c != kEnd) {
-        lookahead_ = -2;
+bool ItemReader::Refill() {
+    if (ended_) {
+        return false;
     }
-    return c;
+    at_ = 0;
+    filled_ = source_.Read(buffer_.data(), buffer_.size());
+    // Nothing behind a Ctrl-Z is ever read: the data ends there.
+    const void* ctrlZ = std::memchr(buffer_.data(), kCtrlZ, filled_);
+    if (ctrlZ != nullptr) {
+        filled_ = static_cast<size_t>(static_cast<const uint8_t*>(ctrlZ) - buffer_.data());
+        ended_ = true;
+    }
+    if (filled_ == 0) {
+        ended_ = true;
+        return false;
+    }
+    return true;
 }
 
 bool ItemReader::AtEndOfData() {
@@ -37,6 +44,11 @@ bool ItemReader::AtEndOfData() {
 }
 
 namespace {
+
+// Characters that need no rule of their own inside an unquoted item.
+inline bool IsOrdinary(uint8_t c) {
+    return c > ' ' && c != ',';
+}
 
 // Collects an item's characters, keeping the prefix and the length with trailing
 // blanks held back until something else follows them.
@@ -59,6 +71,15 @@ class ItemBuilder {
     }
     // Quoted items keep their blanks at the end.
     void AddVerbatim(char c) { Keep(c); }
+    // A run of characters that are neither blanks nor separators.
+    void AddRun(const uint8_t* run, size_t count) {
+        Add(static_cast<char>(run[0]));
+        const size_t room =
+            ItemSummary::kPrefixLength - std::min(item_.prefix.size(), ItemSummary::kPrefixLength);
+        const size_t copied = std::min(room, count - 1);
+        item_.prefix.append(reinterpret_cast<const char*>(run + 1), copied);
+        item_.length += count - 1;
+    }
 
   private:
     void Keep(char c) {
@@ -110,6 +131,15 @@ ItemRead ItemReader::ReadItem(ItemSummary& item) {
         const int c = Peek();
         if (c == kEnd) {
             break;
+        }
+        if (!atStart && IsOrdinary(static_cast<uint8_t>(c))) {
+            // Most of a file is runs of ordinary characters: take them in one go.
+            const size_t start = at_;
+            while (at_ < filled_ && IsOrdinary(buffer_[at_])) {
+                ++at_;
+            }
+            builder.AddRun(buffer_.data() + start, at_ - start);
+            continue;
         }
         Take();
         if (c == ',') {

@@ -8,11 +8,11 @@
 
 namespace glyph {
 
-// Bytes in order; Next returns -1 after the last.
+// Bytes in order, a block at a time; Read returns 0 after the last.
 class ByteSource {
   public:
     virtual ~ByteSource() = default;
-    virtual int Next() = 0;
+    virtual size_t Read(uint8_t* into, size_t capacity) = 0;
     // 0, or the errno of a failed read.
     virtual int ReadErrno() const { return 0; }
 };
@@ -20,9 +20,7 @@ class ByteSource {
 class MemoryByteSource final : public ByteSource {
   public:
     explicit MemoryByteSource(std::string bytes) : bytes_(std::move(bytes)) {}
-    int Next() override {
-        return at_ < bytes_.size() ? static_cast<unsigned char>(bytes_[at_++]) : -1;
-    }
+    size_t Read(uint8_t* into, size_t capacity) override;
 
   private:
     std::string bytes_;
@@ -50,11 +48,25 @@ class ItemReader {
     ItemRead ReadItem(ItemSummary& item);
 
   private:
-    int Peek();
-    int Take();
+    int Peek() {
+        if (at_ == filled_ && !Refill()) {
+            return -1;
+        }
+        return buffer_[at_];
+    }
+    int Take() {
+        const int c = Peek();
+        if (c != -1) {
+            ++at_;
+        }
+        return c;
+    }
+    bool Refill();
 
     ByteSource& source_;
-    int lookahead_ = -2;  // -2: nothing looked at yet
+    std::vector<uint8_t> buffer_ = std::vector<uint8_t>(65536);
+    size_t at_ = 0;
+    size_t filled_ = 0;
     bool ended_ = false;
 };
 

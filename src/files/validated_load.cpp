@@ -18,37 +18,22 @@ namespace {
 class FileByteSource final : public ByteSource {
   public:
     explicit FileByteSource(int fd) : fd_(fd) {}
-    int Next() override {
-        if (at_ == filled_) {
-            if (!Refill()) {
-                return -1;
+    size_t Read(uint8_t* into, size_t capacity) override {
+        while (true) {
+            const ssize_t got = read(fd_, into, capacity);
+            if (got >= 0) {
+                return static_cast<size_t>(got);
+            }
+            if (errno != EINTR) {
+                errno_ = errno;
+                return 0;
             }
         }
-        return buffer_[at_++];
     }
     int ReadErrno() const override { return errno_; }
 
   private:
-    bool Refill() {
-        while (true) {
-            const ssize_t got = read(fd_, buffer_.data(), buffer_.size());
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got < 0) {
-                errno_ = errno;
-                return false;
-            }
-            at_ = 0;
-            filled_ = static_cast<size_t>(got);
-            return got > 0;
-        }
-    }
-
     int fd_;
-    std::array<uint8_t, 65536> buffer_{};
-    size_t at_ = 0;
-    size_t filled_ = 0;
     int errno_ = 0;
 };
 
