@@ -112,32 +112,19 @@ TEST(MainLoop, HeldButtonActsInTheNextPass) {
     EXPECT_EQ(h.session.drawColor, 15);
 }
 
-// Runs start-up by hand so that a test can step the passes and look in between.
-void StartEditor(Harness& h) {
-    h.machine.display.EnterGraphicsMode();
-    InitMouseAndShape(h.session);
-    DrawEditorScreen(h.session);
-}
-
-void RunPasses(Harness& h, int passes) {
-    for (int i = 0; i < passes; ++i) {
-        RunOnePass(h.session);
-    }
-}
-
 TEST(MainLoop, RightButtonTriesTheImageOutOnEveryPass) {
     Harness h;
     h.backend.Key("c").MouseTo(600, 400).Press(MouseButton::Right).Idle(3);
     h.backend.Release(MouseButton::Right).Idle(2);
-    StartEditor(h);
+    h.StartEditor();
     const int shapesAtStart = h.CountDriverCalls(9);
-    RunPasses(h, 1);
+    h.RunPasses(1);
     EXPECT_EQ(h.machine.driver.Shape().words[0], -24577) << "C leaves the live pointer";
-    RunPasses(h, 3);
+    h.RunPasses(3);
     EXPECT_EQ(h.machine.driver.Shape().words[0], -1);
     EXPECT_EQ(h.machine.driver.Shape().words[16], 0);
     EXPECT_EQ(h.CountDriverCalls(9) - shapesAtStart, 3) << "held for three passes";
-    RunPasses(h, 2);
+    h.RunPasses(2);
     EXPECT_EQ(h.CountDriverCalls(9) - shapesAtStart, 3) << "releasing changes nothing further";
     EXPECT_TRUE(h.machine.driver.PointerVisible());
 }
@@ -175,8 +162,8 @@ TEST(MainLoop, CommandsActOnTheShape) {
             h.backend.Key(std::string(1, key));
         }
         h.backend.ExtendedKey(72);
-        StartEditor(h);
-        RunPasses(h, static_cast<int>(c.keys.size()) + 1);
+        h.StartEditor();
+        h.RunPasses(static_cast<int>(c.keys.size()) + 1);
         EXPECT_EQ(h.machine.driver.Shape().words[0], c.wantLiveWord1) << c.keys;
         EXPECT_EQ(h.session.shape.maskRows.Row(1)[1], c.wantMaskRow1Col2) << c.keys;
         EXPECT_TRUE(h.machine.driver.PointerVisible()) << c.keys;
@@ -186,13 +173,13 @@ TEST(MainLoop, CommandsActOnTheShape) {
 TEST(MainLoop, ClearRepaintsAndResetsThePen) {
     Harness h;
     h.backend.Click(MouseButton::Left, 344, 150).Key("c").Click(MouseButton::Left, 30, 30);
-    StartEditor(h);
-    RunPasses(h, 1);
+    h.StartEditor();
+    h.RunPasses(1);
     EXPECT_EQ(h.session.drawColor, 15);
-    RunPasses(h, 1);
+    h.RunPasses(1);
     EXPECT_EQ(h.session.drawColor, 11);
     EXPECT_EQ(h.Pixel(390, 290), 11) << "indicator";
-    RunPasses(h, 1);
+    h.RunPasses(1);
     EXPECT_EQ(h.Pixel(CellInteriorX(2), CellInteriorY(2)), 11) << "painted UNCHANGED";
     EXPECT_EQ(h.session.shape.maskRows.Row(18)[1], '0');
 }

@@ -14,12 +14,6 @@ using testing::CellInteriorX;
 using testing::CellInteriorY;
 using testing::Harness;
 
-void StartEditor(Harness& h) {
-    h.machine.display.EnterGraphicsMode();
-    InitMouseAndShape(h.session);
-    DrawEditorScreen(h.session);
-}
-
 // One left click as one pass of the loop.
 void ClickPass(Harness& h, int x, int y) {
     h.backend.Click(MouseButton::Left, x, y).Idle();
@@ -55,7 +49,7 @@ TEST(PickPen, HitBoxEdges) {
     };
     for (const Case& c : cases) {
         Harness h;
-        StartEditor(h);
+        h.StartEditor();
         // Start from BLACK so that a hit on UNCHANGED is visible too.
         h.session.drawColor = 0;
         h.session.loop.pointerX = static_cast<int16_t>(c.x);
@@ -80,7 +74,7 @@ TEST(PaintCell, EachPenInGridPreviewAndMasks) {
         {150, 15, '0', '1'}, {182, 0, '0', '0'}, {215, 12, '1', '1'}, {118, 11, '1', '0'}};
     for (const Case& c : cases) {
         Harness h;
-        StartEditor(h);
+        h.StartEditor();
         h.session.shape.ClearShape();
         DrawEditorScreen(h.session);
         ClickPass(h, 344, 150);  // WHITE first, so every pen's paint shows a change
@@ -102,7 +96,7 @@ TEST(PaintCell, EachPenInGridPreviewAndMasks) {
 
 TEST(PaintCell, InvertedPreviewIsTwelveUntilARepaintShowsFour) {
     Harness h;
-    StartEditor(h);
+    h.StartEditor();
     ClickPass(h, 344, 215);
     ClickPass(h, 250, 10);  // cell (13, 1): UNCHANGED in the default arrow
     EXPECT_EQ(h.Pixel(385 + 13, 41), 12);
@@ -127,7 +121,7 @@ TEST(PaintCell, FramesGapsAndTheGridsEdges) {
     };
     for (const Case& c : cases) {
         Harness h;
-        StartEditor(h);
+        h.StartEditor();
         ClickPass(h, 344, 182);  // BLACK
         const MaskRows before = h.session.shape.maskRows;
         ClickPass(h, c.x, c.y);
@@ -144,7 +138,7 @@ TEST(PaintCell, FramesGapsAndTheGridsEdges) {
 
 TEST(Painting, DragPaintsEverySampledCellAndTryOutShowsIt) {
     Harness h;
-    StartEditor(h);
+    h.StartEditor();
     ClickPass(h, 344, 150);  // WHITE
     h.session.shape.ClearShape();
     h.backend.MouseTo(10, 10).Press(MouseButton::Left).Idle();

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "editor/editor_screen.h"
+#include "editor/main_loop.h"
 #include "editor/program.h"
 
 namespace glyph::testing {
@@ -29,6 +31,18 @@ Harness::Harness(MachineOptions options)
 
 int Harness::Run() {
     return RunGlyphmonger(session);
+}
+
+void Harness::StartEditor() {
+    machine.display.EnterGraphicsMode();
+    InitMouseAndShape(session);
+    DrawEditorScreen(session);
+}
+
+void Harness::RunPasses(int passes) {
+    for (int i = 0; i < passes; ++i) {
+        RunOnePass(session);
+    }
 }
 
 std::string Harness::Text(int row, int column, int length) const {

@@ -17,6 +17,9 @@ struct Harness {
 
     // Runs the whole program from start-up to its end; returns the exit status.
     int Run();
+    // Runs start-up by hand, so that a test can step the passes and look in between.
+    void StartEditor();
+    void RunPasses(int passes);
     uint8_t Pixel(int x, int y) const { return machine.screen.Pixel(x, y); }
     // Characters of text row `row` from `column`, as printed.
     std::string Text(int row, int column, int length) const;
