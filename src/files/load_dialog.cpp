@@ -4,6 +4,7 @@
 #include "editor/editor_screen.h"
 #include "files/directory_reader.h"
 #include "files/file_picker.h"
+#include "files/panel_text.h"
 #include "files/save_dialog.h"
 #include "files/validated_load.h"
 
@@ -16,7 +17,7 @@ void DrawLoadPanel(Display& display) {
     display.FillBox(105, 105, 495, 395, 0);
     display.FillBox(245, 105, 250, 395, 15);
     display.SetTextColor(15);
-    const std::pair<int, std::string_view> kLines[] = {
+    static constexpr PanelLine kLines[] = {
         {8, "       LOAD FILE"},
         {10, "Use the up/down arrow keys"},
         {11, "to highlight the mouse    "},
@@ -28,10 +29,7 @@ void DrawLoadPanel(Display& display) {
         {18, "                          "},
         {19, "Press Esc to cancel.      "},
     };
-    for (const auto& [row, text] : kLines) {
-        display.Locate(row, 35);
-        display.PrintText(text, true);
-    }
+    PrintPanelLines(display, 35, kLines);
 }
 
 // Two passes, as the directory search gives entries one at a time: count, then

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "files/panel_text.h"
 #include "files/pointer_formats.h"
 #include "files/safe_file_writer.h"
 
@@ -13,43 +14,43 @@ namespace {
 constexpr std::string_view kTitle = "       SAVE FILE";
 constexpr char kEscape = 27;
 
-void PrintLine(Display& display, int row, std::string_view text) {
-    display.Locate(row, 15);
-    display.PrintText(text, true);
-}
+constexpr PanelLine kFormatScreen[] = {
+    {10, " Choose a format:  press 1, 2, 3, or Esc."},
+    {12, "  1) Binary format."},
+    {13, "  2) Hexadecimal format."},
+    {14, "  3) Basic Data format."},
+    {15, "  Esc to cancel Save File.", 12},
+    {17, "  The binary format is the only format which"},
+    {18, "  Glyphmonger can read if you want load in a"},
+    {19, "  mouse cursor to edit.  I recommend saving "},
+    {20, "  your data files in Binary and Basic Data  "},
+    {21, "  formats so that you can edit them later.  "},
+    {23, "  Refer to the documentation file for more "},
+    {24, "  information on the various formats.       "},
+};
+
+constexpr PanelLine kNameScreen[] = {
+    {10, " Enter a name: "},
+    {13, " You can enter any name you wish using the"},
+    {14, " 8 letter name format plus 3 letter extension."},
+    {16, "   ex: HOURGLAS.HEX  or  CURSOR.BAS           "},
+    {18, " I recommend these extensions:                "},
+    {19, "   filename.BIN   for Binary format.          "},
+    {20, "   filename.HEX   for Hexadecimal format.     "},
+    {21, "   filename.BAS   for Basic Data format.      "},
+    {23, " Refer to the documentation file for more "},
+    {24, " information on the various formats.       "},
+    {26, "       ENTER NOTHING TO CANCEL SAVE FILE.     ", 12},
+};
 
 void DrawFormatScreen(Display& display) {
     DrawDialogFrame(display, 400, 395, kTitle);
-    PrintLine(display, 10, " Choose a format:  press 1, 2, 3, or Esc.");
-    PrintLine(display, 12, "  1) Binary format.");
-    PrintLine(display, 13, "  2) Hexadecimal format.");
-    PrintLine(display, 14, "  3) Basic Data format.");
-    display.SetTextColor(12);
-    PrintLine(display, 15, "  Esc to cancel Save File.");
-    display.SetTextColor(15);
-    PrintLine(display, 17, "  The binary format is the only format which");
-    PrintLine(display, 18, "  Glyphmonger can read if you want load in a");
-    PrintLine(display, 19, "  mouse cursor to edit.  I recommend saving ");
-    PrintLine(display, 20, "  your data files in Binary and Basic Data  ");
-    PrintLine(display, 21, "  formats so that you can edit them later.  ");
-    PrintLine(display, 23, "  Refer to the documentation file for more ");
-    PrintLine(display, 24, "  information on the various formats.       ");
+    PrintPanelLines(display, 15, kFormatScreen);
 }
 
 void DrawNameScreen(Display& display) {
     DrawDialogFrame(display, 430, 425, kTitle);
-    PrintLine(display, 10, " Enter a name: ");
-    PrintLine(display, 13, " You can enter any name you wish using the");
-    PrintLine(display, 14, " 8 letter name format plus 3 letter extension.");
-    PrintLine(display, 16, "   ex: HOURGLAS.HEX  or  CURSOR.BAS           ");
-    PrintLine(display, 18, " I recommend these extensions:                ");
-    PrintLine(display, 19, "   filename.BIN   for Binary format.          ");
-    PrintLine(display, 20, "   filename.HEX   for Hexadecimal format.     ");
-    PrintLine(display, 21, "   filename.BAS   for Basic Data format.      ");
-    PrintLine(display, 23, " Refer to the documentation file for more ");
-    PrintLine(display, 24, " information on the various formats.       ");
-    display.SetTextColor(12);
-    PrintLine(display, 26, "       ENTER NOTHING TO CANCEL SAVE FILE.     ");
+    PrintPanelLines(display, 15, kNameScreen);
 }
 
 }  // namespace
