@@ -3,6 +3,9 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -86,118 +89,164 @@ namespace {
 // fill can pass through pixels that already had the paint colour. The marks are
 // stripped once the fill is done.
 constexpr uint8_t kFillMark = 0x10;
-constexpr uint64_t kEveryByte = 0x0101010101010101ull;
 
-// True when every one of the 8 pixels at p is open: not the border, not yet painted.
-inline bool AllOpen(const uint8_t* p, uint64_t borderBytes) {
-    uint64_t word = 0;
-    std::memcpy(&word, p, sizeof word);
-    const uint64_t equalBorder = word ^ borderBytes;
-    const bool hasBorder = ((equalBorder - kEveryByte) & ~equalBorder & (kEveryByte << 7)) != 0;
-    return !hasBorder && (word & (kEveryByte * kFillMark)) == 0;
-}
+// Sixteen pixels at a time, through the compiler's portable vector types.
+using Pixels16 = uint8_t __attribute__((vector_size(16)));
+constexpr int kChunk = 16;
 
-// True when every one of the 8 pixels at p is painted already, or all are the border.
-inline bool AllClosed(const uint8_t* p, uint64_t borderBytes) {
-    uint64_t word = 0;
-    std::memcpy(&word, p, sizeof word);
-    constexpr uint64_t kMarks = kEveryByte * kFillMark;
-    return (word & kMarks) == kMarks || word == borderBytes;
+enum class Chunk { AllOpen, AllClosed, Mixed };
+
+// A pixel is closed when it is the border or already painted.
+inline Chunk Classify(const uint8_t* p, uint8_t border) {
+#if defined(__SSE2__)
+    // One instruction gathers the sixteen answers into a bit mask.
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i marks = _mm_set1_epi8(static_cast<char>(kFillMark));
+    const __m128i closed =
+        _mm_or_si128(_mm_cmpeq_epi8(pixels, _mm_set1_epi8(static_cast<char>(border))),
+                     _mm_cmpeq_epi8(_mm_and_si128(pixels, marks), marks));
+    const int mask = _mm_movemask_epi8(closed);
+    return mask == 0 ? Chunk::AllOpen : mask == 0xFFFF ? Chunk::AllClosed : Chunk::Mixed;
+#else
+    Pixels16 pixels;
+    std::memcpy(&pixels, p, sizeof pixels);
+    const Pixels16 closed = (pixels == border) | ((pixels & kFillMark) != 0);
+    uint64_t halves[2];
+    std::memcpy(halves, &closed, sizeof halves);
+    if ((halves[0] | halves[1]) == 0) {
+        return Chunk::AllOpen;
+    }
+    if ((halves[0] & halves[1]) == ~uint64_t{0}) {
+        return Chunk::AllClosed;
+    }
+    return Chunk::Mixed;
+#endif
 }
 
 inline bool Open(uint8_t pixel, uint8_t border) {
     return pixel != border && (pixel & kFillMark) == 0;
 }
 
-// Pushes one seed for each run of open pixels in row y between left and right.
-void SeedRuns(Screen& screen, std::vector<std::pair<int, int>>& stack, int y, int left, int right,
-              uint8_t border) {
+using FillSpan = Screen::FillSpan;
+
+// Pushes each run of open pixels of row y between left and right.
+void PushRuns(Screen& screen, std::vector<FillSpan>& stack, int y, int left, int right,
+              int direction, int parentLeft, int parentRight, uint8_t border) {
     const uint8_t* row = screen.RowPointer(y);
-    const uint64_t borderBytes = kEveryByte * border;
-    bool inRun = false;
+    int runStart = -1;
+    auto close = [&](int end) {
+        if (runStart >= 0) {
+            stack.push_back({static_cast<int16_t>(runStart), static_cast<int16_t>(end),
+                             static_cast<int16_t>(y), static_cast<int16_t>(direction),
+                             static_cast<int16_t>(parentLeft), static_cast<int16_t>(parentRight)});
+            runStart = -1;
+        }
+    };
     int x = left;
     while (x <= right) {
-        if (x + 8 <= right + 1) {
-            if (AllOpen(row + x, borderBytes)) {
-                if (!inRun) {
-                    stack.emplace_back(x, y);
-                    inRun = true;
+        if (x + kChunk <= right + 1) {
+            const Chunk chunk = Classify(row + x, border);
+            if (chunk == Chunk::AllOpen) {
+                if (runStart < 0) {
+                    runStart = x;
                 }
-                x += 8;
+                x += kChunk;
                 continue;
             }
-            if (AllClosed(row + x, borderBytes)) {
-                inRun = false;
-                x += 8;
+            if (chunk == Chunk::AllClosed) {
+                close(x - 1);
+                x += kChunk;
                 continue;
             }
         }
-        const bool open = Open(row[x], border);
-        if (open && !inRun) {
-            stack.emplace_back(x, y);
+        if (Open(row[x], border)) {
+            if (runStart < 0) {
+                runStart = x;
+            }
+        } else {
+            close(x - 1);
         }
-        inRun = open;
         ++x;
     }
+    close(right);
 }
 
 }  // namespace
 
 void FloodFill(Screen& screen, int x, int y, uint8_t paint, uint8_t border) {
-    if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) {
+    if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight ||
+        !Open(screen.RowPointer(y)[x], border)) {
         return;
     }
+    // Every run of non-border pixels in a row ends up either wholly painted or not at
+    // all, because each paint spreads to the border on both sides. So a popped run
+    // whose first pixel is painted is done, and the run a span was found from needs
+    // no second scan: only what the new span reaches beyond it does.
     const uint8_t marked = static_cast<uint8_t>(paint | kFillMark);
-    const uint64_t borderBytes = kEveryByte * border;
-    std::vector<std::pair<int, int>>& stack = screen.FloodFillStack();
+    std::vector<FillSpan>& stack = screen.FloodFillStack();
     stack.clear();
-    stack.emplace_back(x, y);
+    stack.push_back(
+        {static_cast<int16_t>(x), static_cast<int16_t>(x), static_cast<int16_t>(y), 0, 0, -1});
     int top = y;
     int bottom = y;
     int leftmost = x;
     int rightmost = x;
     while (!stack.empty()) {
-        const auto [seedX, seedY] = stack.back();
+        const FillSpan span = stack.back();
         stack.pop_back();
-        uint8_t* row = screen.RowPointer(seedY);
-        if (!Open(row[seedX], border)) {
+        uint8_t* row = screen.RowPointer(span.y);
+        if (!Open(row[span.left], border)) {
             continue;
         }
-        int left = seedX;
-        while (left >= 8 && AllOpen(row + left - 8, borderBytes)) {
-            left -= 8;
+        int left = span.left;
+        while (left >= kChunk && Classify(row + left - kChunk, border) == Chunk::AllOpen) {
+            left -= kChunk;
         }
         while (left > 0 && Open(row[left - 1], border)) {
             --left;
         }
-        int right = seedX;
-        while (right + 8 < kScreenWidth && AllOpen(row + right + 1, borderBytes)) {
-            right += 8;
+        int right = span.right;
+        while (right + kChunk < kScreenWidth &&
+               Classify(row + right + 1, border) == Chunk::AllOpen) {
+            right += kChunk;
         }
         while (right < kScreenWidth - 1 && Open(row[right + 1], border)) {
             ++right;
         }
         std::memset(row + left, marked, static_cast<size_t>(right - left + 1));
-        top = std::min(top, seedY);
-        bottom = std::max(bottom, seedY);
+        top = std::min(top, static_cast<int>(span.y));
+        bottom = std::max(bottom, static_cast<int>(span.y));
         leftmost = std::min(leftmost, left);
         rightmost = std::max(rightmost, right);
-        if (seedY > 0) {
-            SeedRuns(screen, stack, seedY - 1, left, right, border);
-        }
-        if (seedY < kScreenHeight - 1) {
-            SeedRuns(screen, stack, seedY + 1, left, right, border);
+
+        for (const int direction : {-1, 1}) {
+            const int neighbourY = span.y + direction;
+            if (neighbourY < 0 || neighbourY >= kScreenHeight) {
+                continue;
+            }
+            if (direction == -span.direction) {
+                // The row this span was found from: its own span is painted already.
+                if (left < span.parentLeft) {
+                    PushRuns(screen, stack, neighbourY, left, span.parentLeft - 1, direction, left,
+                             right, border);
+                }
+                if (right > span.parentRight) {
+                    PushRuns(screen, stack, neighbourY, span.parentRight + 1, right, direction,
+                             left, right, border);
+                }
+            } else {
+                PushRuns(screen, stack, neighbourY, left, right, direction, left, right, border);
+            }
         }
     }
-    constexpr uint64_t kUnmark = ~(kEveryByte * kFillMark);
     for (int row = top; row <= bottom; ++row) {
         uint8_t* pixels = screen.RowPointer(row);
         int px = leftmost;
-        for (; px + 8 <= rightmost + 1; px += 8) {
-            uint64_t word = 0;
-            std::memcpy(&word, pixels + px, sizeof word);
-            word &= kUnmark;
-            std::memcpy(pixels + px, &word, sizeof word);
+        for (; px + kChunk <= rightmost + 1; px += kChunk) {
+            Pixels16 chunk;
+            std::memcpy(&chunk, pixels + px, sizeof chunk);
+            chunk &= static_cast<uint8_t>(~kFillMark);
+            std::memcpy(pixels + px, &chunk, sizeof chunk);
         }
         for (; px <= rightmost; ++px) {
             pixels[px] &= static_cast<uint8_t>(~kFillMark);

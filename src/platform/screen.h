@@ -50,8 +50,15 @@ class Screen {
     void ScrollTextRecord(int firstRow, int lastRow);
     void ClearTextRecord();
 
+    // A run of pixels the flood fill still has to paint, with the span of the row it
+    // was found from, which needs no second look.
+    struct FillSpan {
+        int16_t left, right, y;
+        int16_t direction;  // +1 found from the row above, -1 from below, 0 the seed
+        int16_t parentLeft, parentRight;
+    };
     // The flood fill's work list, kept so that filling one small cell allocates nothing.
-    std::vector<std::pair<int, int>>& FloodFillStack() { return fillStack_; }
+    std::vector<FillSpan>& FloodFillStack() { return fillStack_; }
 
   private:
     static size_t Index(int x, int y) {
@@ -61,7 +68,7 @@ class Screen {
     std::vector<uint8_t> pixels_;
     std::array<std::string, kTextRows> text_;
     uint64_t revision_ = 0;
-    std::vector<std::pair<int, int>> fillStack_;
+    std::vector<FillSpan> fillStack_;
 };
 
 }  // namespace glyph
