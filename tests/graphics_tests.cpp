@@ -3,6 +3,9 @@
 
 #include "platform/graphics.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace glyph {
 namespace {
 
@@ -95,6 +98,61 @@ TEST(FloodFill, WholeScreenWithoutDeepRecursion) {
     FloodFill(screen, 0, 0, 2, 7);
     EXPECT_EQ(CountColour(screen, 0), 0);
     EXPECT_EQ(screen.Pixel(639, 479), 2);
+}
+
+// The plain definition: every pixel 4-connected to the seed without crossing the border.
+Screen ReferenceFill(const Screen& before, int x, int y, uint8_t paint, uint8_t border) {
+    Screen after = before;
+    std::vector<uint8_t> seen(kScreenWidth * kScreenHeight, 0);
+    std::vector<std::pair<int, int>> queue;
+    if (before.Pixel(x, y) != border) {
+        queue.emplace_back(x, y);
+        seen[static_cast<size_t>(y * kScreenWidth + x)] = 1;
+    }
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const auto [px, py] = queue[i];
+        after.SetPixel(px, py, paint);
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int nx = px + dx;
+            const int ny = py + dy;
+            if (nx < 0 || nx >= kScreenWidth || ny < 0 || ny >= kScreenHeight) {
+                continue;
+            }
+            uint8_t& mark = seen[static_cast<size_t>(ny * kScreenWidth + nx)];
+            if (!mark && before.Pixel(nx, ny) != border) {
+                mark = 1;
+                queue.emplace_back(nx, ny);
+            }
+        }
+    }
+    return after;
+}
+
+TEST(FloodFill, MatchesThePlainDefinitionOnRandomScreens) {
+    uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (int round = 0; round < 40; ++round) {
+        Screen screen;
+        // Blobs of three colours, so that regions twist, split and hold the paint colour.
+        for (int box = 0; box < 300; ++box) {
+            const int x = static_cast<int>(next() % 640);
+            const int y = static_cast<int>(next() % 480);
+            FillBox(screen, x, y, x + static_cast<int>(next() % 40),
+                    y + static_cast<int>(next() % 40), static_cast<uint8_t>(next() % 3));
+        }
+        const int x = static_cast<int>(next() % 640);
+        const int y = static_cast<int>(next() % 480);
+        const auto border = static_cast<uint8_t>(next() % 3);
+        const auto paint = static_cast<uint8_t>(next() % 4);
+        const Screen want = ReferenceFill(screen, x, y, paint, border);
+        FloodFill(screen, x, y, paint, border);
+        EXPECT_TRUE(
+            std::equal(screen.Pixels().begin(), screen.Pixels().end(), want.Pixels().begin()))
+            << "round " << round;
+    }
 }
 
 TEST(FloodFill, SeedOffTheScreenOrOnTheBorderDoesNothing) {
