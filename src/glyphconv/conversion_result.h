@@ -1,0 +1,22 @@
+// What a reader gives back: a pointer, or a message that names the file and the place.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "glyphconv/pointer_glyph.h"
+
+namespace glyph {
+
+struct ReadResult {
+    std::optional<PointerGlyph> glyph;
+    std::string error;                  // "NAME:LINE: what is wrong" when glyph is empty
+    std::vector<std::string> warnings;  // things the user should know about a good read
+};
+
+inline ReadResult ReadFailure(std::string message) {
+    return {std::nullopt, std::move(message), {}};
+}
+
+}  // namespace glyph

@@ -1,0 +1,161 @@
+// The readers of the editor's formats. The binary reader goes through the editor's
+// own validated load, so the two can never disagree about a file.
+#include "glyphconv/editor_format_readers.h"
+
+#include <cctype>
+
+#include "files/item_reader.h"
+#include "files/validated_load.h"
+#include "model/row_encoding.h"
+
+namespace glyph {
+
+std::vector<std::string> SplitLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        const bool last = end == std::string_view::npos;
+        if (last) {
+            end = bytes.size();
+        }
+        std::string line(bytes.substr(start, end - start));
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+    std::string shown(text.substr(0, 40));
+    for (char& c : shown) {
+        if (!std::isprint(static_cast<unsigned char>(c))) {
+            c = '?';
+        }
+    }
+    return "\"" + shown + (text.size() > 40 ? "...\"" : "\"");
+}
+
+bool IsHexWord(std::string_view text) {
+    if (text.size() != 6 || text.substr(0, 2) != "&H") {
+        return false;
+    }
+    for (char c : text.substr(2)) {
+        if (!std::isxdigit(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string RowOfWord(std::string_view hexText) {
+    const auto word = static_cast<uint16_t>(RowWord(hexText));
+    std::string row;
+    for (int bit = 15; bit >= 0; --bit) {
+        row.push_back(((word >> bit) & 1u) ? '1' : '0');
+    }
+    return row;
+}
+
+}  // namespace
+
+ReadResult ReadBinaryPointer(std::string_view bytes, const std::string& name) {
+    PointerGlyph glyph = BlankGlyph();
+    MemoryByteSource source{std::string(bytes)};
+    const LoadResult load = LoadBinaryPointer(source, glyph.maskRows);
+    if (load.outcome == LoadOutcome::Failed) {
+        return ReadFailure(name +
+                           ": only blanks follow the last line; the editor refuses this file "
+                           "(\"Input past end of file\")");
+    }
+    if (load.outcome == LoadOutcome::Rejected) {
+        // Walk the items again to say which one is at fault.
+        MemoryByteSource again{std::string(bytes)};
+        ItemReader reader(again);
+        ItemSummary item;
+        for (int row = 1; row <= 32 && !reader.AtEndOfData(); ++row) {
+            reader.ReadItem(item);
+            const bool good =
+                item.length >= 16 && item.prefix.find_first_not_of("01") == std::string::npos;
+            if (!good) {
+                return ReadFailure(name + ": row " + std::to_string(row) +
+                                   ": expected 16 characters '0' or '1', found " +
+                                   Quoted(item.prefix));
+            }
+        }
+        return ReadFailure(name + ": not a binary pointer file");
+    }
+    ReadResult result{glyph, {}, {}};
+    if (load.rowsLoaded < 32) {
+        result.warnings.push_back(name + ": only " + std::to_string(load.rowsLoaded) +
+                                  " of 32 rows; the others are taken as UNCHANGED");
+    }
+    return result;
+}
+
+ReadResult ReadHexadecimalPointer(std::string_view bytes, const std::string& name) {
+    const std::vector<std::string> lines = SplitLines(bytes);
+    if (lines.size() != 32) {
+        return ReadFailure(name + ": expected 32 lines of &H words, found " +
+                           std::to_string(lines.size()));
+    }
+    PointerGlyph glyph = BlankGlyph();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!IsHexWord(lines[i])) {
+            return ReadFailure(name + ":" + std::to_string(i + 1) +
+                               ": expected &H and four hexadecimal digits, found " +
+                               Quoted(lines[i]));
+        }
+        glyph.maskRows.Store(static_cast<int>(i) + 1, RowOfWord(lines[i]));
+    }
+    return {glyph, {}, {}};
+}
+
+ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name) {
+    const std::vector<std::string> lines = SplitLines(bytes);
+    if (lines.size() != 36) {
+        return ReadFailure(name + ": expected 36 lines (4 header lines and 32 DATA lines), found " +
+                           std::to_string(lines.size()));
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        if (!lines[i].starts_with("REM")) {
+            return ReadFailure(name + ":" + std::to_string(i + 1) +
+                               ": expected a REM line, found " + Quoted(lines[i]));
+        }
+    }
+    if (lines[3].find_first_not_of(' ') != std::string::npos) {
+        return ReadFailure(name + ":4: expected a line of blanks, found " + Quoted(lines[3]));
+    }
+    PointerGlyph glyph = BlankGlyph();
+    for (size_t i = 4; i < 36; ++i) {
+        const std::string& line = lines[i];
+        const std::string where = name + ":" + std::to_string(i + 1) + ": ";
+        // DATA &H9FFF : REM 1001111111111111
+        if (line.size() != 34 || !line.starts_with("DATA ") || line.substr(11, 7) != " : REM ") {
+            return ReadFailure(where + "expected \"DATA &Hxxxx : REM \" and 16 bits, found " +
+                               Quoted(line));
+        }
+        const std::string word = line.substr(5, 6);
+        const std::string row = line.substr(18);
+        if (!IsHexWord(word)) {
+            return ReadFailure(where + "expected &H and four hexadecimal digits, found " +
+                               Quoted(word));
+        }
+        if (row.find_first_not_of("01") != std::string::npos) {
+            return ReadFailure(where + "the REM row must be 16 characters '0' or '1', found " +
+                               Quoted(row));
+        }
+        if (RowOfWord(word) != row) {
+            return ReadFailure(where + "DATA word " + word + " does not match its REM row " + row);
+        }
+        glyph.maskRows.Store(static_cast<int>(i) - 3, row);
+    }
+    return {glyph, {}, {}};
+}
+
+}  // namespace glyph

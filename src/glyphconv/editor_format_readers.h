@@ -1,0 +1,22 @@
+// Reading the editor's three formats back, strictly, with messages that point at the fault.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "glyphconv/conversion_result.h"
+
+namespace glyph {
+
+// Accepts exactly what the editor's load accepts. Rows the file does not reach stay
+// UNCHANGED, with a warning.
+ReadResult ReadBinaryPointer(std::string_view bytes, const std::string& name);
+// 32 lines of "&H" and four hexadecimal digits.
+ReadResult ReadHexadecimalPointer(std::string_view bytes, const std::string& name);
+// Three REM lines, a blank line and 32 DATA lines whose word matches their REM row.
+ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name);
+
+// Splits text into lines at LF, dropping a CR before it; a final line end adds no line.
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+}  // namespace glyph

@@ -1,0 +1,20 @@
+// Pictures of a pointer: a PNG of the pointer itself, and a proof sheet over backgrounds.
+#pragma once
+
+#include <string>
+
+#include "glyphconv/pointer_glyph.h"
+
+namespace glyph {
+
+// An RGBA PNG, each pixel scale x scale: UNCHANGED transparent, WHITE and BLACK opaque.
+// The glyph must hold no INVERTED pixel (see WithoutInverted). Empty with a reason set
+// when libpng fails.
+std::string PointerPng(const PointerGlyph& glyph, int scale, std::string& error);
+
+// The pointer over black, white, mid-grey, a checkerboard and each of the 16 palette
+// colours, drawn as the mouse driver draws it (AND with the screen mask, XOR with the
+// cursor mask), so that INVERTED pixels show where they vanish.
+std::string ProofSheetPng(const PointerGlyph& glyph, std::string& error);
+
+}  // namespace glyph

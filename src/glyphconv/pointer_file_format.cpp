@@ -1,0 +1,96 @@
+// One table of the formats: name, extension, and whether it can be read back.
+#include "glyphconv/pointer_file_format.h"
+
+#include <array>
+#include <cctype>
+#include <filesystem>
+
+namespace glyph {
+
+namespace {
+
+struct FormatRow {
+    FileFormat format;
+    std::string_view name;
+    bool readable;
+    bool lacksInverted;
+};
+
+constexpr std::array<FormatRow, 8> kFormats = {{
+    {FileFormat::Binary, "bin", true, false},
+    {FileFormat::Hexadecimal, "hex", true, false},
+    {FileFormat::BasicData, "bas", true, false},
+    {FileFormat::WindowsCursor, "cur", true, false},
+    {FileFormat::CHeader, "h", true, false},
+    {FileFormat::XBitmap, "xbm", false, true},
+    {FileFormat::Xcursor, "xcur", false, true},
+    {FileFormat::Png, "png", false, true},
+}};
+
+const FormatRow& RowOf(FileFormat format) {
+    for (const FormatRow& row : kFormats) {
+        if (row.format == format) {
+            return row;
+        }
+    }
+    return kFormats[0];
+}
+
+}  // namespace
+
+std::optional<FileFormat> FormatNamed(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    for (const FormatRow& row : kFormats) {
+        if (row.name == lower) {
+            return row.format;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<FileFormat> FormatOfPath(const std::string& path) {
+    const std::string extension = std::filesystem::path(path).extension().string();
+    if (extension.size() < 2) {
+        return std::nullopt;
+    }
+    return FormatNamed(std::string_view(extension).substr(1));
+}
+
+std::optional<FileFormat> FormatOfContent(std::string_view bytes) {
+    if (bytes.size() >= 4 && bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 2 && bytes[3] == 0) {
+        return FileFormat::WindowsCursor;
+    }
+    const size_t start = bytes.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view text = bytes.substr(start);
+    if (text.starts_with("REM") || text.starts_with("DATA")) {
+        return FileFormat::BasicData;
+    }
+    if (text.starts_with("&H")) {
+        return FileFormat::Hexadecimal;
+    }
+    if (text.starts_with("/*") || text.starts_with("#")) {
+        return FileFormat::CHeader;
+    }
+    if (text[0] == '0' || text[0] == '1' || text[0] == '"') {
+        return FileFormat::Binary;
+    }
+    return std::nullopt;
+}
+
+std::string_view FormatName(FileFormat format) {
+    return RowOf(format).name;
+}
+bool CanRead(FileFormat format) {
+    return RowOf(format).readable;
+}
+bool LacksInverted(FileFormat format) {
+    return RowOf(format).lacksInverted;
+}
+
+}  // namespace glyph

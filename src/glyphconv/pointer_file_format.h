@@ -1,0 +1,30 @@
+// The formats glyphconv knows, by name, by file extension and by content.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glyph {
+
+enum class FileFormat {
+    Binary,
+    Hexadecimal,
+    BasicData,
+    WindowsCursor,
+    CHeader,
+    XBitmap,
+    Xcursor,
+    Png
+};
+
+std::optional<FileFormat> FormatNamed(std::string_view name);  // "bin", "hex", ...
+std::optional<FileFormat> FormatOfPath(const std::string& path);
+// Recognises the formats that can be read; nothing for anything else.
+std::optional<FileFormat> FormatOfContent(std::string_view bytes);
+std::string_view FormatName(FileFormat format);
+bool CanRead(FileFormat format);
+// Targets without an INVERTED pen, which need an approximation.
+bool LacksInverted(FileFormat format);
+
+}  // namespace glyph

@@ -1,0 +1,34 @@
+// '.' UNCHANGED, '#' BLACK, 'O' WHITE, '~' INVERTED; the hot spot is named below.
+#include "glyphconv/terminal_view.h"
+
+namespace glyph {
+
+std::string TerminalView(const PointerGlyph& glyph, const std::string& name) {
+    std::string text = name + ":\n";
+    for (int y = 0; y < 16; ++y) {
+        text += "  ";
+        for (int x = 0; x < 16; ++x) {
+            switch (glyph.PenAt(x, y)) {
+                case Pen::Unchanged:
+                    text += '.';
+                    break;
+                case Pen::Black:
+                    text += '#';
+                    break;
+                case Pen::White:
+                    text += 'O';
+                    break;
+                case Pen::Inverted:
+                    text += '~';
+                    break;
+            }
+        }
+        text += '\n';
+    }
+    text += "  . UNCHANGED  # BLACK  O WHITE  ~ INVERTED\n";
+    text += "  hot spot " + std::to_string(glyph.hotSpotX) + ", " + std::to_string(glyph.hotSpotY) +
+            " (from the top-left pixel, 0, 0)\n";
+    return text;
+}
+
+}  // namespace glyph

@@ -1,0 +1,127 @@
+// The ICO/CUR container with BITMAPINFOHEADER images: a two-colour palette, the XOR
+// bitmap, then the AND bitmap, rows bottom-up and padded to four bytes.
+#include "glyphconv/windows_cursor.h"
+
+#include "glyphconv/little_endian.h"
+
+namespace glyph {
+
+namespace {
+
+constexpr uint32_t kInfoHeaderSize = 40;
+
+size_t RowBytes(int size) {
+    return static_cast<size_t>((size + 31) / 32 * 4);
+}
+
+std::string CursorImage(const PointerGlyph& glyph, int scale) {
+    const int size = 16 * scale;
+    const size_t rowBytes = RowBytes(size);
+    std::string image;
+    Put32(image, kInfoHeaderSize);
+    Put32(image, static_cast<uint32_t>(size));
+    Put32(image, static_cast<uint32_t>(size * 2));  // both masks, one above the other
+    Put16(image, 1);                                // planes
+    Put16(image, 1);                                // bits per pixel
+    Put32(image, 0);                                // no compression
+    Put32(image, static_cast<uint32_t>(rowBytes * static_cast<size_t>(size) * 2));
+    Put32(image, 0);
+    Put32(image, 0);
+    Put32(image, 2);  // colours used
+    Put32(image, 0);
+    Put32(image, 0x00000000);  // palette: 0 black
+    Put32(image, 0x00FFFFFF);  //          1 white
+    for (int plane = 0; plane < 2; ++plane) {
+        const int firstRow = plane == 0 ? 17 : 1;  // the XOR (cursor) mask comes first
+        for (int y = size - 1; y >= 0; --y) {
+            std::string row(rowBytes, '\0');
+            const std::string& mask = glyph.maskRows.Row(firstRow + y / scale);
+            for (int x = 0; x < size; ++x) {
+                if (mask[static_cast<size_t>(x / scale)] == '1') {
+                    row[static_cast<size_t>(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
+                }
+            }
+            image += row;
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+std::string WriteWindowsCursor(const PointerGlyph& glyph) {
+    const std::string small = CursorImage(glyph, 1);
+    const std::string large = CursorImage(glyph, 2);
+    std::string file;
+    Put16(file, 0);  // reserved
+    Put16(file, 2);  // a cursor
+    Put16(file, 2);  // two images
+    const uint32_t firstOffset = 6 + 2 * 16;
+    uint32_t offset = firstOffset;
+    for (const auto& [image, scale] : {std::pair{&small, 1}, {&large, 2}}) {
+        file.push_back(static_cast<char>(16 * scale));
+        file.push_back(static_cast<char>(16 * scale));
+        file.push_back(2);  // colours
+        file.push_back(0);
+        Put16(file, static_cast<uint32_t>(glyph.hotSpotX * scale));
+        Put16(file, static_cast<uint32_t>(glyph.hotSpotY * scale));
+        Put32(file, static_cast<uint32_t>(image->size()));
+        Put32(file, offset);
+        offset += static_cast<uint32_t>(image->size());
+    }
+    return file + small + large;
+}
+
+ReadResult ReadWindowsCursor(std::string_view bytes, const std::string& name) {
+    if (bytes.size() < 6 || Get16(bytes, 0) != 0 || Get16(bytes, 2) != 2) {
+        return ReadFailure(name + ": not a Windows cursor file");
+    }
+    const uint32_t count = Get16(bytes, 4);
+    for (uint32_t i = 0; i < count; ++i) {
+        const size_t entry = 6 + 16 * static_cast<size_t>(i);
+        if (entry + 16 > bytes.size()) {
+            return ReadFailure(name + ": the cursor's directory is cut short");
+        }
+        if (static_cast<uint8_t>(bytes[entry]) != 16 ||
+            static_cast<uint8_t>(bytes[entry + 1]) != 16) {
+            continue;
+        }
+        // In size_t: a 32-bit offset near its maximum must not wrap past the check.
+        const size_t offset = Get32(bytes, entry + 12);
+        const size_t need = offset + kInfoHeaderSize + 8 + 2 * 16 * RowBytes(16);
+        if (need > bytes.size()) {
+            return ReadFailure(name + ": the 16 x 16 image is cut short");
+        }
+        if (Get32(bytes, offset) != kInfoHeaderSize || Get16(bytes, offset + 14) != 1 ||
+            Get32(bytes, offset + 16) != 0) {
+            return ReadFailure(name + ": the 16 x 16 image is not an uncompressed one-bit bitmap");
+        }
+        const size_t palette = offset + kInfoHeaderSize;
+        if ((Get32(bytes, palette) & 0xFFFFFF) != 0 ||
+            (Get32(bytes, palette + 4) & 0xFFFFFF) != 0xFFFFFF) {
+            return ReadFailure(name + ": the 16 x 16 image's palette is not black and white");
+        }
+        PointerGlyph glyph = BlankGlyph();
+        glyph.hotSpotX = static_cast<int>(Get16(bytes, entry + 4));
+        glyph.hotSpotY = static_cast<int>(Get16(bytes, entry + 6));
+        size_t at = palette + 8;
+        for (int plane = 0; plane < 2; ++plane) {
+            const int firstRow = plane == 0 ? 17 : 1;
+            for (int y = 15; y >= 0; --y) {
+                std::string row(16, '0');
+                for (int x = 0; x < 16; ++x) {
+                    if (static_cast<uint8_t>(bytes[at + static_cast<size_t>(x / 8)]) &
+                        (0x80 >> (x % 8))) {
+                        row[static_cast<size_t>(x)] = '1';
+                    }
+                }
+                glyph.maskRows.Store(firstRow + y, row);
+                at += RowBytes(16);
+            }
+        }
+        return {glyph, {}, {}};
+    }
+    return ReadFailure(name + ": the cursor has no 16 x 16 image");
+}
+
+}  // namespace glyph

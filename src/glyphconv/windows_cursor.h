@@ -1,0 +1,18 @@
+// Windows cursor files: one-bit images whose AND and XOR masks are the pointer's planes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "glyphconv/conversion_result.h"
+
+namespace glyph {
+
+// A .cur with two images, 16 x 16 and 32 x 32 (each pixel doubled, hot spot doubled).
+// The AND mask is the screen mask and the XOR mask the cursor mask, so all four pens
+// keep their meaning.
+std::string WriteWindowsCursor(const PointerGlyph& glyph);
+// Reads the 16 x 16 one-bit image of a .cur.
+ReadResult ReadWindowsCursor(std::string_view bytes, const std::string& name);
+
+}  // namespace glyph

@@ -1,0 +1,110 @@
+// XBM is C source with bits least significant first; Xcursor is a table of contents
+// followed by ARGB images with their hot spots.
+#include "glyphconv/x_cursor_formats.h"
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+
+#include "glyphconv/little_endian.h"
+
+namespace glyph {
+
+std::string IdentifierFor(const std::string& path) {
+    std::string stem = std::filesystem::path(path).stem().string();
+    if (stem.empty() || stem == "-") {
+        stem = "pointer";
+    }
+    for (char& c : stem) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    if (std::isdigit(static_cast<unsigned char>(stem[0]))) {
+        stem.insert(stem.begin(), '_');
+    }
+    return stem;
+}
+
+namespace {
+
+std::string XBitmap(const std::string& identifier, const PointerGlyph& glyph, bool mask,
+                    bool withHotSpot) {
+    std::string text;
+    text += "#define " + identifier + "_width 16\n";
+    text += "#define " + identifier + "_height 16\n";
+    if (withHotSpot) {
+        text += "#define " + identifier + "_x_hot " + std::to_string(glyph.hotSpotX) + "\n";
+        text += "#define " + identifier + "_y_hot " + std::to_string(glyph.hotSpotY) + "\n";
+    }
+    text += "static unsigned char " + identifier + "_bits[] = {";
+    for (int y = 0; y < 16; ++y) {
+        for (int half = 0; half < 2; ++half) {
+            unsigned byte = 0;
+            for (int bit = 0; bit < 8; ++bit) {
+                const Pen pen = glyph.PenAt(half * 8 + bit, y);
+                const bool set = mask ? pen != Pen::Unchanged : pen == Pen::Black;
+                byte |= set ? (1u << bit) : 0u;
+            }
+            std::array<char, 8> hex{};
+            std::snprintf(hex.data(), hex.size(), "0x%02x", byte);
+            const int index = y * 2 + half;
+            text += index % 8 == 0 ? "\n   " : " ";
+            text += hex.data();
+            text += index == 31 ? "};\n" : ",";
+        }
+    }
+    return text;
+}
+
+std::string XcursorImage(const PointerGlyph& glyph, int scale) {
+    const int size = 16 * scale;
+    std::string chunk;
+    Put32(chunk, 36);          // header size
+    Put32(chunk, 0xfffd0002);  // image
+    Put32(chunk, static_cast<uint32_t>(size));
+    Put32(chunk, 1);  // version
+    Put32(chunk, static_cast<uint32_t>(size));
+    Put32(chunk, static_cast<uint32_t>(size));
+    Put32(chunk, static_cast<uint32_t>(glyph.hotSpotX * scale));
+    Put32(chunk, static_cast<uint32_t>(glyph.hotSpotY * scale));
+    Put32(chunk, 0);  // delay
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const Pen pen = glyph.PenAt(x / scale, y / scale);
+            // Premultiplied ARGB: transparent is all zero.
+            const uint32_t argb = pen == Pen::White   ? 0xFFFFFFFFu
+                                  : pen == Pen::Black ? 0xFF000000u
+                                                      : 0u;
+            Put32(chunk, argb);
+        }
+    }
+    return chunk;
+}
+
+}  // namespace
+
+XBitmapPair WriteXBitmapPair(const PointerGlyph& glyph, const std::string& identifier) {
+    return {XBitmap(identifier, glyph, false, true),
+            XBitmap(identifier + "_mask", glyph, true, false)};
+}
+
+std::string WriteXcursor(const PointerGlyph& glyph) {
+    const std::string small = XcursorImage(glyph, 1);
+    const std::string large = XcursorImage(glyph, 2);
+    std::string file = "Xcur";
+    Put32(file, 16);          // header size
+    Put32(file, 0x00010000);  // version
+    Put32(file, 2);           // entries in the table of contents
+    const uint32_t first = 16 + 2 * 12;
+    Put32(file, 0xfffd0002);
+    Put32(file, 16);
+    Put32(file, first);
+    Put32(file, 0xfffd0002);
+    Put32(file, 32);
+    Put32(file, first + static_cast<uint32_t>(small.size()));
+    return file + small + large;
+}
+
+}  // namespace glyph

@@ -1,0 +1,24 @@
+// The X Window System's cursor formats: an X bitmap pair and an Xcursor file.
+#pragma once
+
+#include <string>
+
+#include "glyphconv/pointer_glyph.h"
+
+namespace glyph {
+
+struct XBitmapPair {
+    std::string source;  // NAME.xbm: 1 where the pointer is black
+    std::string mask;    // NAME_mask.xbm: 1 where the pointer is drawn at all
+};
+
+// For `xsetroot -cursor NAME.xbm NAME_mask.xbm`: black foreground, white background.
+// The glyph must hold no INVERTED pixel (see WithoutInverted).
+XBitmapPair WriteXBitmapPair(const PointerGlyph& glyph, const std::string& identifier);
+// An Xcursor file with images of nominal sizes 16 and 32. No INVERTED pixels.
+std::string WriteXcursor(const PointerGlyph& glyph);
+
+// A C identifier made from a file name: its stem, other characters as '_'.
+std::string IdentifierFor(const std::string& path);
+
+}  // namespace glyph

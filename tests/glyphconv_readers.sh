@@ -1,0 +1,72 @@
+#!/bin/bash
+# glyphconv's outputs read by programs no one here wrote: ImageMagick reads the PNG
+# and the .cur, xsetroot takes the X bitmap pair, libXcursor loads the Xcursor file.
+set -euo pipefail
+glyphconv=${1:?usage: glyphconv_readers.sh path/to/glyphconv}
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The editor's default arrow, as the editor saves it.
+for row in 1001111111111111 1000111111111111 1010011111111111 1011001111111111 \
+    1011100111111111 1011110011111111 1011111001111111 1011111100111111 1011111110011111 \
+    1011111000001111 1011011011111111 1010101101111111 1001101101111111 1111110110111111 \
+    1111110110111111 1111111000111111 0000000000000000 0010000000000000 0011000000000000 \
+    0011100000000000 0011110000000000 0011111000000000 0011111100000000 0011111110000000 \
+    0011111111000000 0011111000000000 0011011000000000 0010001100000000 0000001100000000 \
+    0000000110000000 0000000110000000 0000000000000000; do
+    printf '%s\r\n' "$row"
+done >ARROW.BIN
+
+# PNG: size, an alpha channel, transparent where UNCHANGED, black and white elsewhere.
+"$glyphconv" --scale 4 ARROW.BIN arrow.png 2>/dev/null
+[ "$(identify -format '%w %h' arrow.png)" = "64 64" ] || fail "png size"
+[ "$(convert arrow.png -crop 1x1+0+0 -format '%[fx:int(255*a)]' info:)" = 0 ] || fail "png: UNCHANGED is transparent"
+[ "$(convert arrow.png -crop 1x1+4+0 -format '%[fx:int(255*a)] %[fx:int(255*r)]' info:)" = "255 0" ] || fail "png: BLACK"
+[ "$(convert arrow.png -crop 1x1+8+4 -format '%[fx:int(255*a)] %[fx:int(255*r)]' info:)" = "255 255" ] || fail "png: WHITE"
+
+# Windows cursor: two images, 16 and 32 pixels, hot spot 1,1 and 2,2 in the directory.
+"$glyphconv" ARROW.BIN arrow.cur
+[ "$(identify -format '%w ' arrow.cur)" = "16 32 " ] || fail "cur sizes: $(identify -format '%w ' arrow.cur)"
+[ "$(od -An -tu2 -j10 -N4 arrow.cur | tr -s ' ')" = " 1 1" ] || fail "cur hot spot"
+[ "$(od -An -tu2 -j26 -N4 arrow.cur | tr -s ' ')" = " 2 2" ] || fail "cur 32-pixel hot spot"
+convert 'arrow.cur[0]' cur16.png
+[ "$(convert cur16.png -crop 1x1+0+0 -format '%[fx:int(255*a)]' info:)" = 0 ] || fail "cur: UNCHANGED is transparent"
+[ "$(convert cur16.png -crop 1x1+1+0 -format '%[fx:int(255*a)] %[fx:int(255*r)]' info:)" = "255 0" ] || fail "cur: BLACK"
+[ "$(convert cur16.png -crop 1x1+2+1 -format '%[fx:int(255*a)] %[fx:int(255*r)]' info:)" = "255 255" ] || fail "cur: WHITE"
+
+# X bitmap pair, taken by xsetroot in a real X server.
+"$glyphconv" ARROW.BIN arrow.xbm 2>/dev/null
+display_number=$((200 + RANDOM % 100))
+Xvfb ":$display_number" -screen 0 320x240x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do DISPLAY=":$display_number" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+DISPLAY=":$display_number" xsetroot -cursor arrow.xbm arrow_mask.xbm || fail "xsetroot refused the pair"
+
+# Xcursor, loaded by libXcursor: sizes, hot spots and pixels.
+"$glyphconv" ARROW.BIN arrow.xcur 2>/dev/null
+cat >load.c <<'C'
+#include <X11/Xcursor/Xcursor.h>
+#include <stdio.h>
+int main(int argc, char **argv) {
+    XcursorImages *images = XcursorFilenameLoadAllImages(argv[1]);
+    if (!images || images->nimage != 2) return 2;
+    XcursorImage *small = images->images[0], *large = images->images[1];
+    if (small->width != 16 || small->xhot != 1 || small->yhot != 1) return 3;
+    if (large->width != 32 || large->xhot != 2 || large->yhot != 2) return 4;
+    if (small->pixels[0] != 0 || small->pixels[1] != 0xff000000u) return 5;
+    if (small->pixels[16 + 2] != 0xffffffffu) return 6;
+    if (large->pixels[2 * 32 * 1 + 4] != 0xffffffffu) return 7;
+    XcursorImagesDestroy(images);
+    return 0;
+}
+C
+cc -o load load.c -lXcursor -lX11
+./load arrow.xcur || fail "libXcursor: check $? failed"
+
+echo "glyphconv real readers: png, cur, xbm, xcur passed"

@@ -1,0 +1,259 @@
+// glyphconv: round trips, strict readers, the INVERTED policies and the command line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "files/pointer_formats.h"
+#include "glyphconv/c_header.h"
+#include "glyphconv/editor_format_readers.h"
+#include "glyphconv/glyphconv_cli.h"
+#include "glyphconv/little_endian.h"
+#include "glyphconv/windows_cursor.h"
+#include "glyphconv/x_cursor_formats.h"
+#include "model/pointer_shape.h"
+#include "test_support.h"
+
+namespace glyph {
+namespace {
+
+using testing::ReadWholeFile;
+using testing::TemporaryDirectory;
+using testing::WriteWholeFile;
+
+PointerGlyph DefaultGlyph() {
+    PointerShape shape;
+    shape.LoadDefaultShape();
+    return {shape.maskRows, 1, 1};
+}
+
+// Shapes that use all four pens in different places.
+std::vector<PointerGlyph> TableOfShapes() {
+    std::vector<PointerGlyph> shapes = {DefaultGlyph(), BlankGlyph()};
+    PointerGlyph stripes = BlankGlyph();
+    PointerGlyph diagonal = BlankGlyph();
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            stripes.SetPen(
+                x, y,
+                static_cast<Pen>(std::array{0, 11, 12, 15}[static_cast<size_t>((x + y) % 4)]));
+            if (x == y) {
+                diagonal.SetPen(x, y, Pen::Inverted);
+            } else if (x == 15 - y) {
+                diagonal.SetPen(x, y, Pen::White);
+            } else if (x == 0 || y == 15) {
+                diagonal.SetPen(x, y, Pen::Black);
+            }
+        }
+    }
+    diagonal.hotSpotX = 7;
+    diagonal.hotSpotY = 3;
+    shapes.push_back(stripes);
+    shapes.push_back(diagonal);
+    return shapes;
+}
+
+TEST(Glyphconv, RoundTripsThroughEveryReadableFormat) {
+    for (const PointerGlyph& original : TableOfShapes()) {
+        MaskRows rows = original.maskRows;
+        const std::string bin = BinaryFormat(rows);
+        const ReadResult fromBin = ReadBinaryPointer(bin, "a.bin");
+        ASSERT_TRUE(fromBin.glyph) << fromBin.error;
+        MaskRows hexRows = fromBin.glyph->maskRows;
+        const ReadResult fromHex = ReadHexadecimalPointer(HexadecimalFormat(hexRows), "a.hex");
+        ASSERT_TRUE(fromHex.glyph) << fromHex.error;
+        MaskRows basRows = fromHex.glyph->maskRows;
+        const ReadResult fromBas = ReadBasicDataPointer(BasicDataFormat(basRows), "a.bas");
+        ASSERT_TRUE(fromBas.glyph) << fromBas.error;
+        PointerGlyph withHotSpot = *fromBas.glyph;
+        withHotSpot.hotSpotX = original.hotSpotX;
+        withHotSpot.hotSpotY = original.hotSpotY;
+        const ReadResult fromCur = ReadWindowsCursor(WriteWindowsCursor(withHotSpot), "a.cur");
+        ASSERT_TRUE(fromCur.glyph) << fromCur.error;
+        const ReadResult fromHeader = ReadCHeader(WriteCHeader(*fromCur.glyph, "a"), "a.h");
+        ASSERT_TRUE(fromHeader.glyph) << fromHeader.error;
+        EXPECT_EQ(*fromHeader.glyph, original);
+        EXPECT_EQ(BinaryFormat(fromHeader.glyph->maskRows), bin);
+    }
+}
+
+TEST(Glyphconv, ReadersNameTheFileTheLineAndTheFault) {
+    MaskRows rows = DefaultGlyph().maskRows;
+    std::string hex = HexadecimalFormat(rows);
+    hex.replace(hex.find("&HA7FF"), 6, "&HA7FG");
+    std::string bas = BasicDataFormat(rows);
+    bas.replace(bas.find("DATA &H8FFF"), 11, "DATA &H8FFE");
+    std::string bin = BinaryFormat(rows);
+    bin.replace(bin.find("1010011111111111"), 16, "10100111111x1111");
+    struct Case {
+        const char* name;
+        ReadResult result;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"hexadecimal digit", ReadHexadecimalPointer(hex, "A.HEX"),
+         "A.HEX:3: expected &H and four hexadecimal digits, found \"&HA7FG\""},
+        {"DATA against REM", ReadBasicDataPointer(bas, "A.BAS"),
+         "A.BAS:6: DATA word &H8FFE does not match its REM row 1000111111111111"},
+        {"binary row", ReadBinaryPointer(bin, "A.BIN"),
+         "A.BIN: row 3: expected 16 characters '0' or '1', found \"10100111111x1111\""},
+        {"binary trailing blanks", ReadBinaryPointer(BinaryFormat(rows) + "  ", "A.BIN"),
+         "A.BIN: only blanks follow the last line; the editor refuses this file (\"Input past end "
+         "of file\")"},
+        {"short hexadecimal", ReadHexadecimalPointer("&H0000\r\n", "A.HEX"),
+         "A.HEX: expected 32 lines of &H words, found 1"},
+        {"not a cursor", ReadWindowsCursor("GIF89a", "A.CUR"), "A.CUR: not a Windows cursor file"},
+        // An image offset near 2^32 once wrapped past the bounds check.
+        {"image offset beyond the file",
+         ReadWindowsCursor(
+             std::string("\0\0\2\0\1\0\x10\x10\2\0\1\0\1\0\0\1\0\0\xf0\xff\xff\xff", 22), "A.CUR"),
+         "A.CUR: the 16 x 16 image is cut short"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.result.glyph) << c.name;
+        EXPECT_EQ(c.result.error, c.message) << c.name;
+    }
+}
+
+TEST(Glyphconv, BinaryReaderWarnsOfRowsTheFileDoesNotHave) {
+    const ReadResult read = ReadBinaryPointer("0000000000000000\r\n", "few.bin");
+    ASSERT_TRUE(read.glyph);
+    ASSERT_EQ(read.warnings.size(), 1u);
+    EXPECT_EQ(read.glyph->PenAt(0, 0), Pen::Black);
+    EXPECT_EQ(read.glyph->PenAt(0, 1), Pen::Unchanged);
+}
+
+TEST(Glyphconv, InvertedPolicies) {
+    PointerGlyph glyph = BlankGlyph();
+    glyph.SetPen(3, 3, Pen::Inverted);
+    glyph.SetPen(4, 3, Pen::Inverted);
+    glyph.SetPen(5, 4, Pen::Black);
+    EXPECT_FALSE(WithoutInverted(glyph, InvertPolicy::Fail));
+    const Approximation black = *WithoutInverted(glyph, InvertPolicy::Black);
+    EXPECT_EQ(black.approximated, 2);
+    EXPECT_EQ(black.glyph.PenAt(3, 3), Pen::Black);
+    const Approximation shadow = *WithoutInverted(glyph, InvertPolicy::Shadow);
+    EXPECT_EQ(shadow.glyph.PenAt(4, 4), Pen::White) << "below right of (3,3), transparent before";
+    EXPECT_EQ(shadow.glyph.PenAt(5, 4), Pen::Black) << "only transparent pixels take a shadow";
+    const Approximation checker = *WithoutInverted(glyph, InvertPolicy::Checker);
+    EXPECT_NE(checker.glyph.PenAt(3, 3), checker.glyph.PenAt(4, 3));
+}
+
+TEST(Glyphconv, WindowsCursorLayout) {
+    PointerGlyph glyph = DefaultGlyph();
+    glyph.hotSpotX = 5;
+    glyph.hotSpotY = 9;
+    const std::string cur = WriteWindowsCursor(glyph);
+    EXPECT_EQ(Get16(cur, 2), 2u) << "a cursor, not an icon";
+    EXPECT_EQ(Get16(cur, 4), 2u) << "two images";
+    EXPECT_EQ(static_cast<uint8_t>(cur[6]), 16);
+    EXPECT_EQ(Get16(cur, 10), 5u);
+    EXPECT_EQ(Get16(cur, 12), 9u);
+    EXPECT_EQ(static_cast<uint8_t>(cur[22]), 32);
+    EXPECT_EQ(Get16(cur, 26), 10u) << "hot spot doubled";
+    EXPECT_EQ(Get16(cur, 28), 18u);
+    EXPECT_EQ(cur.size(), 6u + 32 + 176 + 304);
+}
+
+TEST(Glyphconv, XcursorHeaderAndXBitmapHotSpot) {
+    const std::string xcur = WriteXcursor(BlankGlyph());
+    EXPECT_EQ(xcur.substr(0, 4), "Xcur");
+    EXPECT_EQ(Get32(xcur, 12), 2u);
+    EXPECT_EQ(xcur.size(), 16u + 24 + (36 + 16 * 16 * 4) + (36 + 32 * 32 * 4));
+    const XBitmapPair pair = WriteXBitmapPair(BlankGlyph(), "arrow");
+    EXPECT_NE(pair.source.find("#define arrow_x_hot 1"), std::string::npos);
+    EXPECT_NE(pair.mask.find("arrow_mask_bits[]"), std::string::npos);
+    EXPECT_EQ(IdentifierFor("dir/my-cursor.xbm"), "my_cursor");
+    EXPECT_EQ(IdentifierFor("3d.h"), "_3d");
+}
+
+TEST(Glyphconv, TheSystemCompilerTakesTheHeader) {
+    TemporaryDirectory dir;
+    WriteWholeFile(dir / "arrow.h", WriteCHeader(DefaultGlyph(), "arrow"));
+    WriteWholeFile(
+        dir / "use.c",
+        "#include \"arrow.h\"\n"
+        "int main(void) { return arrow_shape[0] == 0x9FFF && ARROW_HOT_X == 1 ? 0 : 1; }\n");
+    const std::string build = "cc -std=c89 -pedantic -Wall -Werror -o " + (dir / "use").string() +
+                              " " + (dir / "use.c").string();
+    ASSERT_EQ(std::system(build.c_str()), 0);
+    EXPECT_EQ(std::system((dir / "use").c_str()), 0);
+}
+
+struct Cli {
+    int Run(std::vector<std::string> args, const std::string& input = "") {
+        std::istringstream in(input);
+        out.str("");
+        err.str("");
+        return RunGlyphconv(args, in, out, err);
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST(GlyphconvCli, ExitStatusesAndMessages) {
+    TemporaryDirectory dir;
+    MaskRows rows = DefaultGlyph().maskRows;
+    WriteWholeFile(dir / "A.BIN", BinaryFormat(rows));
+    WriteWholeFile(dir / "bad.hex", "&H12\r\n");
+    const std::string a = (dir / "A.BIN").string();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string errContains;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, ""},
+        {{"--version"}, 0, ""},
+        {{}, 2, "expected INPUT and OUTPUT"},
+        {{a}, 2, "expected INPUT and OUTPUT"},
+        {{"--bogus", a, "x.hex"}, 2, "unknown option '--bogus'"},
+        {{"--to", "gif", a, "x"}, 2, "unknown format 'gif'"},
+        {{"--hotspot", "16,0", a, "x.cur"}, 2, "--hotspot takes X,Y"},
+        {{"--scale", "0", a, "x.png"}, 2, "--scale takes"},
+        {{a, (dir / "x.unknown").string()}, 2, "cannot tell the output format"},
+        {{a, "-", "--to", "xbm"}, 2, "cannot go to standard output"},
+        {{(dir / "missing.bin").string(), "x.hex"}, 1, "no such file"},
+        {{(dir / "bad.hex").string(), (dir / "x.bin").string()}, 1, "bad.hex: expected 32 lines"},
+        {{"--invert", "fail", a, (dir / "x.png").string()},
+         1,
+         "46 INVERTED pixels cannot be shown"},
+        {{a, (dir / "x.png").string()}, 0, "46 INVERTED pixels approximated for png"},
+        {{"--hotspot", "3,4", a, (dir / "x.hex").string()}, 0, "hold no hot spot"},
+        {{a, (dir / "nodir" / "x.hex").string()}, 1, "Path not found"},
+    };
+    for (const Case& c : cases) {
+        Cli cli;
+        EXPECT_EQ(cli.Run(c.args), c.status) << ::testing::PrintToString(c.args);
+        EXPECT_NE(cli.err.str().find(c.errContains), std::string::npos)
+            << ::testing::PrintToString(c.args) << ": " << cli.err.str();
+    }
+}
+
+TEST(GlyphconvCli, StandardInputAndOutputAndContentDetection) {
+    MaskRows rows = DefaultGlyph().maskRows;
+    Cli cli;
+    // A Basic Data file on standard input, detected from its content, out as hexadecimal.
+    ASSERT_EQ(cli.Run({"-", "-", "--to", "hex"}, BasicDataFormat(rows)), 0) << cli.err.str();
+    EXPECT_EQ(cli.out.str(), HexadecimalFormat(rows));
+    ASSERT_EQ(cli.Run({"--show", "-"}, BinaryFormat(rows)), 0);
+    EXPECT_NE(cli.out.str().find("  .##............."), std::string::npos);
+    EXPECT_NE(cli.out.str().find("~ INVERTED"), std::string::npos);
+    EXPECT_EQ(cli.Run({"-", "-", "--to", "bin"}, "GIF89a"), 1);
+    EXPECT_NE(cli.err.str().find("cannot tell its format"), std::string::npos);
+}
+
+TEST(GlyphconvCli, XBitmapPairAndProof) {
+    TemporaryDirectory dir;
+    MaskRows rows = DefaultGlyph().maskRows;
+    WriteWholeFile(dir / "A.BIN", BinaryFormat(rows));
+    Cli cli;
+    ASSERT_EQ(cli.Run({(dir / "A.BIN").string(), (dir / "arrow.xbm").string()}), 0)
+        << cli.err.str();
+    EXPECT_TRUE(std::filesystem::exists(dir / "arrow_mask.xbm"));
+    ASSERT_EQ(cli.Run({(dir / "A.BIN").string(), "--proof", (dir / "proof.png").string()}), 0);
+    EXPECT_EQ(ReadWholeFile(dir / "proof.png").substr(1, 3), "PNG");
+}
+
+}  // namespace
+}  // namespace glyph
