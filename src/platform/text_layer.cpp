@@ -2,13 +2,30 @@
 // colour, the rest black, so text replaces whatever graphics lay in its cells.
 #include "platform/text_layer.h"
 
+#include <array>
 #include <cstring>
 
 namespace glyph {
 
 namespace {
+
 constexpr int kLastScrollingRow = 29;
-}
+
+// For each glyph row byte, 0xFF in each of the eight bytes whose pixel is lit; bit 7
+// is the leftmost pixel, which lands in the lowest address.
+constexpr std::array<uint64_t, 256> kSpreadBits = [] {
+    std::array<uint64_t, 256> table{};
+    for (size_t bits = 0; bits < 256; ++bits) {
+        for (int x = 0; x < 8; ++x) {
+            if (bits & (0x80u >> x)) {
+                table[bits] |= 0xFFull << (8 * x);
+            }
+        }
+    }
+    return table;
+}();
+
+}  // namespace
 
 void TextLayer::PrintItem(std::string_view item) {
     const int remaining = kTextColumns - column + 1;
@@ -57,18 +74,12 @@ void TextLayer::PaintCell(int cellRow, int cellColumn, unsigned char c) {
     const auto& glyph = font_.glyphs[c];
     const int left = (cellColumn - 1) * kCellWidth;
     const int top = (cellRow - 1) * kCellHeight;
-    // Each glyph row lights up to eight pixels: spread its bits into eight bytes of
-    // 0xFF, keep the ink colour in those, and write the row in one go.
+    // Each glyph row lights up to eight pixels: its bits, spread into eight bytes of
+    // 0xFF by the table, keep the ink colour, and the row is written in one go.
     const uint64_t ink = 0x0101010101010101ull * static_cast<uint8_t>(colour);
     bool changed = false;
     for (int y = 0; y < kCellHeight; ++y) {
-        const uint8_t bits = glyph[static_cast<size_t>(y)];
-        uint64_t spread = 0;
-        for (int x = 0; x < kCellWidth; ++x) {
-            if (bits & (0x80u >> x)) {
-                spread |= 0xFFull << (8 * x);
-            }
-        }
+        const uint64_t spread = kSpreadBits[glyph[static_cast<size_t>(y)]];
         const uint64_t pixels = spread & ink;
         uint8_t* target = screen_.RowPointer(top + y) + left;
         changed = changed || std::memcmp(target, &pixels, sizeof pixels) != 0;
