@@ -168,8 +168,12 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
 bool SdlBackend::PumpEvents() {
     // One pump, then the queue drained without pumping again for each event: every
     // pump asks the X server, and an idle editor should ask as little as it can.
-    bool any = false;
     SDL_PumpEvents();
+    return DrainQueuedEvents();
+}
+
+bool SdlBackend::DrainQueuedEvents() {
+    bool any = false;
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         HandleEvent(event);
@@ -277,7 +281,10 @@ std::string SdlBackend::PollKey() {
     ThrowIfClosed();
     left_.BeginPoll();
     right_.BeginPoll();
-    bool active = PumpEvents();
+    // A wait that just timed out has pumped the X connection moments ago; asking again
+    // would only cost an idle editor its sleep. Queued events are still taken.
+    bool active = pumpedByWait_ ? DrainQueuedEvents() : PumpEvents();
+    pumpedByWait_ = false;
     active = Present(false) || active;
     if (keys_.empty() && !active && window_ != nullptr) {
         // Nothing happened and nothing changed: wait for input for at most one frame
@@ -285,9 +292,9 @@ std::string SdlBackend::PollKey() {
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(kFrame_ms))) {
             HandleEvent(event);
-            while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
-                HandleEvent(event);
-            }
+            DrainQueuedEvents();
+        } else {
+            pumpedByWait_ = true;
         }
     }
     ThrowIfClosed();

@@ -43,6 +43,8 @@ class SdlBackend final : public Backend {
   private:
     // Handles every waiting event; true when any arrived.
     bool PumpEvents();
+    // Handles the events SDL has queued already, without asking the X server.
+    bool DrainQueuedEvents();
     void HandleEvent(const SDL_Event& event);
     // Shows the frame if it changed; true when something was shown.
     bool Present(bool force);
@@ -56,6 +58,7 @@ class SdlBackend final : public Backend {
     bool closed_ = false;
     bool fullscreen_ = false;
     bool layoutDirty_ = true;
+    bool pumpedByWait_ = false;
 
     int scale_ = 1;
     int offsetX_ = 0;
