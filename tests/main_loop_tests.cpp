@@ -80,6 +80,18 @@ TEST(MainLoop, ReadoutOverTheGrid) {
     }
 }
 
+TEST(MainLoop, IdlePassesLeaveNothingToRedraw) {
+    for (auto [x, y] : {std::pair{130, 230}, {600, 400}}) {
+        Harness h;
+        h.backend.MouseTo(x, y).Idle(6);
+        h.StartEditor();
+        h.RunPasses(2);
+        const FrameKey before = h.machine.CurrentFrameKey();
+        h.RunPasses(4);
+        EXPECT_EQ(h.machine.CurrentFrameKey(), before) << "pointer at " << x << "," << y;
+    }
+}
+
 TEST(MainLoop, ShrinkingNumbersLeaveNoStaleDigit) {
     Harness h;
     h.backend.MouseTo(310, 310).Idle().MouseTo(10, 10).Idle();
