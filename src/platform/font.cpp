@@ -1,37 +1,11 @@
-// PSF reading. The file is gzip-compressed on Debian, so zlib opens it directly.
+// PSF parsing, and the code page the program's characters are in.
 #include "platform/font.h"
-
-#include <zlib.h>
 
 #include <map>
 
 namespace glyph {
 
-std::vector<std::string> StandardFontPaths() {
-    return {"/usr/share/consolefonts/default8x16.psf.gz",
-            "/usr/share/consolefonts/Lat15-VGA16.psf.gz"};
-}
-
 namespace {
-
-std::optional<std::vector<uint8_t>> ReadGzipFile(const std::string& path) {
-    gzFile file = gzopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes;
-    std::array<uint8_t, 8192> buffer{};
-    int got = 0;
-    while ((got = gzread(file, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0) {
-        bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + got);
-    }
-    const bool failed = got < 0;
-    gzclose(file);
-    if (failed) {
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 uint32_t Little32(const std::vector<uint8_t>& bytes, size_t at) {
     return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
@@ -176,26 +150,6 @@ std::optional<Font> ParsePsfFont(const std::vector<uint8_t>& bytes, std::string&
         }
     }
     return font;
-}
-
-FontLoad LoadConsoleFont(const std::vector<std::string>& paths) {
-    std::string reasons;
-    for (const std::string& path : paths) {
-        std::optional<std::vector<uint8_t>> bytes = ReadGzipFile(path);
-        if (!bytes) {
-            continue;
-        }
-        std::string error;
-        std::optional<Font> font = ParsePsfFont(*bytes, error);
-        if (font) {
-            return {std::move(font), {}};
-        }
-        reasons += "; " + path + ": " + error;
-    }
-    std::string message =
-        "glyphmonger: no 8x16 VGA console font found (install the Debian package console-data "
-        "or console-setup-linux)";
-    return {std::nullopt, message + reasons};
 }
 
 const std::array<char32_t, 256> kCodePage437 = {

@@ -20,7 +20,8 @@ struct FontLoad {
 };
 
 // The fonts tried in order: a code page 437 font first, then a Latin font mapped
-// through its Unicode table. The font files are GPL and are read, never bundled.
+// through its Unicode table. The desktop program reads the system's GPL font files
+// and bundles none; the web page ships one, with its licence stated on the page.
 std::vector<std::string> StandardFontPaths();
 FontLoad LoadConsoleFont(const std::vector<std::string>& paths = StandardFontPaths());
 

@@ -1,177 +1,79 @@
-// The BIOS's view of the keyboard: ordinary keys as their character, extended keys as
-// NUL and the scan code, Alt+letter and Alt+digit as the BIOS's own codes.
+// SDL's key codes as the physical keys the BIOS translation knows. SDL names letters
+// and digits by the layout's character, so Ctrl and Alt follow the printed keycaps.
 #include "platform/sdl/sdl_key_translation.h"
-
-#include <array>
-
-#include "platform/font.h"
 
 namespace glyph {
 
 namespace {
 
-std::string Extended(int scanCode) {
-    return std::string{'\0', static_cast<char>(scanCode)};
-}
-
-// Scan codes of the letter keys, a to z, which Alt+letter delivers.
-constexpr std::array<int, 26> kLetterScanCodes = {
-    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,
-};
-
-std::optional<int> ExtendedScanCode(SDL_Keycode sym, bool numLock) {
+KeyPress PressOf(SDL_Keycode sym) {
     switch (sym) {
         case SDLK_UP:
-            return 72;
+            return {PhysicalKey::Up};
         case SDLK_DOWN:
-            return 80;
+            return {PhysicalKey::Down};
         case SDLK_LEFT:
-            return 75;
+            return {PhysicalKey::Left};
         case SDLK_RIGHT:
-            return 77;
+            return {PhysicalKey::Right};
         case SDLK_HOME:
-            return 71;
+            return {PhysicalKey::Home};
         case SDLK_END:
-            return 79;
+            return {PhysicalKey::End};
         case SDLK_PAGEUP:
-            return 73;
+            return {PhysicalKey::PageUp};
         case SDLK_PAGEDOWN:
-            return 81;
+            return {PhysicalKey::PageDown};
         case SDLK_INSERT:
-            return 82;
+            return {PhysicalKey::Insert};
         case SDLK_DELETE:
-            return 83;
+            return {PhysicalKey::Delete};
         case SDLK_F11:
-            return 133;
+            return {PhysicalKey::Function, 11};
         case SDLK_F12:
-            return 134;
+            return {PhysicalKey::Function, 12};
+        case SDLK_KP_0:
+            return {PhysicalKey::KeypadDigit, 0};
+        case SDLK_KP_PERIOD:
+            return {PhysicalKey::KeypadPeriod};
+        case SDLK_RETURN:
+            return {PhysicalKey::Enter};
+        case SDLK_KP_ENTER:
+            return {PhysicalKey::KeypadEnter};
+        case SDLK_ESCAPE:
+            return {PhysicalKey::Escape};
+        case SDLK_BACKSPACE:
+            return {PhysicalKey::Backspace};
+        case SDLK_TAB:
+            return {PhysicalKey::Tab};
         default:
             break;
     }
+    // SDL numbers F1-F10, KP_1-KP_9, a-z and 0-9 consecutively.
     if (sym >= SDLK_F1 && sym <= SDLK_F10) {
-        return 59 + static_cast<int>(sym - SDLK_F1);
+        return {PhysicalKey::Function, 1 + static_cast<int>(sym - SDLK_F1)};
     }
-    if (!numLock) {
-        // The keypad's navigation keys, with Num Lock off.
-        switch (sym) {
-            case SDLK_KP_8:
-                return 72;
-            case SDLK_KP_2:
-                return 80;
-            case SDLK_KP_4:
-                return 75;
-            case SDLK_KP_6:
-                return 77;
-            case SDLK_KP_7:
-                return 71;
-            case SDLK_KP_1:
-                return 79;
-            case SDLK_KP_9:
-                return 73;
-            case SDLK_KP_3:
-                return 81;
-            case SDLK_KP_0:
-                return 82;
-            case SDLK_KP_PERIOD:
-                return 83;
-            default:
-                break;
-        }
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) {
+        return {PhysicalKey::KeypadDigit, 1 + static_cast<int>(sym - SDLK_KP_1)};
     }
-    return std::nullopt;
+    if (sym >= SDLK_a && sym <= SDLK_z) {
+        return {PhysicalKey::Letter, static_cast<int>(sym - SDLK_a)};
+    }
+    if (sym >= SDLK_0 && sym <= SDLK_9) {
+        return {PhysicalKey::Digit, static_cast<int>(sym - SDLK_0)};
+    }
+    return {};
 }
 
 }  // namespace
 
 KeyDownTranslation TranslateKeyDown(SDL_Keycode sym, Uint16 modifiers, bool repeat) {
-    KeyDownTranslation result;
-    const bool alt = (modifiers & KMOD_ALT) != 0;
-    const bool ctrl = (modifiers & KMOD_CTRL) != 0;
-    const bool numLock = (modifiers & KMOD_NUM) != 0;
-
-    if (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)) {
-        result.toggleFullscreen = !repeat;
-        result.suppressText = true;
-        return result;
-    }
-    if (const std::optional<int> scanCode = ExtendedScanCode(sym, numLock)) {
-        result.keyValue = Extended(*scanCode);
-        return result;
-    }
-    switch (sym) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            result.keyValue = "\r";
-            return result;
-        case SDLK_ESCAPE:
-            result.keyValue = "\x1b";
-            return result;
-        case SDLK_BACKSPACE:
-            result.keyValue = "\b";
-            return result;
-        case SDLK_TAB:
-            result.keyValue = "\t";
-            return result;
-        default:
-            break;
-    }
-    if (sym >= SDLK_a && sym <= SDLK_z) {
-        const int letter = static_cast<int>(sym - SDLK_a);
-        if (alt) {
-            result.keyValue = Extended(kLetterScanCodes[static_cast<size_t>(letter)]);
-            result.suppressText = true;
-            return result;
-        }
-        if (ctrl) {
-            result.keyValue = std::string(1, static_cast<char>(letter + 1));
-            result.suppressText = true;
-            return result;
-        }
-    }
-    if (alt && sym >= SDLK_0 && sym <= SDLK_9) {
-        // Alt+1 is 120 ... Alt+9 128, Alt+0 129.
-        const int digit = static_cast<int>(sym - SDLK_0);
-        result.keyValue = Extended(digit == 0 ? 129 : 119 + digit);
-        result.suppressText = true;
-        return result;
-    }
-    if (alt || ctrl) {
-        // Other Alt and Ctrl combinations have no BIOS key the program uses.
-        result.suppressText = true;
-    }
-    return result;
-}
-
-std::string TranslateText(std::string_view utf8) {
-    std::string out;
-    size_t at = 0;
-    while (at < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : 3;
-        char32_t code = extra == 0   ? lead
-                        : extra == 1 ? (lead & 0x1Fu)
-                        : extra == 2 ? (lead & 0x0Fu)
-                                     : (lead & 0x07u);
-        ++at;
-        for (; extra > 0 && at < utf8.size(); --extra, ++at) {
-            code = (code << 6) | (static_cast<unsigned char>(utf8[at]) & 0x3Fu);
-        }
-        if (code < 32 || code == 127) {
-            continue;
-        }
-        if (code < 127) {
-            out.push_back(static_cast<char>(code));
-            continue;
-        }
-        for (size_t c = 128; c < 256; ++c) {
-            if (kCodePage437[c] == code) {
-                out.push_back(static_cast<char>(c));
-                break;
-            }
-        }
-    }
-    return out;
+    KeyPress press = PressOf(sym);
+    press.alt = (modifiers & KMOD_ALT) != 0;
+    press.ctrl = (modifiers & KMOD_CTRL) != 0;
+    press.numLock = (modifiers & KMOD_NUM) != 0;
+    press.repeat = repeat;
+    return TranslateKeyPress(press);
 }
 
 }  // namespace glyph

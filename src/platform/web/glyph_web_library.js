@@ -1,0 +1,188 @@
+// The page's side of the web backend (linked with --js-library): the canvas, the
+// mouse queue, the program's sleeps and wake-ups, the bell and the message line.
+mergeInto(LibraryManager.library, {
+  $GlyphWeb: {
+    canvas: null,
+    context: null,
+    image: null,
+    palette: null,
+    events: [],
+    waiter: null,
+    wakePending: false,
+    buttonsFromCanvas: 0,
+    listeners: [],
+    audio: null,
+    firstFrame_ms: 0,
+
+    // Screen pixels of a mouse event: the canvas is 640 x 480 pixels shown at a whole
+    // number scale, so a CSS pixel maps back by the shown size.
+    screenPoint: function(event) {
+      var rect = GlyphWeb.canvas.getBoundingClientRect();
+      return [Math.floor((event.clientX - rect.left) * 640 / rect.width),
+              Math.floor((event.clientY - rect.top) * 480 / rect.height)];
+    },
+    push: function(kind, a, b) {
+      GlyphWeb.events.push([kind, a, b]);
+      GlyphWeb.wake();
+    },
+    // A wait ends after the handler that woke it has returned, never inside it, so
+    // the program never resumes in the middle of a call into it.
+    wake: function() {
+      if (!GlyphWeb.waiter || GlyphWeb.wakePending) return;
+      GlyphWeb.wakePending = true;
+      Promise.resolve().then(function() {
+        GlyphWeb.wakePending = false;
+        var waiter = GlyphWeb.waiter;
+        if (waiter) waiter();
+      });
+    },
+    listen: function(target, type, handler) {
+      target.addEventListener(type, handler);
+      GlyphWeb.listeners.push([target, type, handler]);
+    },
+    // The system's pointer is hidden over the canvas; the driver's is in the frame.
+    // While a button pressed on the canvas is held, the canvas keeps the pointer, so a
+    // drag that leaves it still reports where it goes and its release.
+    attach: function(canvas) {
+      GlyphWeb.listen(canvas, 'pointermove', function(event) {
+        var point = GlyphWeb.screenPoint(event);
+        GlyphWeb.push(1, point[0], point[1]);
+      });
+      GlyphWeb.listen(canvas, 'pointerdown', function(event) {
+        canvas.focus();
+        canvas.setPointerCapture(event.pointerId);
+        var point = GlyphWeb.screenPoint(event);
+        GlyphWeb.push(1, point[0], point[1]);
+        GlyphWeb.push(2, event.button, 0);
+        event.preventDefault();
+      });
+      GlyphWeb.listen(canvas, 'pointerup', function(event) {
+        GlyphWeb.push(3, event.button, 0);
+      });
+      GlyphWeb.listen(canvas, 'contextmenu', function(event) { event.preventDefault(); });
+    },
+    // The bell is a short square-free tone where audio may play; a page may not start
+    // sound before the user has interacted with it, and then the screen flashes.
+    bell: function() {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (Context && !GlyphWeb.audio) {
+        try { GlyphWeb.audio = new Context(); } catch (e) { GlyphWeb.audio = null; }
+      }
+      var audio = GlyphWeb.audio;
+      if (audio && audio.state === 'suspended') audio.resume();
+      if (!audio || audio.state !== 'running') {
+        var box = GlyphWeb.canvas.parentElement;
+        box.classList.remove('bell');
+        void box.offsetWidth;
+        box.classList.add('bell');
+        box.dataset.visibleBells = String(Number(box.dataset.visibleBells || 0) + 1);
+        return;
+      }
+      var start = audio.currentTime;
+      var tone = audio.createOscillator();
+      var gain = audio.createGain();
+      tone.frequency.value = 800;
+      gain.gain.setValueAtTime(0, start);
+      gain.gain.linearRampToValueAtTime(0.3, start + 0.005);
+      gain.gain.setValueAtTime(0.3, start + 0.145);
+      gain.gain.linearRampToValueAtTime(0, start + 0.15);
+      tone.connect(gain).connect(audio.destination);
+      tone.start(start);
+      tone.stop(start + 0.15);
+    },
+  },
+
+  glyph_web_open__deps: ['$GlyphWeb'],
+  glyph_web_open: function(palette) {
+    var canvas = document.getElementById('screen');
+    GlyphWeb.canvas = canvas;
+    GlyphWeb.context = canvas.getContext('2d', {alpha: false});
+    GlyphWeb.image = GlyphWeb.context.createImageData(640, 480);
+    GlyphWeb.context.fillStyle = '#000';
+    GlyphWeb.context.fillRect(0, 0, 640, 480);
+    GlyphWeb.palette = [];
+    for (var i = 0; i < 16; ++i) {
+      var rgb = HEAPU32[(palette >> 2) + i];
+      GlyphWeb.palette.push([(rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255]);
+    }
+    GlyphWeb.attach(canvas);
+    // True while the program sleeps with nothing to wake it: all it was given has
+    // been handled and drawn. Tests wait on it instead of on a clock.
+    Module['glyphIdle'] = function() {
+      return !!GlyphWeb.waiter && !GlyphWeb.wakePending && GlyphWeb.events.length === 0;
+    };
+    canvas.focus();
+  },
+
+  glyph_web_close__deps: ['$GlyphWeb'],
+  glyph_web_close: function() {
+    GlyphWeb.listeners.forEach(function(l) { l[0].removeEventListener(l[1], l[2]); });
+    GlyphWeb.listeners = [];
+    GlyphWeb.events = [];
+  },
+
+  glyph_web_next_event__deps: ['$GlyphWeb'],
+  glyph_web_next_event: function(fields) {
+    var event = GlyphWeb.events.shift();
+    if (!event) return 0;
+    for (var i = 0; i < 3; ++i) HEAP32[(fields >> 2) + i] = event[i];
+    return event[0];
+  },
+
+  glyph_web_wait__deps: ['$GlyphWeb'],
+  glyph_web_wait: function(timeout_ms) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var timer = 0;
+      function done() {
+        if (timer) clearTimeout(timer);
+        GlyphWeb.waiter = null;
+        wakeUp();
+      }
+      GlyphWeb.waiter = done;
+      if (GlyphWeb.events.length) {
+        GlyphWeb.wake();
+      } else if (timeout_ms >= 0) {
+        timer = setTimeout(done, timeout_ms);
+      }
+    });
+  },
+
+  glyph_web_wake__deps: ['$GlyphWeb'],
+  glyph_web_wake: function() { GlyphWeb.wake(); },
+
+  glyph_web_present__deps: ['$GlyphWeb'],
+  glyph_web_present: function(indices, left, top, width, height) {
+    var data = GlyphWeb.image.data;
+    var palette = GlyphWeb.palette;
+    for (var y = top; y < top + height; ++y) {
+      var from = indices + y * 640 + left;
+      var to = (y * 640 + left) * 4;
+      for (var x = 0; x < width; ++x) {
+        var colour = palette[HEAPU8[from + x] & 15];
+        data[to] = colour[0];
+        data[to + 1] = colour[1];
+        data[to + 2] = colour[2];
+        data[to + 3] = 255;
+        to += 4;
+      }
+    }
+    GlyphWeb.context.putImageData(GlyphWeb.image, 0, 0, left, top, width, height);
+    if (!GlyphWeb.firstFrame_ms) {
+      GlyphWeb.firstFrame_ms = performance.now();
+      document.dispatchEvent(new CustomEvent('glyphmonger-first-frame'));
+    }
+    GlyphWeb.canvas.dataset.frames = String(Number(GlyphWeb.canvas.dataset.frames || 0) + 1);
+  },
+
+  glyph_web_bell__deps: ['$GlyphWeb'],
+  glyph_web_bell: function() { GlyphWeb.bell(); },
+
+  glyph_web_write: function(stream, text, length) {
+    var message = UTF8ToString(text, length);
+    if (Module['onProgramText']) Module['onProgramText'](stream, message);
+  },
+
+  glyph_web_ended: function(status) {
+    if (Module['onProgramEnd']) Module['onProgramEnd'](status);
+  },
+});

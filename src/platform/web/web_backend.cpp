@@ -1,0 +1,243 @@
+// The web backend runs the editor's blocking loop inside the browser's event loop: each
+// wait suspends the program (Asyncify) until the page has an event for it, so an idle
+// editor costs the page nothing. Keys arrive through html5.h's keydown callback,
+// which runs while the program is suspended; the mouse through the page's own queue.
+#include "platform/web/web_backend.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/palette.h"
+#include "platform/program_end.h"
+#include "platform/screen.h"
+#include "platform/web/dom_keys.h"
+#include "platform/web/web_host.h"
+
+namespace glyph {
+
+namespace {
+
+constexpr const char* kCanvas = "#screen";
+constexpr const char* kScreenBox = "#screen-box";
+
+// The keypad sends its digit as the key only with Num Lock on.
+bool NumLockOn(std::string_view code, std::string_view key) {
+    return code.starts_with("Numpad") && key.size() == 1 &&
+           ((key[0] >= '0' && key[0] <= '9') || key[0] == '.' || key[0] == ',');
+}
+
+void ToggleFullscreen() {
+    EmscriptenFullscreenChangeEvent status{};
+    if (emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS &&
+        status.isFullscreen) {
+        emscripten_exit_fullscreen();
+        return;
+    }
+    // Called from inside the key's own handler, where the browser allows the request.
+    emscripten_request_fullscreen(kScreenBox, EM_FALSE);
+}
+
+}  // namespace
+
+// The keydown handler: a friend in all but name, it queues into the backend.
+struct WebKeyHandler {
+    static EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* user) {
+        auto* backend = static_cast<WebBackend*>(user);
+        DomKeyDown key;
+        key.code = event->code;
+        key.key = event->key;
+        key.alt = event->altKey != 0;
+        key.ctrl = event->ctrlKey != 0;
+        key.meta = event->metaKey != 0;
+        key.numLock = NumLockOn(key.code, key.key);
+        key.repeat = event->repeat != 0;
+        const DomKeyResult result = TranslateDomKeyDown(key);
+        if (result.toggleFullscreen) {
+            ToggleFullscreen();
+        }
+        for (const std::string& value : result.keyValues) {
+            backend->keys_.push_back(value);
+        }
+        if (!result.keyValues.empty()) {
+            glyph_web_wake();
+        }
+        // The browser keeps its own shortcuts: Ctrl combinations, reload, full screen,
+        // the developer tools.
+        const bool browsers =
+            key.ctrl || key.meta || key.code == "F5" || key.code == "F11" || key.code == "F12";
+        return (!result.keyValues.empty() || result.toggleFullscreen) && !browsers;
+    }
+};
+
+WebBackend::~WebBackend() {
+    CloseGraphics();
+}
+
+bool WebBackend::OpenGraphics(std::string&) {
+    if (!open_) {
+        glyph_web_open(kVgaPalette.data());
+        emscripten_set_keydown_callback(kCanvas, this, EM_FALSE, &WebKeyHandler::OnKeyDown);
+        open_ = true;
+    }
+    // The canvas starts black, as a screen does on entering graphics mode; the first
+    // frame drawn is the program's own.
+    shown_.assign(static_cast<size_t>(kScreenWidth * kScreenHeight), 0);
+    frame_ = shown_;
+    haveShown_ = false;
+    return true;
+}
+
+void WebBackend::CloseGraphics() {
+    if (open_) {
+        emscripten_set_keydown_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+        glyph_web_close();
+        open_ = false;
+    }
+}
+
+bool WebBackend::TakeEvents() {
+    bool any = false;
+    std::array<int32_t, 3> fields{};
+    while (const int32_t kind = glyph_web_next_event(fields.data())) {
+        any = true;
+        if (kind == kGlyphWebPointerMove) {
+            mouseX_ = fields[1];
+            mouseY_ = fields[2];
+            continue;
+        }
+        // MouseEvent.button: 0 the left (main) button, 2 the right.
+        ButtonLatch* latch = fields[1] == 0 ? &left_ : fields[1] == 2 ? &right_ : nullptr;
+        if (latch == nullptr) {
+            continue;
+        }
+        if (kind == kGlyphWebButtonDown) {
+            latch->Press();
+        } else if (kind == kGlyphWebButtonUp) {
+            latch->Release();
+        }
+    }
+    return any;
+}
+
+bool WebBackend::Present() {
+    if (!open_ || frames_ == nullptr) {
+        return false;
+    }
+    const FrameKey key = frames_->CurrentFrameKey();
+    if (haveShown_ && key == shownKey_) {
+        return false;
+    }
+    frames_->ComposeFrame(frame_);
+    shownKey_ = key;
+    // Only the rectangle that changed crosses into the page.
+    int top = kScreenHeight;
+    int bottom = -1;
+    int left = kScreenWidth;
+    int right = -1;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        const uint8_t* now = frame_.data() + static_cast<size_t>(y) * kScreenWidth;
+        const uint8_t* before = shown_.data() + static_cast<size_t>(y) * kScreenWidth;
+        if (haveShown_ && std::memcmp(now, before, kScreenWidth) == 0) {
+            continue;
+        }
+        int first = 0;
+        int last = kScreenWidth - 1;
+        if (haveShown_) {
+            while (now[first] == before[first]) {
+                ++first;
+            }
+            while (now[last] == before[last]) {
+                --last;
+            }
+        }
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    shown_.swap(frame_);
+    haveShown_ = true;
+    if (bottom < 0) {
+        return false;
+    }
+    glyph_web_present(shown_.data(), left, top, right - left + 1, bottom - top + 1);
+    return true;
+}
+
+std::string WebBackend::PopKey() {
+    if (keys_.empty()) {
+        return {};
+    }
+    std::string key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+}
+
+std::string WebBackend::PollKey() {
+    left_.BeginPoll();
+    right_.BeginPoll();
+    bool active = TakeEvents();
+    active = Present() || active;
+    if (keys_.empty() && !active && open_) {
+        // Nothing happened and nothing changed, so a pass now would do what the last
+        // one did: sleep until the user does something, not once per frame.
+        glyph_web_wait(-1);
+        TakeEvents();
+    }
+    return PopKey();
+}
+
+std::string WebBackend::WaitForKey() {
+    while (true) {
+        TakeEvents();
+        Present();
+        if (!keys_.empty()) {
+            return PopKey();
+        }
+        glyph_web_wait(-1);
+    }
+}
+
+void WebBackend::DiscardTypedKeys() {
+    TakeEvents();
+    keys_.clear();
+}
+
+PointerSample WebBackend::Sample() {
+    return {mouseX_, mouseY_, left_.Read(), right_.Read()};
+}
+
+PointerSample WebBackend::Peek() const {
+    return {mouseX_, mouseY_, left_.Held(), right_.Held()};
+}
+
+void WebBackend::MoveTo(int x, int y) {
+    // A page cannot move the system pointer; the driver's pointer goes there until the
+    // mouse moves again.
+    mouseX_ = x;
+    mouseY_ = y;
+}
+
+void WebBackend::Bell() {
+    glyph_web_bell();
+}
+
+void WebBackend::WriteTerminal(std::string_view text) {
+    glyph_web_write(1, text.data(), static_cast<int32_t>(text.size()));
+}
+
+void WebBackend::WriteError(std::string_view text) {
+    glyph_web_write(2, text.data(), static_cast<int32_t>(text.size()));
+}
+
+void WebBackend::Pause(int duration_ms) {
+    Present();
+    emscripten_sleep(static_cast<unsigned>(std::max(0, duration_ms)));
+    TakeEvents();
+    Present();
+}
+
+}  // namespace glyph

@@ -1,0 +1,34 @@
+// The page's side of the web backend: functions of our JavaScript library.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// What an input event is, in the first field that glyph_web_next_event fills.
+enum GlyphWebEventKind : int32_t {
+    kGlyphWebNoEvent = 0,
+    kGlyphWebPointerMove = 1,  // x, y in screen pixels, possibly outside the screen
+    kGlyphWebButtonDown = 2,   // button: 0 left, 2 right (MouseEvent.button)
+    kGlyphWebButtonUp = 3,
+};
+
+// Starts listening to the canvas and the page; the palette is 16 0xRRGGBB values.
+void glyph_web_open(const uint32_t* palette);
+void glyph_web_close(void);
+// Takes the oldest queued mouse event into fields[0..2] and returns its kind,
+// kGlyphWebNoEvent when none is queued.
+int32_t glyph_web_next_event(int32_t* fields);
+// Sleeps until an event arrives or timeout_ms passes (never when negative).
+void glyph_web_wait(int32_t timeout_ms);
+// Ends the current wait once the event handler that calls it has returned.
+void glyph_web_wake(void);
+// Draws the rectangle of a 640 x 480 frame of palette indices onto the canvas.
+void glyph_web_present(const uint8_t* indices, int32_t left, int32_t top, int32_t width,
+                       int32_t height);
+// The bell through Web Audio, or seen on the page when audio is not allowed yet.
+void glyph_web_bell(void);
+// Program output for the page's message line: stream 1 text, 2 errors.
+void glyph_web_write(int32_t stream, const char* text, int32_t length);
+void glyph_web_ended(int32_t exit_status);
+}

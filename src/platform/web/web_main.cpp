@@ -1,0 +1,53 @@
+// Glyphmonger in a browser page: the font the page brought, the folder it mounted.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "editor/program.h"
+#include "platform/font.h"
+#include "platform/machine.h"
+#include "platform/web/web_backend.h"
+#include "platform/web/web_host.h"
+
+namespace {
+
+// The page writes both before the program starts: the font file it fetched beside
+// itself, and the folder kept in the browser's storage.
+constexpr const char* kFontPath = "/font/default8x16.psf";
+constexpr const char* kFolder = "/pointers";
+
+}  // namespace
+
+int main() {
+    // Emscripten's process starts with a umask of 0777, which would make every saved
+    // file unreadable and read-only; a shell's usual mask gives the desktop's modes.
+    umask(022);
+    glyph::WebBackend backend;
+    std::ifstream file(kFontPath, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                     std::istreambuf_iterator<char>()};
+    std::string error = "the page brought no font";
+    const std::optional<glyph::Font> font =
+        bytes.empty() ? std::nullopt : glyph::ParsePsfFont(bytes, error);
+    if (!font) {
+        backend.WriteError("glyphmonger: " + error + "\n");
+        glyph_web_ended(1);
+        return 1;
+    }
+    if (chdir(kFolder) != 0) {
+        backend.WriteError("glyphmonger: the page made no folder for the files\n");
+        glyph_web_ended(1);
+        return 1;
+    }
+    int status = 0;
+    {
+        glyph::Machine machine(backend, *font);
+        status = glyph::RunGlyphmonger(machine);
+    }
+    glyph_web_ended(status);
+    return status;
+}

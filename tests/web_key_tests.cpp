@@ -1,0 +1,69 @@
+// The browser's keydown events as the BIOS key values the program reads, and the
+// shared physical-key translation the desktop build uses too.
+#include "platform/web/dom_keys.h"
+
+#include <gtest/gtest.h>
+
+namespace glyph {
+namespace {
+
+std::string Ext(int scanCode) {
+    return std::string{'\0', static_cast<char>(scanCode)};
+}
+
+using Values = std::vector<std::string>;
+
+TEST(DomKeys, KeyDownTable) {
+    struct Case {
+        const char* name;
+        DomKeyDown event;
+        Values want;
+        bool fullscreen = false;
+    };
+    const Case cases[] = {
+        {"letter types its character", {"KeyT", "t"}, {"t"}},
+        {"shifted letter", {"KeyP", "P"}, {"P"}},
+        {"digit row", {"Digit1", "1"}, {"1"}},
+        {"punctuation by its character", {"Period", "."}, {"."}},
+        {"code page 437 character", {"KeyE", "\xC3\xA9"}, {"\x82"}},
+        {"character outside code page 437", {"KeyE", "\xE2\x82\xAC"}, {}},
+        {"Enter", {"Enter", "Enter"}, {"\r"}},
+        {"keypad Enter", {"NumpadEnter", "Enter"}, {"\r"}},
+        {"Escape", {"Escape", "Escape"}, {"\x1b"}},
+        {"Backspace", {"Backspace", "Backspace"}, {"\b"}},
+        {"Tab", {"Tab", "Tab"}, {"\t"}},
+        {"arrow up", {"ArrowUp", "ArrowUp"}, {Ext(72)}},
+        {"arrow down", {"ArrowDown", "ArrowDown"}, {Ext(80)}},
+        {"Home", {"Home", "Home"}, {Ext(71)}},
+        {"Delete", {"Delete", "Delete"}, {Ext(83)}},
+        {"F1", {"F1", "F1"}, {Ext(59)}},
+        {"F10", {"F10", "F10"}, {Ext(68)}},
+        {"F12", {"F12", "F12"}, {Ext(134)}},
+        {"F13 is no BIOS key", {"F13", "F13"}, {}},
+        {"keypad 8, Num Lock off", {"Numpad8", "ArrowUp"}, {Ext(72)}},
+        {"keypad 8, Num Lock on", {"Numpad8", "8", false, false, false, true}, {"8"}},
+        {"keypad 5, Num Lock off", {"Numpad5", "Clear"}, {}},
+        {"keypad period, Num Lock off", {"NumpadDecimal", "Delete"}, {Ext(83)}},
+        {"Alt+letter", {"KeyS", "s", true}, {Ext(31)}},
+        {"Alt+letter by place when Alt changes the character",
+         {"KeyS", "\xC3\x9F", true},
+         {Ext(31)}},
+        {"letter by the layout's character", {"KeyQ", "a", true}, {Ext(30)}},
+        {"Alt+1", {"Digit1", "1", true}, {Ext(120)}},
+        {"Alt+0", {"Digit0", "0", true}, {Ext(129)}},
+        {"Ctrl+letter", {"KeyC", "c", false, true}, {"\x03"}},
+        {"Ctrl+punctuation types nothing", {"Period", ".", false, true}, {}},
+        {"Meta is the system's", {"KeyQ", "q", false, false, true}, {}},
+        {"modifier alone", {"ShiftLeft", "Shift"}, {}},
+        {"Alt+Enter", {"Enter", "Enter", true}, {}, true},
+        {"Alt+Enter held", {"Enter", "Enter", true, false, false, false, true}, {}, false},
+    };
+    for (const Case& c : cases) {
+        const DomKeyResult got = TranslateDomKeyDown(c.event);
+        EXPECT_EQ(got.keyValues, c.want) << c.name;
+        EXPECT_EQ(got.toggleFullscreen, c.fullscreen) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace glyph
