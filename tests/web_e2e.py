@@ -223,8 +223,9 @@ def session(page, reference, downloads):
 
     wait_for(lambda: page.js("var s = window.glyphPage; return s.stored === s.changes "
                              "&& !s.syncing && s.changes > 0;"), "the folder to be stored")
-    check(page.js("return document.getElementById('files').value;") == NAMES[-1], "%s " % page.js("return [document.getElementById('files').value, window.glyphPage]") +
-          "the file list should offer the last saved file first")
+    offered = page.js("return document.getElementById('files').value;")
+    check(offered == NAMES[-1], "the file list should offer the last saved file, %s, not '%s'"
+          % (NAMES[-1], offered))
     for name in NAMES:
         with open(os.path.join(reference, name), "rb") as file:
             native = file.read()
@@ -244,6 +245,28 @@ def session(page, reference, downloads):
     page.pointer(600, 400)
     compare_frames("the grid after the reload and L", page.frame(),
                    reference_frame(os.path.join(reference, "painted.png")), (0, 0, 330, 330))
+
+    # A press and its release that reach the page in one task, before the program
+    # wakes, still make a click: pick BLACK, then paint the white cell (1,1) black.
+    for x, y in [(344, 182), (10, 10)]:
+        page.js("var c = document.getElementById('screen'), r = c.getBoundingClientRect();"
+                "var s = r.width / 640, x = arguments[0], y = arguments[1];"
+                "['pointermove', 'pointerdown', 'pointerup'].forEach(function(type) {"
+                "  c.dispatchEvent(new PointerEvent(type, {clientX: r.left + (x + 0.5) * s,"
+                "    clientY: r.top + (y + 0.5) * s, button: 0, buttons: type === 'pointerdown'"
+                "    ? 1 : 0, pointerId: 7, bubbles: true}));"
+                "});", x, y)
+        page.wait_idle()
+    check(page.frame()[5 * 640 + 5] == 0, "a click delivered in one task was lost")
+
+    # Alt+Enter puts the screen in full screen and takes it out again.
+    for want in (True, False):
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(page.driver).key_down(Keys.ALT).send_keys(Keys.ENTER).key_up(
+            Keys.ALT).perform()
+        wait_for(lambda: page.js("return document.fullscreenElement === "
+                                 "document.getElementById('screen-box');") == want,
+                 "full screen to be " + ("on" if want else "off"), 5.0)
 
 
 def main():

@@ -50,7 +50,11 @@ mergeInto(LibraryManager.library, {
       });
       GlyphWeb.listen(canvas, 'pointerdown', function(event) {
         canvas.focus();
-        canvas.setPointerCapture(event.pointerId);
+        try {
+          canvas.setPointerCapture(event.pointerId);
+        } catch (e) {
+          // A pointer the browser no longer tracks cannot be captured; the press counts.
+        }
         var point = GlyphWeb.screenPoint(event);
         GlyphWeb.push(1, point[0], point[1]);
         GlyphWeb.push(2, event.button, 0);

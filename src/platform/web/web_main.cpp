@@ -2,8 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,9 +26,16 @@ int main() {
     // file unreadable and read-only; a shell's usual mask gives the desktop's modes.
     umask(022);
     glyph::WebBackend backend;
-    std::ifstream file(kFontPath, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                     std::istreambuf_iterator<char>()};
+    // stdio rather than a stream: iostreams would double the size of the page's code.
+    std::vector<uint8_t> bytes;
+    if (std::FILE* file = std::fopen(kFontPath, "rb")) {
+        uint8_t block[4096];
+        size_t got = 0;
+        while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
+            bytes.insert(bytes.end(), block, block + got);
+        }
+        std::fclose(file);
+    }
     std::string error = "the page brought no font";
     const std::optional<glyph::Font> font =
         bytes.empty() ? std::nullopt : glyph::ParsePsfFont(bytes, error);
