@@ -18,7 +18,7 @@
 #include "glyphconv/terminal_view.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
-#include "platform/display.h"
+#include "platform/error_numbers.h"
 
 namespace glyph {
 
@@ -193,8 +193,8 @@ bool Emit(const std::string& path, const std::string& bytes, std::ostream& out, 
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return static_cast<bool>(out);
     }
-    const int error = WriteFileSafely(path, bytes);
-    if (error != kNoFileError) {
+    const FileError error = WriteFileSafely(path, bytes);
+    if (error != FileError::None) {
         err << "glyphconv: " << path << ": " << ErrorMessage(error) << "\n";
         return false;
     }
