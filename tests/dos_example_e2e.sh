@@ -168,8 +168,9 @@ for place in "${places[@]}"; do
 done
 
 # Esc: the program resets the driver, goes back to text mode and ends, and so does
-# DOSBox, whose autoexec ends with exit.
-xdotool key --window "$window" Escape 2>/dev/null
+# DOSBox, whose autoexec ends with exit. The window may already be gone when xdotool
+# sends the key's release, which it reports as an error; what counts is that DOSBox ends.
+xdotool key --window "$window" Escape 2>/dev/null || true
 for _ in $(seq 200); do
     kill -0 "$dosbox" 2>/dev/null || break
     sleep 0.05

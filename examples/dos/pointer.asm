@@ -107,8 +107,9 @@ paint_stripes:
 plane_words:
         dw      5555h, 3333h, 0F0Fh, 0FF00h
 
-; The places the pointer visits, x then y: the middle, where the hot spot meets a
-; stripe of every colour, then the four corners, where the driver clips the image.
+; The places the pointer visits, x then y: the middle, where the image covers a
+; stripe of every colour, the four corners, where the driver clips the image at the
+; screen's edges, and a place that is no multiple of 16 on either axis.
 places:
         dw      320, 240
         dw      0, 0
