@@ -60,7 +60,7 @@ MaskRows BandedShape() {
 
 // A binary PPM as ImageMagick writes it: "P6", width, height, 255, then RGB bytes.
 std::optional<std::vector<uint8_t>> ReadPaletteIndices(const std::string& path,
-                                                        std::string& error) {
+                                                       std::string& error) {
     const std::optional<std::string> bytes = ReadFile(path);
     if (!bytes) {
         error = path + ": cannot be read";
@@ -78,8 +78,8 @@ std::optional<std::vector<uint8_t>> ReadPaletteIndices(const std::string& path,
         return std::nullopt;
     }
     if (width != kScreenWidth || height != kScreenHeight) {
-        error = path + ": the window is " + std::to_string(width) + " x " +
-                std::to_string(height) + ", not 640 x 480 (is the mode set, and scaler=none?)";
+        error = path + ": the window is " + std::to_string(width) + " x " + std::to_string(height) +
+                ", not 640 x 480 (is the mode set, and scaler=none?)";
         return std::nullopt;
     }
     const auto start = static_cast<size_t>(in.tellg());
@@ -161,6 +161,8 @@ int Compare(const std::vector<std::string>& args) {
 
     // Every pixel is compared; those of the pointer's image are also counted by pen
     // and background colour, which shows what this place has proved.
+    const int left = driver.CurrentPosition().x - hotX;
+    const int top = driver.CurrentPosition().y - hotY;
     int underPointer = 0;
     std::array<std::array<bool, 16>, 4> pairs{};
     int different = 0;
@@ -168,8 +170,8 @@ int Compare(const std::vector<std::string>& args) {
     for (int py = 0; py < kScreenHeight; ++py) {
         for (int px = 0; px < kScreenWidth; ++px) {
             const auto at = static_cast<size_t>(py * kScreenWidth + px);
-            const int column = px - (driver.CurrentPosition().x - hotX);
-            const int row = py - (driver.CurrentPosition().y - hotY);
+            const int column = px - left;
+            const int row = py - top;
             if (column >= 0 && column < 16 && row >= 0 && row < 16) {
                 ++underPointer;
                 const Pen pen = read.glyph->PenAt(column, row);
@@ -195,8 +197,8 @@ int Compare(const std::vector<std::string>& args) {
         }
     }
     std::cout << "at " << x << ", " << y << ": compared " << kScreenWidth * kScreenHeight
-              << " pixels, " << underPointer << " of them under the pointer, covering "
-              << pairCount << " of the 64 pen and colour pairs; " << different << " differ\n";
+              << " pixels, " << underPointer << " of them under the pointer, covering " << pairCount
+              << " of the 64 pen and colour pairs; " << different << " differ\n";
     if (different == 0) {
         return 0;
     }

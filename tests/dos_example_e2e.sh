@@ -36,7 +36,8 @@ mkdir "$work/dos" "$work/home"
 # Kept where ctest runs, for a look at what went wrong.
 keep_evidence() {
     local keep="$PWD/dos_example_failure"
-    rm -rf "$keep" && mkdir -p "$keep"
+    rm -rf "$keep"
+    mkdir -p "$keep" 2>/dev/null || return 0
     cp "$work"/*.ppm "$work"/*.png "$work"/dosbox.log "$work"/dosbox.conf "$keep"/ 2>/dev/null || true
     echo "the last screenshot, the expected frame and DOSBox's log are in $keep"
 }
