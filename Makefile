@@ -14,7 +14,7 @@ MAKEFLAGS += --no-print-directory
 
 RUN_PACKAGES = cmake gcc g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev console-data
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev clang libfuzzer-14-dev \
-	xvfb xdotool imagemagick x11-xserver-utils x11-utils libxcursor-dev
+	xvfb xdotool imagemagick x11-xserver-utils x11-utils libxcursor-dev dosbox nasm python3-pcbasic
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -57,19 +57,19 @@ sanitize-test: deps-test
 	@echo '== the suite under AddressSanitizer and UndefinedBehaviorSanitizer'
 	@cmake -S $(ROOT) -B $(SANITIZE_DIR) -DGLYPH_SANITIZE=ON -DGLYPH_BUILD_BENCHMARKS=OFF \
 		-DCMAKE_BUILD_TYPE=Debug >/dev/null
-	@cmake --build $(SANITIZE_DIR) -j $(JOBS) >$(SANITIZE_DIR).log 2>&1 || { tail -n 60 $(SANITIZE_DIR).log; exit 1; }
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS) >$(SANITIZE_DIR)/build.log 2>&1 || { tail -n 60 $(SANITIZE_DIR)/build.log; exit 1; }
 	@$(ROOT)/tools/run_ctest.sh $(SANITIZE_DIR) -LE 'window|link'
 
 fuzz-test: deps-test
 	@echo '== fuzzing for $(FUZZ_SECONDS) s'
 	@CC=clang CXX=clang++ cmake -S $(ROOT) -B $(FUZZ_DIR) -DGLYPH_BUILD_FUZZERS=ON >/dev/null
-	@cmake --build $(FUZZ_DIR) -j $(JOBS) >$(FUZZ_DIR).log 2>&1 || { tail -n 60 $(FUZZ_DIR).log; exit 1; }
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) >$(FUZZ_DIR)/build.log 2>&1 || { tail -n 60 $(FUZZ_DIR)/build.log; exit 1; }
 	@$(ROOT)/tools/run_fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 suite: deps-test
 	@echo '== the full suite, with the window tests'
 	@cmake -S $(ROOT) -B $(BUILD_DIR) -DGLYPH_BUILD_TESTS=ON -DGLYPH_BUILD_BENCHMARKS=ON >/dev/null
-	@cmake --build $(BUILD_DIR) -j $(JOBS) >$(BUILD_DIR).log 2>&1 || { tail -n 60 $(BUILD_DIR).log; exit 1; }
+	@cmake --build $(BUILD_DIR) -j $(JOBS) >$(BUILD_DIR)/build.log 2>&1 || { tail -n 60 $(BUILD_DIR)/build.log; exit 1; }
 	@$(ROOT)/tools/run_ctest.sh $(BUILD_DIR)
 
 check: deps-test layers sanitize-test suite
@@ -81,4 +81,4 @@ screenshots: build
 	$(BUILD_DIR)/glyph_screenshot $(ROOT)/docs
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BUILD_DIR).log $(SANITIZE_DIR).log $(FUZZ_DIR).log
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
