@@ -26,7 +26,8 @@ add_executable(glyphmonger_web
   ${glyph_web_sources}
   ${glyph_web_dir}/dom_keys.cpp
   ${glyph_web_dir}/web_backend.cpp
-  ${glyph_web_dir}/web_main.cpp)
+  ${glyph_web_dir}/web_window_backend.cpp
+  src/web_main.cpp)
 set_target_properties(glyphmonger_web PROPERTIES OUTPUT_NAME glyphmonger SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_include_directories(glyphmonger_web PRIVATE src)

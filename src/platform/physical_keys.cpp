@@ -5,14 +5,13 @@
 #include <array>
 
 #include "platform/font.h"
+#include "platform/key_codes.h"
 
 namespace glyph {
 
 namespace {
 
-std::string Extended(int scanCode) {
-    return std::string{'\0', static_cast<char>(scanCode)};
-}
+using keys::ScanCode;
 
 // Scan codes of the letter keys, a to z, which Alt+letter delivers.
 constexpr std::array<int, 26> kLetterScanCodes = {
@@ -20,49 +19,54 @@ constexpr std::array<int, 26> kLetterScanCodes = {
     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,
 };
 
-// The keypad's navigation keys with Num Lock off, 0 to 9: Ins, End, Down, PgDn, Left,
-// (5 has none), Right, Home, Up, PgUp.
-constexpr std::array<int, 10> kKeypadScanCodes = {82, 79, 80, 81, 75, 0, 77, 71, 72, 73};
+// The keypad's navigation keys with Num Lock off, 0 to 9; 5 has none.
+constexpr std::array<std::optional<ScanCode>, 10> kKeypadScanCodes = {
+    ScanCode::Insert, ScanCode::End,   ScanCode::Down, ScanCode::PageDown, ScanCode::Left,
+    std::nullopt,     ScanCode::Right, ScanCode::Home, ScanCode::Up,       ScanCode::PageUp,
+};
 
-std::optional<int> ExtendedScanCode(const KeyPress& press) {
+std::optional<ScanCode> ExtendedScanCode(const KeyPress& press) {
     switch (press.key) {
         case PhysicalKey::Up:
-            return 72;
+            return ScanCode::Up;
         case PhysicalKey::Down:
-            return 80;
+            return ScanCode::Down;
         case PhysicalKey::Left:
-            return 75;
+            return ScanCode::Left;
         case PhysicalKey::Right:
-            return 77;
+            return ScanCode::Right;
         case PhysicalKey::Home:
-            return 71;
+            return ScanCode::Home;
         case PhysicalKey::End:
-            return 79;
+            return ScanCode::End;
         case PhysicalKey::PageUp:
-            return 73;
+            return ScanCode::PageUp;
         case PhysicalKey::PageDown:
-            return 81;
+            return ScanCode::PageDown;
         case PhysicalKey::Insert:
-            return 82;
+            return ScanCode::Insert;
         case PhysicalKey::Delete:
-            return 83;
+            return ScanCode::Delete;
         case PhysicalKey::Function:
+            // F1 to F10 follow each other; F11 and F12 came later and lie elsewhere.
             if (press.index >= 1 && press.index <= 10) {
-                return 58 + press.index;
+                return static_cast<ScanCode>(static_cast<int>(ScanCode::F1) + press.index - 1);
             }
-            if (press.index == 11 || press.index == 12) {
-                return 122 + press.index;
+            if (press.index == 11) {
+                return ScanCode::F11;
+            }
+            if (press.index == 12) {
+                return ScanCode::F12;
             }
             return std::nullopt;
         case PhysicalKey::KeypadDigit:
-            if (!press.numLock && press.index >= 0 && press.index <= 9 &&
-                kKeypadScanCodes[static_cast<size_t>(press.index)] != 0) {
+            if (!press.numLock && press.index >= 0 && press.index <= 9) {
                 return kKeypadScanCodes[static_cast<size_t>(press.index)];
             }
             return std::nullopt;
         case PhysicalKey::KeypadPeriod:
             if (!press.numLock) {
-                return 83;
+                return ScanCode::Delete;
             }
             return std::nullopt;
         default:
@@ -80,30 +84,31 @@ KeyDownTranslation TranslateKeyPress(const KeyPress& press) {
         result.suppressText = true;
         return result;
     }
-    if (const std::optional<int> scanCode = ExtendedScanCode(press)) {
-        result.keyValue = Extended(*scanCode);
+    if (const std::optional<ScanCode> scanCode = ExtendedScanCode(press)) {
+        result.keyValue = keys::ExtendedKey(*scanCode);
         return result;
     }
     switch (press.key) {
         case PhysicalKey::Enter:
         case PhysicalKey::KeypadEnter:
-            result.keyValue = "\r";
+            result.keyValue = std::string(keys::kEnterKey);
             return result;
         case PhysicalKey::Escape:
-            result.keyValue = "\x1b";
+            result.keyValue = std::string(keys::kEscapeKey);
             return result;
         case PhysicalKey::Backspace:
-            result.keyValue = "\b";
+            result.keyValue = std::string(1, keys::kBackspace);
             return result;
         case PhysicalKey::Tab:
-            result.keyValue = "\t";
+            result.keyValue = std::string(1, keys::kTab);
             return result;
         default:
             break;
     }
     if (press.key == PhysicalKey::Letter && press.index >= 0 && press.index < 26) {
         if (press.alt) {
-            result.keyValue = Extended(kLetterScanCodes[static_cast<size_t>(press.index)]);
+            result.keyValue = keys::ExtendedKey(
+                static_cast<ScanCode>(kLetterScanCodes[static_cast<size_t>(press.index)]));
             result.suppressText = true;
             return result;
         }
@@ -114,8 +119,11 @@ KeyDownTranslation TranslateKeyPress(const KeyPress& press) {
         }
     }
     if (press.alt && press.key == PhysicalKey::Digit && press.index >= 0 && press.index <= 9) {
-        // Alt+1 is 120 ... Alt+9 128, Alt+0 129.
-        result.keyValue = Extended(press.index == 0 ? 129 : 119 + press.index);
+        // Alt+1 to Alt+9 follow each other; Alt+0 comes after Alt+9, as on the keyboard.
+        result.keyValue = keys::ExtendedKey(
+            press.index == 0
+                ? ScanCode::AltZero
+                : static_cast<ScanCode>(static_cast<int>(ScanCode::AltOne) + press.index - 1));
         result.suppressText = true;
         return result;
     }

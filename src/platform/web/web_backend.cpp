@@ -8,10 +8,11 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <optional>
 
+#include "platform/frame_diff.h"
 #include "platform/palette.h"
-#include "platform/program_end.h"
 #include "platform/screen.h"
 #include "platform/web/dom_keys.h"
 #include "platform/web/web_host.h"
@@ -132,38 +133,18 @@ bool WebBackend::Present() {
     }
     frames_->ComposeFrame(frame_);
     shownKey_ = key;
-    // Only the rectangle that changed crosses into the page.
-    int top = kScreenHeight;
-    int bottom = -1;
-    int left = kScreenWidth;
-    int right = -1;
-    for (int y = 0; y < kScreenHeight; ++y) {
-        const uint8_t* now = frame_.data() + static_cast<size_t>(y) * kScreenWidth;
-        const uint8_t* before = shown_.data() + static_cast<size_t>(y) * kScreenWidth;
-        if (haveShown_ && std::memcmp(now, before, kScreenWidth) == 0) {
-            continue;
-        }
-        int first = 0;
-        int last = kScreenWidth - 1;
-        if (haveShown_) {
-            while (now[first] == before[first]) {
-                ++first;
-            }
-            while (now[last] == before[last]) {
-                --last;
-            }
-        }
-        top = std::min(top, y);
-        bottom = y;
-        left = std::min(left, first);
-        right = std::max(right, last);
+    // Only the rectangle that changed crosses into the page; the first frame whole.
+    std::optional<ChangedArea> area = ChangedArea{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+    if (haveShown_) {
+        area = FindChangedArea(frame_, shown_);
     }
     shown_.swap(frame_);
     haveShown_ = true;
-    if (bottom < 0) {
+    if (!area) {
         return false;
     }
-    glyph_web_present(shown_.data(), left, top, right - left + 1, bottom - top + 1);
+    glyph_web_present(shown_.data(), area->left, area->top, area->right - area->left + 1,
+                      area->bottom - area->top + 1);
     return true;
 }
 

@@ -3,14 +3,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "editor/program.h"
 #include "platform/font.h"
 #include "platform/machine.h"
-#include "platform/web/web_backend.h"
 #include "platform/web/web_host.h"
+#include "platform/window_backend.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ int main() {
     // Emscripten's process starts with a umask of 0777, which would make every saved
     // file unreadable and read-only; a shell's usual mask gives the desktop's modes.
     umask(022);
-    glyph::WebBackend backend;
+    const std::unique_ptr<glyph::Backend> backend = glyph::CreateWindowBackend();
     // stdio rather than a stream: iostreams would double the size of the page's code.
     std::vector<uint8_t> bytes;
     if (std::FILE* file = std::fopen(kFontPath, "rb")) {
@@ -40,18 +41,18 @@ int main() {
     const std::optional<glyph::Font> font =
         bytes.empty() ? std::nullopt : glyph::ParsePsfFont(bytes, error);
     if (!font) {
-        backend.WriteError("glyphmonger: " + error + "\n");
+        backend->WriteError("glyphmonger: " + error + "\n");
         glyph_web_ended(1);
         return 1;
     }
     if (chdir(kFolder) != 0) {
-        backend.WriteError("glyphmonger: the page made no folder for the files\n");
+        backend->WriteError("glyphmonger: the page made no folder for the files\n");
         glyph_web_ended(1);
         return 1;
     }
     int status = 0;
     {
-        glyph::Machine machine(backend, *font);
+        glyph::Machine machine(*backend, *font);
         status = glyph::RunGlyphmonger(machine);
     }
     glyph_web_ended(status);
