@@ -12,6 +12,7 @@
 #include "editor/program.h"
 #include "platform/font.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/key_codes.h"
 #include "platform/machine.h"
 
 namespace {
@@ -43,9 +44,9 @@ bool AddStep(glyph::HeadlessBackend& script, const std::string& directory, std::
         } else if (value == "escape") {
             script.Key("\x1b");
         } else if (value == "down") {
-            script.ExtendedKey(80);
+            script.ExtendedKey(glyph::keys::ScanCode::Down);
         } else if (value == "up") {
-            script.ExtendedKey(72);
+            script.ExtendedKey(glyph::keys::ScanCode::Up);
         } else if (value.size() == 1) {
             script.Key(std::string(value));
         } else {
