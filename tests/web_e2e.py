@@ -212,7 +212,16 @@ def download(page, downloads, name):
         return file.read()
 
 
-def session(page, reference, downloads):
+def upload(page, path):
+    """Adds a file through the panel's file input, as "Add files" does."""
+    before = page.js("return window.glyphPage.changes;")
+    page.driver.find_element("id", "upload").send_keys(path)
+    wait_for(lambda: page.js("var s = window.glyphPage; return s.changes > arguments[0] && "
+                             "s.stored === s.changes && !s.syncing;", before),
+             "the added file to be stored")
+
+
+def session(page, reference, downloads, work):
     page.open()
     run_steps(page, STEPS, reference)
 
@@ -259,6 +268,16 @@ def session(page, reference, downloads):
         page.wait_idle()
     check(page.frame()[5 * 640 + 5] == 0, "a click delivered in one task was lost")
 
+    # Loading a file that is not in the binary format rings the bell: a tone, as keys
+    # have been typed on the page, or the frame's flash where audio is refused.
+    page.keys("l")
+    page.keys(Keys.ARROW_DOWN * names.index("PAINTED.HEX"))
+    page.keys(Keys.ENTER)
+    bells = page.js("var d = document.getElementById('screen-box').dataset;"
+                    "return [Number(d.audibleBells || 0), Number(d.visibleBells || 0)];")
+    check(sum(bells) == 1, "one bell for the rejected file, got %d audible and %d seen"
+          % tuple(bells))
+
     # Alt+Enter puts the screen in full screen and takes it out again.
     for want in (True, False):
         from selenium.webdriver.common.action_chains import ActionChains
@@ -267,6 +286,17 @@ def session(page, reference, downloads):
         wait_for(lambda: page.js("return document.fullscreenElement === "
                                  "document.getElementById('screen-box');") == want,
                  "full screen to be " + ("on" if want else "off"), 5.0)
+
+    # A file added from the computer joins the folder, stays after a reload, and comes
+    # back out unchanged.
+    added = os.path.join(work, "ADDED.BIN")
+    shutil.copyfile(os.path.join(reference, NAMES[0]), added)
+    upload(page, added)
+    page.open(reload=True)
+    check("ADDED.BIN" in page.file_names(), "the added file is gone after a reload")
+    with open(added, "rb") as file:
+        check(download(page, downloads, "ADDED.BIN") == file.read(),
+              "the added file came back changed")
 
 
 def main():
@@ -295,7 +325,7 @@ def main():
             return SKIP
         server = serve(args.site)
         page = Page(driver, "http://127.0.0.1:%d/index.html" % server.server_address[1])
-        session(page, reference, downloads)
+        session(page, reference, downloads, work)
         errors = [entry for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
         check(not errors, "the page logged errors: %s" % errors)
     except Failure as failure:

@@ -64,20 +64,26 @@ mergeInto(LibraryManager.library, {
         GlyphWeb.push(3, event.button, 0);
       });
       GlyphWeb.listen(canvas, 'contextmenu', function(event) { event.preventDefault(); });
+      GlyphWeb.listen(document, 'pointerdown', GlyphWeb.startAudio);
+      GlyphWeb.listen(document, 'keydown', GlyphWeb.startAudio);
     },
-    // The bell is a short square-free tone where audio may play; a page may not start
-    // sound before the user has interacted with it, and then the screen flashes.
-    bell: function() {
+    // A page may play sound only once the user has clicked or typed on it, so the
+    // audio context is made at the first such event, and until then the screen's frame
+    // flashes instead of the tone. A context just made may still be starting; a tone
+    // scheduled on it plays as soon as it runs.
+    startAudio: function() {
       var Context = window.AudioContext || window.webkitAudioContext;
-      if (Context && !GlyphWeb.audio) {
-        try { GlyphWeb.audio = new Context(); } catch (e) { GlyphWeb.audio = null; }
-      }
+      if (!Context || GlyphWeb.audio) return;
+      try { GlyphWeb.audio = new Context(); } catch (e) { GlyphWeb.audio = null; }
+    },
+    bell: function() {
       var audio = GlyphWeb.audio;
+      var box = GlyphWeb.canvas.parentElement;
       if (audio && audio.state === 'suspended') audio.resume();
-      if (!audio || audio.state !== 'running') {
-        var box = GlyphWeb.canvas.parentElement;
+      if (!audio || audio.state === 'closed' ||
+          (audio.state !== 'running' && !navigator.userActivation.hasBeenActive)) {
         box.classList.remove('bell');
-        void box.offsetWidth;
+        void box.offsetWidth;  // restarts the flash when bells follow each other
         box.classList.add('bell');
         box.dataset.visibleBells = String(Number(box.dataset.visibleBells || 0) + 1);
         return;
@@ -93,6 +99,7 @@ mergeInto(LibraryManager.library, {
       tone.connect(gain).connect(audio.destination);
       tone.start(start);
       tone.stop(start + 0.15);
+      box.dataset.audibleBells = String(Number(box.dataset.audibleBells || 0) + 1);
     },
   },
 
