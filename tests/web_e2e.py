@@ -318,7 +318,9 @@ def main():
         downloads = os.path.join(work, "downloads")
         os.makedirs(reference)
         os.makedirs(downloads)
-        subprocess.run([args.reference, reference] + STEPS, check=True)
+        native = subprocess.run([args.reference, reference] + STEPS)
+        check(native.returncode == 0, "the desktop program's session ended with status %d"
+              % native.returncode)
         driver, reason = start_browser(downloads, os.path.join(work, "profile"))
         if driver is None:
             print("SKIP: Chromium cannot start here: " + reason)

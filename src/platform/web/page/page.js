@@ -208,6 +208,14 @@
     document.body.classList.remove('dragging');
     if (event.dataTransfer && event.dataTransfer.files.length) addFiles(event.dataTransfer.files);
   });
+  // A save is stored a moment after it is written; leaving the page in that moment
+  // would lose it, so the browser asks first.
+  window.addEventListener('beforeunload', function(event) {
+    if (state.changes !== state.stored) {
+      event.preventDefault();
+      event.returnValue = '';
+    }
+  });
   document.addEventListener('glyphmonger-first-frame', function() {
     state.firstFrame_ms = performance.now();
   });
@@ -245,6 +253,10 @@
     onProgramEnd: function(exitStatus) {
       state.ended = exitStatus;
       if (exitStatus === 0) say('Glyphmonger has ended. Reload the page to start it again.');
+    },
+    onAbort: function(what) {
+      say('Glyphmonger stopped because of an internal error (' + what + '). ' +
+          'Files saved before it are in the list.', true);
     },
     print: function(text) { console.log(text); },
     printErr: function(text) { console.error(text); },
