@@ -65,6 +65,11 @@ def idle_cpu_percent(driver, seconds):
     return 100.0 * (after - before) / os.sysconf("SC_CLK_TCK") / elapsed
 
 
+def web_e2e_enter():
+    from selenium.webdriver.common.keys import Keys
+    return Keys.ENTER
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", default="build-web")
@@ -130,11 +135,17 @@ def main():
                                     "mobile": False})
             page = web_e2e.Page(driver, base + "index.html")
             page.open()
+            # A plain white arrow on a cleared grid, saved, tried out over the test area.
+            page.keys("c")
             page.pointer(344, 150, press=True)
-            for x, y in [(70, 70), (90, 90), (110, 110), (130, 130)]:
-                page.pointer(x, y, press=True)
+            cells = [(n, n) for n in range(1, 11)] + [(n, 1) for n in range(2, 7)] + \
+                    [(1, n) for n in range(2, 7)]
+            for column, row in cells:
+                page.pointer(20 * column - 10, 20 * row - 10, press=True)
+            for key in ["s", "1", "ARROW.BIN", web_e2e_enter()]:
+                page.keys(key)
             page.keys("t")
-            page.pointer(560, 250)
+            page.pointer(560, 200)
             driver.save_screenshot(args.screenshot)
             driver.quit()
             print("screenshot: " + args.screenshot)

@@ -43,7 +43,8 @@ void ToggleFullscreen() {
 
 }  // namespace
 
-// The keydown handler: a friend in all but name, it queues into the backend.
+// The keydown handler, a friend of the backend: it queues keys while the program
+// sleeps, and asks for full screen while the browser still counts the key press.
 struct WebKeyHandler {
     static EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* user) {
         auto* backend = static_cast<WebBackend*>(user);

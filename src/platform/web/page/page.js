@@ -16,8 +16,9 @@
   var box = document.getElementById('screen-box');
   var upload = document.getElementById('upload');
   var lastSaved = '';
-  // Counts of changes to the folder and of those stored, so a test (or the user,
-  // through the message line) can tell when everything has reached the storage.
+  var justSaved = false;
+  // Counts of changes to the folder and of those stored, so that leaving the page (and
+  // a test) can tell when everything has reached the storage.
   var state = {changes: 0, stored: 0, syncing: false, persistent: true, ended: null,
                firstFrame_ms: 0};
   window.glyphPage = state;
@@ -52,8 +53,8 @@
 
   function refreshList() {
     var chosen = list.value || lastSaved;
-    if (lastSaved && state.justSaved) chosen = lastSaved;
-    state.justSaved = false;
+    if (lastSaved && justSaved) chosen = lastSaved;
+    justSaved = false;
     list.textContent = '';
     names().forEach(function(name) {
       var option = document.createElement('option');
@@ -114,7 +115,7 @@
       if (inFolder(to) || inFolder(from)) {
         if (inFolder(to) && baseName(to)[0] !== '.') {
           lastSaved = baseName(to);
-          state.justSaved = true;
+          justSaved = true;
         }
         changed();
       }
@@ -127,7 +128,7 @@
       if (wrote && inFolder(path)) {
         if (baseName(path)[0] !== '.') {
           lastSaved = baseName(path);
-          state.justSaved = true;
+          justSaved = true;
         }
         changed();
       }
