@@ -24,14 +24,17 @@ INDEX_OF = {((c >> 16) & 255, (c >> 8) & 255, c & 255): i for i, c in enumerate(
 NAMES = ["PAINTED.BIN", "PAINTED.HEX", "PAINTED.BAS"]
 
 # One session for both programs: pick WHITE, paint cell (1,1), try the pointer out
-# with T, restore it with R, save in the three formats.
+# with T, restore it with R, save in the three formats, fail to save once.
 STEPS = ["move:600,400", "shot:first",
          "click:344,150", "click:10,10", "move:600,400", "shot:painted",
          "key:t", "shot:tried",
          "key:r", "move:601,400", "move:600,400", "shot:restored"]
 for number, name in enumerate(NAMES, start=1):
     STEPS += ["key:s", "key:%d" % number, "type:" + name, "key:enter"]
-STEPS += ["move:600,400", "shot:saved"]
+# A name in a directory that does not exist: the error in the dialog's panel, then any
+# key back to the editor.
+STEPS += ["key:s", "key:1", "type:NO/SUCH.BIN", "key:enter", "shot:save-error", "key:x",
+          "move:600,400", "shot:saved"]
 
 
 class Failure(Exception):
@@ -277,6 +280,7 @@ def session(page, reference, downloads, work):
                     "return [Number(d.audibleBells || 0), Number(d.visibleBells || 0)];")
     check(sum(bells) == 1, "one bell for the rejected file, got %d audible and %d seen"
           % tuple(bells))
+    print("the bell rang %s" % ("as a tone" if bells[0] else "as a flash"))
 
     # Alt+Enter puts the screen in full screen and takes it out again.
     for want in (True, False):
