@@ -66,7 +66,10 @@ void LoadDialog(DialogContext& context) {
         const LoadResult result =
             LoadBinaryPointerFile(context.directory / context.fileList[static_cast<size_t>(chosen)],
                                   context.maskRows);
-        if (result.outcome == LoadOutcome::Rejected) {
+        if (result.outcome == LoadOutcome::Loaded) {
+            context.hotSpotX = result.hotSpot.x;
+            context.hotSpotY = result.hotSpot.y;
+        } else if (result.outcome == LoadOutcome::Rejected) {
             display.Beep();
         } else if (result.outcome == LoadOutcome::Failed) {
             // Rows 21-22 of the help side are blank.

@@ -78,7 +78,8 @@ void SaveDialog(DialogContext& context) {
     }
 
     const auto format = static_cast<PointerFormat>(choice - '0');
-    const std::string contents = FormatFile(format, context.maskRows);
+    const std::string contents =
+        FormatFile(format, context.maskRows, HotSpot{context.hotSpotX, context.hotSpotY});
     const FileError error = WriteFileSafely(context.directory / name, contents);
     if (error != FileError::None) {
         // Row 12 of the name screen is blank, between the typed name and the help.
