@@ -30,6 +30,10 @@ TEST(SdlKeys, KeyDownTable) {
         {SDLK_F12, KMOD_NONE, Ext(134), false},     {SDLK_KP_8, KMOD_NONE, Ext(72), false},
         {SDLK_KP_8, KMOD_NUM, std::nullopt, false}, {SDLK_a, KMOD_CTRL, "\x01", true},
         {SDLK_z, KMOD_LCTRL, "\x1a", true},         {SDLK_q, KMOD_LALT, Ext(16), true},
+        {SDLK_y, KMOD_LCTRL, "\x19", true},
+        // Redo as today's desktops know it arrives as Ctrl+Y.
+        {SDLK_z, static_cast<Uint16>(KMOD_LCTRL | KMOD_LSHIFT), "\x19", true},
+        {SDLK_a, static_cast<Uint16>(KMOD_LCTRL | KMOD_LSHIFT), "\x01", true},
         {SDLK_m, KMOD_RALT, Ext(50), true},         {SDLK_1, KMOD_LALT, Ext(120), true},
         {SDLK_0, KMOD_LALT, Ext(129), true},        {SDLK_a, KMOD_NONE, std::nullopt, false},
         {SDLK_a, KMOD_SHIFT, std::nullopt, false},  {SDLK_1, KMOD_NONE, std::nullopt, false},

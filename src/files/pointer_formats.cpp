@@ -17,7 +17,8 @@ constexpr std::string_view kHotSpotWord = "HOTSPOT ";
 std::optional<int16_t> HotSpotValue(std::string_view& text) {
     const size_t end = std::min(text.find(' '), text.size());
     const std::string_view digits = text.substr(0, end);
-    if (digits.empty() || digits.size() > 2 || (digits.size() == 2 && digits[0] == '0')) {
+    if (digits.empty() || digits.size() > 2 || (digits.size() == 2 && digits[0] == '0') ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
     }
     int value = 0;
