@@ -30,6 +30,9 @@ constexpr PanelLine kLines[] = {
 
 void ShowExtraKeysPanel(EditorSession& session) {
     Display& display = session.display;
+    // The editor's texts take the colour left current, so the panel's own colours must
+    // not reach them.
+    const int textColour = display.TextColor();
     session.mouse.MouseHide();
     DrawDialogFrame(display, 400, 395, kTitle);
     PrintPanelLines(display, 15, kLines);
@@ -39,6 +42,7 @@ void ShowExtraKeysPanel(EditorSession& session) {
         display.WaitKey();
     }
     const int16_t pen = session.drawColor;
+    display.SetTextColor(textColour);
     DrawEditorScreen(session);
     session.drawColor = pen;
     session.mouse.MouseHide();

@@ -5,8 +5,8 @@
 
 namespace glyph {
 
-// Shows the panel until any key, then draws the editor screen again with the pen the
-// user had picked.
+// Shows the panel until any key, then draws the editor screen again, in the text colour
+// it was drawn in and with the pen the user had picked, so it looks as it did.
 void ShowExtraKeysPanel(EditorSession& session);
 
 }  // namespace glyph

@@ -40,7 +40,8 @@ bool ChooseHotSpot(EditorSession& session) {
     Display& display = session.display;
     LoopState& loop = session.loop;
     PrintPrompt(display, kPrompt, kPromptColour);
-    bool armed = false;
+    // The pass that read H also read the button.
+    bool armed = loop.leftDown == 0;
     bool chosen = false;
     while (true) {
         if (display.ReadKey() == keys::kEscapeKey) {
