@@ -65,8 +65,8 @@ TEST(HotSpotCommand, AClickSetsItMarksItAndTryOutsUseIt) {
     EXPECT_EQ(h.session.shape.maskRows, before) << "the click painted nothing";
     EXPECT_EQ(h.session.drawColor, 15) << "the pen stays picked";
     EXPECT_EQ(h.Pixel(MarkX(7), MarkY(3)), 7) << "the mark";
-    EXPECT_EQ(h.Pixel(MarkX(7) + 2, MarkY(3)), 7);
-    EXPECT_EQ(h.Pixel(MarkX(7) + 3, MarkY(3)), 11) << "the mark is small";
+    EXPECT_EQ(h.Pixel(MarkX(7) + 3, MarkY(3)), 7);
+    EXPECT_EQ(h.Pixel(MarkX(7) + 4, MarkY(3)), 11) << "the mark is small";
     EXPECT_EQ(h.Pixel(CellInteriorX(8), CellInteriorY(4)), 11) << "the pen colour shows";
     EXPECT_EQ(h.Text(30, 20, 20), std::string(20, ' ')) << "the prompt is gone";
     h.RunPasses(2);

@@ -72,8 +72,8 @@ void RedrawGrid(EditorSession& session) {
 void DrawHotSpotMark(Display& display, HotSpot hotSpot) {
     const int middleX = kCellPitch * hotSpot.x + 9;
     const int middleY = kCellPitch * hotSpot.y + 9;
-    display.DrawLine(middleX - 2, middleY, middleX + 2, middleY, kFrameColour);
-    display.DrawLine(middleX, middleY - 2, middleX, middleY + 2, kFrameColour);
+    display.DrawLine(middleX - 3, middleY, middleX + 3, middleY, kFrameColour);
+    display.DrawLine(middleX, middleY - 3, middleX, middleY + 3, kFrameColour);
 }
 
 void DrawSwatch(Display& display, int x, int y, int colour) {

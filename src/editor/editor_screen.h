@@ -14,7 +14,7 @@ void DrawGrid(EditorSession& session);
 // Draws the grid and the preview afresh after the image changed as a whole, so an old
 // hot-spot mark goes; the pen and the rest of the screen stay as they are.
 void RedrawGrid(EditorSession& session);
-// A small cross in the frame colour at the middle of the hot spot's cell. It covers 9
+// A small cross in the frame colour at the middle of the hot spot's cell. It covers 13
 // of the cell's 289 inner pixels and, being in the frame colour, stops a flood fill
 // like the frame does: painting the cell goes round it and leaves it in place.
 void DrawHotSpotMark(Display& display, HotSpot hotSpot);
