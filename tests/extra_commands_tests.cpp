@@ -198,10 +198,8 @@ TEST(Undo, ADragIsOneStepAndSoAreClearAndLoad) {
     PointerShape cleared;
     cleared.ClearShape();
     const Step steps[] = {
-        {kUndo, cleared.maskRows, {}, "undo the load"},
-        {kUndo, painted, {}, "undo the clear"},
-        {kUndo, arrow.maskRows, {}, "undo the whole drag"},
-        {kRedo, painted, {}, "redo the drag"},
+        {kUndo, cleared.maskRows, {}, "undo the load"},     {kUndo, painted, {}, "undo the clear"},
+        {kUndo, arrow.maskRows, {}, "undo the whole drag"}, {kRedo, painted, {}, "redo the drag"},
         {kUndo, arrow.maskRows, {}, "and undo it again"},
     };
     for (const Step& step : steps) {
@@ -235,7 +233,8 @@ TEST(Transforms, EachKeyMovesTheImageAndTheHotSpotAndUndoes) {
         {keys::ExtendedKey(keys::ScanCode::Right), ShiftRight},
     };
     for (const Case& c : cases) {
-        const std::string name = keys::IsExtended(c.key) ? "scan " + std::to_string(c.key[1]) : c.key;
+        const std::string name =
+            keys::IsExtended(c.key) ? "scan " + std::to_string(c.key[1]) : c.key;
         Harness h;
         h.backend.Click(MouseButton::Left, kWhiteSwatchX, kWhiteSwatchY).Idle();
         SetHotSpot(h, 3, 5);
@@ -284,8 +283,8 @@ TEST(ExtraKeysPanel, ShowsTheKeysAndAnyKeyRestoresTheScreen) {
     h.RunPasses(2);
     const std::vector<uint8_t> after = ScreenPixels(h);
     for (size_t i = 0; i < after.size(); ++i) {
-        ASSERT_EQ(after[i], before[i]) << "the editor screen is back as it was; first change at "
-                                       << i % 640 << "," << i / 640;
+        ASSERT_EQ(after[i], before[i])
+            << "the editor screen is back as it was; first change at " << i % 640 << "," << i / 640;
     }
     EXPECT_EQ(h.session.shape.maskRows, rows);
     EXPECT_EQ(h.session.drawColor, 15);

@@ -52,13 +52,13 @@ TEST(HotSpotLine, WrittenAndParsed) {
         std::optional<HotSpot> want;
     };
     const Case cases[] = {
-        {"HOTSPOT 7 3", HotSpot{7, 3}},  {"HOTSPOT 0 15", HotSpot{0, 15}},
+        {"HOTSPOT 7 3", HotSpot{7, 3}},   {"HOTSPOT 0 15", HotSpot{0, 15}},
         {"HOTSPOT 15 0", HotSpot{15, 0}}, {"HOTSPOT 16 0", std::nullopt},
-        {"HOTSPOT 07 3", std::nullopt},  {"HOTSPOT -1 3", std::nullopt},
-        {"HOTSPOT +1 3", std::nullopt},  {"HOTSPOT 7  3", std::nullopt},
-        {"HOTSPOT 7 3 ", std::nullopt},  {"HOTSPOT 7", std::nullopt},
-        {"HOTSPOT 7 3 4", std::nullopt}, {"hotspot 7 3", std::nullopt},
-        {"HOTSPOT  7 3", std::nullopt},  {"", std::nullopt},
+        {"HOTSPOT 07 3", std::nullopt},   {"HOTSPOT -1 3", std::nullopt},
+        {"HOTSPOT +1 3", std::nullopt},   {"HOTSPOT 7  3", std::nullopt},
+        {"HOTSPOT 7 3 ", std::nullopt},   {"HOTSPOT 7", std::nullopt},
+        {"HOTSPOT 7 3 4", std::nullopt},  {"hotspot 7 3", std::nullopt},
+        {"HOTSPOT  7 3", std::nullopt},   {"", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseHotSpotLine(c.line), c.want) << '"' << c.line << '"';

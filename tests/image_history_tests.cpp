@@ -9,8 +9,7 @@ namespace {
 
 // The pen of pixel (x, y), both 0-15 from the top left.
 Pen PenAt(const PointerShape& shape, int x, int y) {
-    return *PenOf(shape.maskRows.Character(y + 1, x + 1),
-                  shape.maskRows.Character(y + 17, x + 1));
+    return *PenOf(shape.maskRows.Character(y + 1, x + 1), shape.maskRows.Character(y + 17, x + 1));
 }
 
 void SetPen(PointerShape& shape, int x, int y, Pen pen) {

@@ -51,7 +51,8 @@ void DrawGrid(EditorSession& session) {
             if (!pen) {
                 continue;
             }
-            display.SetPixel(kPreviewOriginX + c, kPreviewOriginY + r, SwatchOf(*pen).previewColour);
+            display.SetPixel(kPreviewOriginX + c, kPreviewOriginY + r,
+                             SwatchOf(*pen).previewColour);
             display.FloodFill(x + 5, y + 5, GridColour(*pen), kFrameColour);
         }
     }

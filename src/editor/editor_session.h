@@ -44,7 +44,8 @@ struct EditorSession {
 
     // The part of the session the file dialogs may see and change.
     DialogContext Dialogs() {
-        return {display, mouse, shape.maskRows, shape.hotSpotX, shape.hotSpotY, directory, fileList};
+        return {display,        mouse,     shape.maskRows, shape.hotSpotX,
+                shape.hotSpotY, directory, fileList};
     }
 };
 

@@ -51,8 +51,8 @@ bool ChooseHotSpot(EditorSession& session) {
         if (loop.leftDown == 0) {
             armed = true;
         } else if (armed && loop.cellColX <= 16 && loop.cellRowY <= 16) {
-            session.shape.SetHotSpot({static_cast<int16_t>(loop.cellColX - 1),
-                                      static_cast<int16_t>(loop.cellRowY - 1)});
+            session.shape.SetHotSpot(
+                {static_cast<int16_t>(loop.cellColX - 1), static_cast<int16_t>(loop.cellRowY - 1)});
             chosen = true;
             break;
         }

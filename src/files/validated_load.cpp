@@ -54,8 +54,10 @@ LoadResult LoadBinaryPointer(ByteSource& source, MaskRows& rows) {
             return {LoadOutcome::Failed, FileError::InputPastEndOfFile, 0, {}};
         }
         if (read == ItemRead::ReadError) {
-            return {LoadOutcome::Failed, FileErrorFromErrno(source.ReadErrno(), FileAction::Write),
-                    0, {}};
+            return {LoadOutcome::Failed,
+                    FileErrorFromErrno(source.ReadErrno(), FileAction::Write),
+                    0,
+                    {}};
         }
         if (taken == kMaskRowCount) {
             // Only the item right behind the rows can be the hot-spot line; any other
@@ -78,7 +80,8 @@ LoadResult LoadBinaryPointer(ByteSource& source, MaskRows& rows) {
         }
     }
     if (source.ReadErrno() != 0) {
-        return {LoadOutcome::Failed, FileErrorFromErrno(source.ReadErrno(), FileAction::Write), 0, {}};
+        return {
+            LoadOutcome::Failed, FileErrorFromErrno(source.ReadErrno(), FileAction::Write), 0, {}};
     }
     if (reject) {
         return {LoadOutcome::Rejected, FileError::None, 0, {}};

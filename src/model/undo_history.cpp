@@ -13,7 +13,8 @@ ImageSnapshot ImageSnapshot::Of(const PointerShape& shape) {
         for (int c = 0; c < kRowWidth; ++c) {
             assert((row[static_cast<size_t>(c)] == '0' || row[static_cast<size_t>(c)] == '1') &&
                    "mask rows hold only '0' and '1'");
-            word = static_cast<uint16_t>((word << 1) | (row[static_cast<size_t>(c)] == '1' ? 1 : 0));
+            word =
+                static_cast<uint16_t>((word << 1) | (row[static_cast<size_t>(c)] == '1' ? 1 : 0));
         }
         snapshot.rows[static_cast<size_t>(i - 1)] = word;
     }
@@ -58,25 +59,22 @@ bool UndoHistory::Checkpoint(const PointerShape& shape) {
 }
 
 bool UndoHistory::Undo(PointerShape& shape) {
-    Checkpoint(shape);
-    if (undo_.empty()) {
-        return false;
-    }
-    redo_.push_back(*current_);
-    current_ = undo_.back();
-    undo_.pop_back();
-    current_->RestoreInto(shape);
-    return true;
+    return Step(undo_, redo_, shape);
 }
 
 bool UndoHistory::Redo(PointerShape& shape) {
+    return Step(redo_, undo_, shape);
+}
+
+bool UndoHistory::Step(std::deque<ImageSnapshot>& from, std::deque<ImageSnapshot>& to,
+                       PointerShape& shape) {
     Checkpoint(shape);
-    if (redo_.empty()) {
+    if (from.empty()) {
         return false;
     }
-    undo_.push_back(*current_);
-    current_ = redo_.back();
-    redo_.pop_back();
+    to.push_back(*current_);
+    current_ = from.back();
+    from.pop_back();
     current_->RestoreInto(shape);
     return true;
 }

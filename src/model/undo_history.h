@@ -46,6 +46,9 @@ class UndoHistory {
     size_t RedoSteps() const { return redo_.size(); }
 
   private:
+    // Makes the newest image of `from` current, keeping the current one in `to`.
+    bool Step(std::deque<ImageSnapshot>& from, std::deque<ImageSnapshot>& to, PointerShape& shape);
+
     size_t capacity_;
     std::optional<ImageSnapshot> current_;
     std::deque<ImageSnapshot> undo_;
