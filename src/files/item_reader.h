@@ -62,6 +62,8 @@ class ItemReader {
         return c;
     }
     bool Refill();
+    // Takes one line end, if one is next: CR, LF, CR LF or LF CR.
+    void TakeLineEnd();
 
     ByteSource& source_;
     std::vector<uint8_t> buffer_ = std::vector<uint8_t>(65536);
