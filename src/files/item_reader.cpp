@@ -5,6 +5,7 @@
 #include "files/item_reader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace glyph {
@@ -19,6 +20,23 @@ size_t MemoryByteSource::Read(uint8_t* into, size_t capacity) {
     std::memcpy(into, bytes_.data() + at_, count);
     at_ += count;
     return count;
+}
+
+size_t SizeLimitedSource::Read(uint8_t* into, size_t capacity) {
+    if (tooLarge_) {
+        return 0;
+    }
+    const size_t got = inner_.Read(into, capacity);
+    total_ += got;
+    if (total_ > limit_) {
+        tooLarge_ = true;
+        return 0;
+    }
+    return got;
+}
+
+int SizeLimitedSource::ReadErrno() const {
+    return tooLarge_ ? EFBIG : inner_.ReadErrno();
 }
 
 bool ItemReader::Refill() {
