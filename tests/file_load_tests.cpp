@@ -1,6 +1,6 @@
 // The file-backed load at its limits: huge files, growing files, the read buffer's edge.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "files/pointer_formats.h"
@@ -93,7 +93,8 @@ TEST(FileLoad, ItemsAcrossTheReadBufferEdgeLoadAsInMemory) {
     const std::string zeros(16, '0');
     // Blanks before the first row put each row boundary in turn on the 64 KiB edge.
     for (size_t shift = 0; shift < 20; ++shift) {
-        const std::string bytes = std::string(65536 - shift, ' ') + Rows(16, ones) + Rows(16, zeros);
+        const std::string bytes =
+            std::string(65536 - shift, ' ') + Rows(16, ones) + Rows(16, zeros);
         WriteWholeFile(dir / "EDGE.BIN", bytes);
         MaskRows fromFile;
         MaskRows fromMemory;

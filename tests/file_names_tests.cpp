@@ -30,13 +30,17 @@ std::string WhiteFile() {
 TEST(FileNames, CodePage437AndUtf8) {
     struct Case {
         const char* name;
-        std::string typed;  // code page 437, as the line entry holds it
+        std::string typed;   // code page 437, as the line entry holds it
         std::string onDisk;  // UTF-8
     };
     const Case cases[] = {
         {"ASCII stays", "ARROW.BIN", "ARROW.BIN"},
         {"e acute", "caf\x82.BIN", "caf\xc3\xa9.BIN"},
-        {"n tilde and u acute", "\xa4" "and\xa3.BIN", "\xc3\xb1" "and\xc3\xba.BIN"},
+        {"n tilde and u acute",
+         "\xa4"
+         "and\xa3.BIN",
+         "\xc3\xb1"
+         "and\xc3\xba.BIN"},
         {"box drawing and Greek", "\xc9\xe0", "\xe2\x95\x94\xce\xb1"},
     };
     for (const Case& c : cases) {
@@ -62,8 +66,8 @@ TEST(FileNames, CodePage437AndUtf8) {
 TEST(FileNames, SortedByNameIgnoringCase) {
     std::vector<std::string> names = {"b.bin", "a.bin", "C", "A.BIN", "ab", "_x", "10", "9"};
     SortNamesIgnoringCase(names);
-    EXPECT_EQ(names, (std::vector<std::string>{"10", "9", "A.BIN", "a.bin", "ab", "b.bin", "C",
-                                               "_x"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"10", "9", "A.BIN", "a.bin", "ab", "b.bin", "C", "_x"}));
 }
 
 TEST(FileNames, PickerNamesAreUniqueAndFitTheField) {
@@ -83,7 +87,8 @@ TEST(FileNames, PickerNamesAreUniqueAndFitTheField) {
         {"names that look alike on screen",
          {"", "\xe6\x97\xa5.bin", "\xe6\x9c\xac.bin", "\xc3\xa9.bin"},
          {"", "?~1.BIN", "?~2.BIN", "\x82.bin"}},
-        {"a long extension keeps three characters", {"", "picture.jpeg.backup"},
+        {"a long extension keeps three characters",
+         {"", "picture.jpeg.backup"},
          {"", "PICTUR~1.BAC"}},
     };
     for (const Case& c : cases) {
@@ -118,10 +123,15 @@ TEST_F(NamesFixture, ATypedNameIsSavedAsUtf8) {
 }
 
 TEST_F(NamesFixture, AUtf8NameIsShownInCodePage437AndOpened) {
-    WriteWholeFile(dir / "\xc3\xb1" "and\xc3\xba.BIN", WhiteFile());
+    WriteWholeFile(dir /
+                       "\xc3\xb1"
+                       "and\xc3\xba.BIN",
+                   WhiteFile());
     h.backend.Key("l");
     h.Run();
-    EXPECT_EQ(h.Text(8, 15, 10), "*\xa4" "and\xa3.BIN");
+    EXPECT_EQ(h.Text(8, 15, 10),
+              "*\xa4"
+              "and\xa3.BIN");
 
     Harness load;
     load.session.directory = dir.path();

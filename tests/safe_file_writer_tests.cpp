@@ -1,12 +1,12 @@
 // The save paths over real files: which path each file takes, what it keeps, what a
 // failure leaves, also as an unprivileged user.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
-#include <grp.h>
 #include <unistd.h>
 
 #include <functional>
@@ -49,8 +49,9 @@ std::string InChildAsNobody(const std::function<std::string()>& body) {
     if (child == 0) {
         close(channel[0]);
         std::string report;
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
-                               setresuid(kNobody, kNobody, kNobody) != 0)) {
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
+             setresuid(kNobody, kNobody, kNobody) != 0)) {
             report = "could not become user 65534";
         } else {
             report = body();
@@ -184,8 +185,8 @@ TEST(SaveAsUser, InAClosedDirectoryTheOldBytesSurviveAFullDisk) {
         setrlimit(RLIMIT_FSIZE, &small);
         problems += Expect(WriteFileSafely(dir / "OLD.BIN", fresh) == FileError::DiskFull,
                            "Disk full reported");
-        problems += Expect(ReadWholeFile(dir / "OLD.BIN") == std::string(1000, 'o'),
-                           "OLD.BIN as it was");
+        problems +=
+            Expect(ReadWholeFile(dir / "OLD.BIN") == std::string(1000, 'o'), "OLD.BIN as it was");
         const std::string longer(3000, 'n');
         problems += Expect(WriteFileSafely(dir / "OLD.BIN", longer) == FileError::DiskFull,
                            "Disk full for a longer file");
@@ -230,9 +231,9 @@ TEST(SaveAsUser, WriteAccessIsWhatTheUserMayReallyDo) {
             const FileError error = WriteFileSafely(dir / c.name, "new");
             problems += Expect((error == FileError::None) == c.writable, c.name);
         }
-        problems += Expect(WriteFileSafely(dir / "MINE.BIN", "new") ==
-                               FileError::PathFileAccessError,
-                           "a read-only file of one's own is refused");
+        problems +=
+            Expect(WriteFileSafely(dir / "MINE.BIN", "new") == FileError::PathFileAccessError,
+                   "a read-only file of one's own is refused");
         return problems;
     });
     EXPECT_EQ(report, "");

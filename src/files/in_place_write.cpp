@@ -19,8 +19,8 @@ namespace {
 int WriteAllAt(int fd, std::string_view bytes, off_t offset) {
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t wrote = pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                     offset + static_cast<off_t>(done));
+        const ssize_t wrote =
+            pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
         if (wrote < 0) {
             if (errno == EINTR) {
                 continue;
@@ -39,8 +39,7 @@ bool ReadAllAt(int fd, std::string& into, size_t count) {
     into.assign(count, '\0');
     size_t done = 0;
     while (done < count) {
-        const ssize_t got =
-            pread(fd, into.data() + done, count - done, static_cast<off_t>(done));
+        const ssize_t got = pread(fd, into.data() + done, count - done, static_cast<off_t>(done));
         if (got < 0 && errno == EINTR) {
             continue;
         }

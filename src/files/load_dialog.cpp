@@ -1,10 +1,10 @@
 // The load dialog: panel, sorted listing, picker, validated load.
 #include "files/load_dialog.h"
 
+#include "files/dialog_panel.h"
 #include "files/directory_reader.h"
 #include "files/file_names.h"
 #include "files/file_picker.h"
-#include "files/dialog_panel.h"
 #include "files/validated_load.h"
 
 namespace glyph {
