@@ -159,7 +159,7 @@ TEST(SaveRoutes, RootKeepsAnotherUsersFileHisAndRefusesOneWithNoWriteBit) {
     chmod((dir / "RO.BIN").c_str(), 0444);
     EXPECT_EQ(WriteFileSafely(dir / "RO.BIN", "new"), FileError::PathFileAccessError);
     EXPECT_EQ(ReadWholeFile(dir / "RO.BIN"), "old");
-    chmod((dir / "RO.BIN").c_str(), 0040);  // any write bit lets root write, as on Linux
+    // Any write bit lets root write, as everywhere on Linux.
     WriteWholeFile(dir / "W.BIN", "old");
     chmod((dir / "W.BIN").c_str(), 0020);
     EXPECT_EQ(WriteFileSafely(dir / "W.BIN", "new"), FileError::None);

@@ -167,7 +167,8 @@ std::vector<std::string> PickerNames(const std::vector<std::string>& fullNames) 
     // long names is numbered in one sweep.
     std::map<std::string, size_t> nextNumber;
     for (size_t i = 1; i < fullNames.size(); ++i) {
-        if (shown[i].size() <= kFieldWidth && uses[shown[i]] == 1) {
+        const auto fitting = uses.find(shown[i]);
+        if (fitting != uses.end() && fitting->second == 1) {
             continue;
         }
         const std::string& name = shown[i];

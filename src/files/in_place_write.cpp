@@ -35,7 +35,9 @@ int WriteAllAt(int fd, std::string_view bytes, off_t offset) {
     return 0;
 }
 
-bool ReadAllAt(int fd, std::string& into, size_t count) {
+// Reads count bytes from the start; 0 or the errno of the failure (a file that is
+// shorter than its size said is an I/O error).
+int ReadAllAt(int fd, std::string& into, size_t count) {
     into.assign(count, '\0');
     size_t done = 0;
     while (done < count) {
@@ -43,12 +45,15 @@ bool ReadAllAt(int fd, std::string& into, size_t count) {
         if (got < 0 && errno == EINTR) {
             continue;
         }
-        if (got <= 0) {
-            return false;
+        if (got < 0) {
+            return errno;
+        }
+        if (got == 0) {
+            return EIO;
         }
         done += static_cast<size_t>(got);
     }
-    return true;
+    return 0;
 }
 
 // Puts back the covered old bytes and the old length. Rewriting bytes inside the old
@@ -99,8 +104,7 @@ FileError WriteInPlaceProtected(const std::filesystem::path& path, std::string_v
     }
     std::string oldHead;
     const size_t covered = std::min(static_cast<size_t>(info.st_size), contents.size());
-    if (!ReadAllAt(fd, oldHead, covered)) {
-        const int failed = errno != 0 ? errno : EIO;
+    if (const int failed = ReadAllAt(fd, oldHead, covered); failed != 0) {
         close(fd);
         return FileErrorFromErrno(failed, FileAction::Write);
     }
