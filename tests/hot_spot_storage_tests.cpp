@@ -183,6 +183,10 @@ TEST(HotSpotStorage, GlyphconvCarriesItBetweenTheEditorsFormats) {
     EXPECT_EQ(run({"-", "-", "--to", "bin"}, basic, err), BinaryFormat(rows, {9, 2})) << err;
     EXPECT_EQ(run({"-", "-", "--to", "hex"}, basic, err), HexadecimalFormat(rows));
     EXPECT_NE(err.find("hold no hot spot"), std::string::npos) << err;
+    // The other outputs take the hot spot the editor's file holds.
+    const std::string header = run({"-", "-", "--to", "h"}, BinaryFormat(rows, {9, 2}), err);
+    EXPECT_NE(header.find("_HOT_X 9\n"), std::string::npos) << header << err;
+    EXPECT_NE(header.find("_HOT_Y 2\n"), std::string::npos) << header;
 }
 
 }  // namespace
