@@ -25,6 +25,7 @@ set(glyph_web_dir ${PROJECT_SOURCE_DIR}/src/platform/web)
 add_executable(glyphmonger_web
   ${glyph_web_sources}
   ${glyph_web_dir}/dom_keys.cpp
+  ${glyph_web_dir}/missing_syscalls.cpp
   ${glyph_web_dir}/web_backend.cpp
   ${glyph_web_dir}/web_window_backend.cpp
   src/web_main.cpp)

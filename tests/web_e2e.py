@@ -250,6 +250,7 @@ def session(page, reference, downloads, work):
     page.open(reload=True)
     names = page.file_names()
     check(sorted(names) == sorted(NAMES), "after the reload the folder holds %s" % names)
+    # The page lists the folder in L's order, so a name's place there is its place in L.
     from selenium.webdriver.common.keys import Keys
     page.keys("l")
     page.keys(Keys.ARROW_DOWN * names.index(NAMES[0]))

@@ -41,7 +41,7 @@ TEST(DomKeys, KeyDownTable) {
         {"F12", {"F12", "F12"}, {Ext(134)}},
         {"F13 is no BIOS key", {"F13", "F13"}, {}},
         {"keypad 8, Num Lock off", {"Numpad8", "ArrowUp"}, {Ext(72)}},
-        {"keypad 8, Num Lock on", {"Numpad8", "8", false, false, false, true}, {"8"}},
+        {"keypad 8, Num Lock on", {"Numpad8", "8", false, false, false, false, true}, {"8"}},
         {"keypad 5, Num Lock off", {"Numpad5", "Clear"}, {}},
         {"keypad period, Num Lock off", {"NumpadDecimal", "Delete"}, {Ext(83)}},
         {"Alt+letter", {"KeyS", "s", true}, {Ext(31)}},
@@ -53,10 +53,13 @@ TEST(DomKeys, KeyDownTable) {
         {"Alt+0", {"Digit0", "0", true}, {Ext(129)}},
         {"Ctrl+letter", {"KeyC", "c", false, true}, {"\x03"}},
         {"Ctrl+punctuation types nothing", {"Period", ".", false, true}, {}},
+        {"Ctrl+Y", {"KeyY", "y", false, true}, {"\x19"}},
+        {"Ctrl+Shift+Z is redo, as Ctrl+Y", {"KeyZ", "Z", false, true, false, true}, {"\x19"}},
+        {"Ctrl+Shift+A stays Ctrl+A", {"KeyA", "A", false, true, false, true}, {"\x01"}},
         {"Meta is the system's", {"KeyQ", "q", false, false, true}, {}},
         {"modifier alone", {"ShiftLeft", "Shift"}, {}},
         {"Alt+Enter", {"Enter", "Enter", true}, {}, true},
-        {"Alt+Enter held", {"Enter", "Enter", true, false, false, false, true}, {}, false},
+        {"Alt+Enter held", {"Enter", "Enter", true, false, false, false, false, true}, {}, false},
     };
     for (const Case& c : cases) {
         const DomKeyResult got = TranslateDomKeyDown(c.event);

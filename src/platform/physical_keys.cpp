@@ -113,7 +113,12 @@ KeyDownTranslation TranslateKeyPress(const KeyPress& press) {
             return result;
         }
         if (press.ctrl) {
-            result.keyValue = std::string(1, static_cast<char>(press.index + 1));
+            // The BIOS gives Ctrl+Shift+Z the code of Ctrl+Z; today's desktops make it
+            // redo, so it is handed on as Ctrl+Y, the other redo key.
+            constexpr int kZ = 25;
+            result.keyValue = press.shift && press.index == kZ
+                                  ? std::string(keys::kCtrlYKey)
+                                  : std::string(1, static_cast<char>(press.index + 1));
             result.suppressText = true;
             return result;
         }

@@ -38,6 +38,7 @@ struct KeyPress {
     int index = 0;
     bool alt = false;
     bool ctrl = false;
+    bool shift = false;
     bool numLock = false;
     bool repeat = false;
 };

@@ -71,6 +71,7 @@ KeyDownTranslation TranslateKeyDown(SDL_Keycode sym, Uint16 modifiers, bool repe
     KeyPress press = PressOf(sym);
     press.alt = (modifiers & KMOD_ALT) != 0;
     press.ctrl = (modifiers & KMOD_CTRL) != 0;
+    press.shift = (modifiers & KMOD_SHIFT) != 0;
     press.numLock = (modifiers & KMOD_NUM) != 0;
     press.repeat = repeat;
     return TranslateKeyPress(press);

@@ -65,6 +65,7 @@ KeyPress DomKeyPress(const DomKeyDown& event) {
     KeyPress press;
     press.alt = event.alt;
     press.ctrl = event.ctrl;
+    press.shift = event.shift;
     press.numLock = event.numLock;
     press.repeat = event.repeat;
     for (const auto& [name, key] : kNamedCodes) {

@@ -17,6 +17,7 @@ struct DomKeyDown {
     bool alt = false;
     bool ctrl = false;
     bool meta = false;
+    bool shift = false;
     bool numLock = false;
     bool repeat = false;
 };

@@ -54,6 +54,7 @@ struct WebKeyHandler {
         key.alt = event->altKey != 0;
         key.ctrl = event->ctrlKey != 0;
         key.meta = event->metaKey != 0;
+        key.shift = event->shiftKey != 0;
         key.numLock = NumLockOn(key.code, key.key);
         key.repeat = event->repeat != 0;
         const DomKeyResult result = TranslateDomKeyDown(key);

@@ -44,11 +44,24 @@
   document.addEventListener('fullscreenchange', fitScreen);
   fitScreen();
 
+  // In the order L lists them: ASCII letters folded to capitals, then the shorter
+  // name first, then byte order.
+  function foldCase(name) {
+    return name.replace(/[a-z]/g, function(c) { return c.toUpperCase(); });
+  }
+  function byName(a, b) {
+    var x = foldCase(a), y = foldCase(b);
+    if (x !== y && x.slice(0, y.length) !== y && y.slice(0, x.length) !== x) {
+      return x < y ? -1 : 1;
+    }
+    if (a.length !== b.length) return a.length - b.length;
+    return a < b ? -1 : a > b ? 1 : 0;
+  }
   function names() {
     var FS = Module.FS;
     return FS.readdir(FOLDER).filter(function(name) {
       return name[0] !== '.' && FS.isFile(FS.stat(FOLDER + '/' + name).mode);
-    });
+    }).sort(byName);
   }
 
   function refreshList() {
