@@ -37,9 +37,15 @@ if(NOT EXISTS ${EMSCRIPTEN_SYSROOT}/include/c++/v1/source_location)
 endif()
 # Exceptions end the program (quit, a closed window) from deep inside a wait, so they
 # must unwind across the Asyncify sleeps; both are needed when compiling and linking.
-target_compile_options(glyphmonger_web PRIVATE -fexceptions)
+# The page is built for size unless asked for a debug build: link-time optimisation
+# drops what nothing reaches across files, and emmalloc is the smaller allocator;
+# together they take a quarter off the WebAssembly.
+set(glyph_web_size_flags "$<$<NOT:$<CONFIG:Debug>>:-Oz;-g0;-flto>")
+target_compile_options(glyphmonger_web PRIVATE -fexceptions ${glyph_web_size_flags})
 target_link_options(glyphmonger_web PRIVATE
   -fexceptions
+  ${glyph_web_size_flags}
+  -sMALLOC=emmalloc
   -sASYNCIFY
   "-sASYNCIFY_IMPORTS=['glyph_web_wait']"
   -sASYNCIFY_STACK_SIZE=65536
