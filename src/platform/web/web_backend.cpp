@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/frame_diff.h"
+#include "platform/key_codes.h"
 #include "platform/palette.h"
 #include "platform/screen.h"
 #include "platform/web/dom_keys.h"
@@ -67,10 +68,13 @@ struct WebKeyHandler {
         if (!result.keyValues.empty()) {
             glyph_web_wake();
         }
-        // The browser keeps its own shortcuts: Ctrl combinations, reload, full screen,
-        // the developer tools.
-        const bool browsers =
-            key.ctrl || key.meta || key.code == "F5" || key.code == "F11" || key.code == "F12";
+        // The browser keeps its own shortcuts: Ctrl combinations other than the editor's
+        // undo and redo, reload, full screen, the developer tools.
+        const bool undoOrRedo =
+            result.keyValues.size() == 1 &&
+            (result.keyValues[0] == keys::kCtrlZKey || result.keyValues[0] == keys::kCtrlYKey);
+        const bool browsers = (key.ctrl && !undoOrRedo) || key.meta || key.code == "F5" ||
+                              key.code == "F11" || key.code == "F12";
         return (!result.keyValues.empty() || result.toggleFullscreen) && !browsers;
     }
 };
