@@ -16,6 +16,19 @@ import tempfile
 import threading
 import time
 
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+    from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support.ui import Select
+except ImportError as missing:
+    # make test installs python3-selenium; without it this is a broken set-up, not a
+    # machine where Chromium cannot run.
+    print("FAIL: python3-selenium is missing (%s)" % missing)
+    sys.exit(1)
+
 SKIP = 77  # ctest's SKIP_RETURN_CODE for this test
 
 PALETTE = [0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
@@ -67,11 +80,6 @@ def serve(site):
 
 def start_browser(downloads, profile):
     """A Chromium from Debian's package; None and a reason when it cannot start."""
-    try:
-        from selenium import webdriver
-        from selenium.webdriver.chrome.service import Service
-    except ImportError as error:
-        return None, "python3-selenium is missing (%s)" % error
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ["--headless=new", "--window-size=1280,900", "--disable-dev-shm-usage",
@@ -131,7 +139,6 @@ class Page:
         return int(left + (x + 0.5) * scale), int(top + (y + 0.5) * scale)
 
     def pointer(self, x, y, press=False):
-        from selenium.webdriver.common.actions.action_builder import ActionBuilder
         actions = ActionBuilder(self.driver)
         actions.pointer_action.move_to_location(*self.canvas_point(x, y))
         if press:
@@ -140,7 +147,6 @@ class Page:
         self.wait_idle()
 
     def keys(self, text):
-        from selenium.webdriver.common.action_chains import ActionChains
         ActionChains(self.driver).send_keys(text).perform()
         self.wait_idle()
 
@@ -193,7 +199,6 @@ def run_steps(page, steps, reference):
             x, y = (int(v) for v in value.split(","))
             page.pointer(x, y, press=kind == "click")
         elif kind == "key":
-            from selenium.webdriver.common.keys import Keys
             named = {"enter": Keys.ENTER, "escape": Keys.ESCAPE, "down": Keys.ARROW_DOWN,
                      "up": Keys.ARROW_UP}
             page.keys(named.get(value, value))
@@ -205,7 +210,6 @@ def run_steps(page, steps, reference):
 
 
 def download(page, downloads, name):
-    from selenium.webdriver.support.ui import Select
     Select(page.driver.find_element("id", "files")).select_by_value(name)
     page.driver.find_element("id", "download").click()
     path = os.path.join(downloads, name)
@@ -251,7 +255,6 @@ def session(page, reference, downloads, work):
     names = page.file_names()
     check(sorted(names) == sorted(NAMES), "after the reload the folder holds %s" % names)
     # The page lists the folder in L's order, so a name's place there is its place in L.
-    from selenium.webdriver.common.keys import Keys
     page.keys("l")
     page.keys(Keys.ARROW_DOWN * names.index(NAMES[0]))
     page.keys(Keys.ENTER)
@@ -285,7 +288,6 @@ def session(page, reference, downloads, work):
 
     # Alt+Enter puts the screen in full screen and takes it out again.
     for want in (True, False):
-        from selenium.webdriver.common.action_chains import ActionChains
         ActionChains(page.driver).key_down(Keys.ALT).send_keys(Keys.ENTER).key_up(
             Keys.ALT).perform()
         wait_for(lambda: page.js("return document.fullscreenElement === "

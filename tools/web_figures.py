@@ -65,11 +65,6 @@ def idle_cpu_percent(driver, seconds):
     return 100.0 * (after - before) / os.sysconf("SC_CLK_TCK") / elapsed
 
 
-def web_e2e_enter():
-    from selenium.webdriver.common.keys import Keys
-    return Keys.ENTER
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", default="build-web")
@@ -142,7 +137,7 @@ def main():
                     [(1, n) for n in range(2, 7)]
             for column, row in cells:
                 page.pointer(20 * column - 10, 20 * row - 10, press=True)
-            for key in ["s", "1", "ARROW.BIN", web_e2e_enter()]:
+            for key in ["s", "1", "ARROW.BIN", web_e2e.Keys.ENTER]:
                 page.keys(key)
             page.keys("t")
             page.pointer(560, 200)
