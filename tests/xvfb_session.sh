@@ -12,7 +12,7 @@ start_xvfb() {
     done
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
     xvfb_pid=$!
     if ! read -r -t 10 number <"$fifo"; then
         rm -f "$fifo"
