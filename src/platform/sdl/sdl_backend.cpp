@@ -71,7 +71,7 @@ bool SdlBackend::OpenGraphics(std::string& error) {
     shown_.assign(static_cast<size_t>(kScreenWidth * kScreenHeight), 0);
     frame_ = shown_;
     haveShown_ = false;
-    redrawAll_ = true;
+    layoutDirty_ = true;
     Present(true);
     return true;
 }
@@ -106,10 +106,10 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             // asked for: a request can be refused or changed by the window manager.
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 SetLayout(LayoutForWindow(event.window.data1, event.window.data2));
-                redrawAll_ = true;
+                layoutDirty_ = true;
             } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                        event.window.event == SDL_WINDOWEVENT_RESTORED) {
-                redrawAll_ = true;
+                layoutDirty_ = true;
             }
             break;
         case SDL_MOUSEMOTION:
@@ -175,7 +175,7 @@ bool SdlBackend::DrainQueuedEvents() {
     }
     // Once per batch, so that a burst of Alt+Enter presses costs at most one switch.
     if (fullscreen_.Apply(window_)) {
-        redrawAll_ = true;
+        layoutDirty_ = true;
     }
     return any;
 }
@@ -197,14 +197,14 @@ bool SdlBackend::Present(bool force) {
         return false;
     }
     const FrameKey key = frames_->CurrentFrameKey();
-    if (!force && !redrawAll_ && haveShown_ && key == shownKey_) {
+    if (!force && !layoutDirty_ && haveShown_ && key == shownKey_) {
         return false;
     }
     frames_->ComposeFrame(frame_);
     shownKey_ = key;
 
     // Only the rows and columns that changed are converted and sent to the window.
-    const bool full = force || redrawAll_ || !haveShown_;
+    const bool full = force || layoutDirty_ || !haveShown_;
     const std::optional<ChangedArea> changed =
         full ? ChangedArea{0, 0, kScreenWidth - 1, kScreenHeight - 1}
              : FindChangedArea(frame_, shown_);
@@ -214,7 +214,7 @@ bool SdlBackend::Present(bool force) {
     if (!Blit(*changed, full)) {
         return false;
     }
-    redrawAll_ = false;
+    layoutDirty_ = false;
     shown_.swap(frame_);
     haveShown_ = true;
     lastPresent_ms_ = SDL_GetTicks();

@@ -67,7 +67,7 @@ class SdlBackend final : public Backend {
     bool closed_ = false;
     FullscreenSwitch fullscreen_;
     // The next present redraws the whole window: it was resized, exposed or restored.
-    bool redrawAll_ = true;
+    bool layoutDirty_ = true;
     // The last poll found nothing new, so the pass after it ran on old input.
     bool quietPass_ = false;
 

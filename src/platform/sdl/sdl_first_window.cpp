@@ -41,10 +41,10 @@ void SizeFirstWindow(SDL_Window* window) {
     const int width = kScreenWidth * scale;
     const int height = kScreenHeight * scale;
     SDL_SetWindowSize(window, width, height);
-    // The position is the client area's; the frame hangs above and left of it.
-    SDL_SetWindowPosition(window,
-                          usable.x + frame.left + (usable.w - room.frameWidth - width) / 2,
-                          usable.y + frame.top + (usable.h - room.frameHeight - height) / 2);
+    // A window manager puts the frame's corner where a new window asks to be, so the
+    // frame, not the client area, is what is centred.
+    SDL_SetWindowPosition(window, usable.x + (usable.w - room.frameWidth - width) / 2,
+                          usable.y + (usable.h - room.frameHeight - height) / 2);
 }
 
 }  // namespace glyph
