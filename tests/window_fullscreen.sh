@@ -7,15 +7,7 @@ binary=${1:?usage: window_fullscreen.sh path/to/glyphmonger}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/xvfb_session.sh
 source "$here/xvfb_session.sh"
-work=$(mktemp -d)
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+open_session
 
 # start_app CENTRE_X CENTRE_Y: the pointer rests at the desktop's centre, which every
 # layout below maps to the same screen point, so the drawn pointer never differs.

@@ -7,15 +7,7 @@ binary=${1:?usage: window_idle.sh path/to/glyphmonger}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/xvfb_session.sh
 source "$here/xvfb_session.sh"
-work=$(mktemp -d)
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+open_session
 
 pixel() {  # X Y: the window's pixel as RRGGBB
     import -window "$window" "$work/shot.png"

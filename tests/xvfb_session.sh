@@ -1,5 +1,24 @@
-# Sourced by the window tests and the tools/ measurements: an X server of their own
-# and the window of a process they started.
+# Sourced by the window tests and the tools/ measurements: an X server of their own,
+# the window of a process they started, and an end that leaves nothing behind.
+
+# open_session: a scratch folder in $work, and on every exit the program under test
+# ($app) and the X server stopped and the folder removed.
+open_session() {
+    work=$(mktemp -d)
+    app=""
+    trap end_session EXIT
+}
+
+end_session() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$work"
+}
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
 
 # start_xvfb SCREEN...: starts Xvfb with the given screens (WIDTHxHEIGHTxDEPTH) on a
 # display number the server picks itself, sets DISPLAY and xvfb_pid. Other programs

@@ -49,9 +49,9 @@ bool SdlBackend::OpenGraphics(std::string& error) {
     }
 
     // Hidden until it has its size, so that it appears once, in its place.
-    window_ = SDL_CreateWindow("Glyphmonger", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kScreenWidth, kScreenHeight,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    window_ =
+        SDL_CreateWindow("Glyphmonger", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         kScreenWidth, kScreenHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
