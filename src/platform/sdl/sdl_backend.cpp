@@ -49,16 +49,13 @@ bool SdlBackend::OpenGraphics(std::string& error) {
     }
 
     // Hidden until it has its size, so that it appears once, in its place.
-    window_ =
-        SDL_CreateWindow("Glyphmonger", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         kScreenWidth, kScreenHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    window_ = CreateFirstWindow("Glyphmonger");
     if (window_ == nullptr) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
-    SizeFirstWindow(window_);
     SDL_ShowWindow(window_);
     int width = 0;
     int height = 0;

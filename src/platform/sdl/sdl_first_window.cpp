@@ -1,4 +1,6 @@
 // Chooses the first window's scale from the desktop SDL and the window manager report.
+// Asking the window manager for its frame, and resizing a window it manages, each
+// wait on it; both are left out where the usable area alone decides the scale.
 #include "platform/sdl/sdl_first_window.h"
 
 #include "platform/screen.h"
@@ -8,6 +10,10 @@
 namespace glyph {
 
 namespace {
+
+// More than any window manager's borders and title bar take: a scale that fits with
+// this much room to spare fits with any frame.
+constexpr int kLargestFrame = 100;
 
 // A window manager answers a frame request within a few milliseconds; one that has
 // not answered by then is not waited for, as the window would only show later.
@@ -24,27 +30,42 @@ FrameExtents FrameOf(SDL_Window* window) {
     return RequestFrameExtents(window, kFrameAnswer_ms).value_or(FrameExtents{});
 }
 
+// Where the window asks to be so that it is centred in the usable area. A window
+// manager puts the frame's corner there, so with a known frame the frame is centred.
+SDL_Point CentredCorner(const SDL_Rect& usable, const WindowRoom& room, int scale) {
+    return {usable.x + (usable.w - room.frameWidth - kScreenWidth * scale) / 2,
+            usable.y + (usable.h - room.frameHeight - kScreenHeight * scale) / 2};
+}
+
 }  // namespace
 
-void SizeFirstWindow(SDL_Window* window) {
-    const int display = SDL_GetWindowDisplayIndex(window);
+SDL_Window* CreateFirstWindow(const char* title) {
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
+    // SDL's own centring puts a new window on the first display.
     SDL_Rect usable{};
-    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) {
-        return;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
+                                kScreenHeight, flags);
     }
+    const WindowRoom unframed{usable.w, usable.h, 0, 0};
+    const WindowRoom framedAtMost{usable.w, usable.h, kLargestFrame, kLargestFrame};
+    const int scale = FirstWindowScale(framedAtMost);
+    const SDL_Point corner = CentredCorner(usable, unframed, scale);
+    SDL_Window* window = SDL_CreateWindow(title, corner.x, corner.y, kScreenWidth * scale,
+                                          kScreenHeight * scale, flags);
+    if (window == nullptr || FirstWindowScale(unframed) == scale) {
+        return window;
+    }
+    // Only the real frame can tell whether the next scale fits.
     const FrameExtents frame = FrameOf(window);
-    const WindowRoom room{usable.w, usable.h, frame.left + frame.right, frame.top + frame.bottom};
-    const int scale = FirstWindowScale(room);
-    if (scale == 1) {
-        return;
+    const WindowRoom framed{usable.w, usable.h, frame.left + frame.right, frame.top + frame.bottom};
+    const int fitting = FirstWindowScale(framed);
+    if (fitting != scale) {
+        const SDL_Point framedCorner = CentredCorner(usable, framed, fitting);
+        SDL_SetWindowSize(window, kScreenWidth * fitting, kScreenHeight * fitting);
+        SDL_SetWindowPosition(window, framedCorner.x, framedCorner.y);
     }
-    const int width = kScreenWidth * scale;
-    const int height = kScreenHeight * scale;
-    SDL_SetWindowSize(window, width, height);
-    // A window manager puts the frame's corner where a new window asks to be, so the
-    // frame, not the client area, is what is centred.
-    SDL_SetWindowPosition(window, usable.x + (usable.w - room.frameWidth - width) / 2,
-                          usable.y + (usable.h - room.frameHeight - height) / 2);
+    return window;
 }
 
 }  // namespace glyph

@@ -1,13 +1,13 @@
-// The size and place of the window when it first appears.
+// The window as it first appears: its size and place.
 #pragma once
 
 #include <SDL.h>
 
 namespace glyph {
 
-// Gives the still hidden window the largest whole multiple of the screen that fits
-// the desktop's usable area together with the window manager's frame, centred in
-// that area. Leaves it as created when nothing better can be known.
-void SizeFirstWindow(SDL_Window* window);
+// Creates the window, hidden, at the largest whole multiple of the screen that fits
+// the desktop's usable area together with the window manager's frame, centred in that
+// area. Null with SDL's error when no window can be had.
+SDL_Window* CreateFirstWindow(const char* title);
 
 }  // namespace glyph
