@@ -166,15 +166,17 @@ std::string WebBackend::PopKey() {
 std::string WebBackend::PollKey() {
     left_.BeginPoll();
     right_.BeginPoll();
-    bool active = TakeEvents();
-    active = Present() || active;
-    if (keys_.empty() && !active && open_) {
-        // Nothing happened and nothing changed, so a pass now would do what the last
-        // one did: sleep until the user does something, not once per frame.
+    bool arrived = TakeEvents();
+    const bool drawn = Present();
+    if (!arrived && !drawn && keys_.empty() && passHadNothingNew_ && open_) {
+        // The pass that just ran read nothing new and showed nothing new, so the next
+        // would only repeat it: sleep until the user does something.
         glyph_web_wait(-1);
-        TakeEvents();
+        arrived = TakeEvents();
     }
-    return PopKey();
+    std::string key = PopKey();
+    passHadNothingNew_ = !arrived && key.empty();
+    return key;
 }
 
 std::string WebBackend::WaitForKey() {

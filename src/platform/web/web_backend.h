@@ -55,6 +55,8 @@ class WebBackend final : public Backend {
     int mouseY_ = 240;
     ButtonLatch left_;
     ButtonLatch right_;
+    // Whether the pass that follows the last poll reads nothing it had not read before.
+    bool passHadNothingNew_ = false;
     std::vector<uint8_t> shown_;  // the frame on the canvas
     std::vector<uint8_t> frame_;  // the frame being composed
     FrameKey shownKey_{};
