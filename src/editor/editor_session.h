@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,26 @@ struct EditorSession {
     std::vector<std::string> fileList = {"", ""};
     // Where pointer files are saved and listed: the directory the user started in.
     std::filesystem::path directory = ".";
+
+    // The image as it was last saved, loaded or started with, and that file's name
+    // ("" until a save or load). What differs from savedRows would be lost by quitting.
+    MaskRows savedRows;
+    std::string currentName;
+    // Where the image is kept when the editor ends with unsaved changes: nothing
+    // keeps nothing (the in-process tests leave it so unless they ask); an empty path
+    // means there is nowhere to keep it, which is reported.
+    std::optional<std::filesystem::path> unsavedPath;
+    // The pointer file to start with, loaded before the window opens; empty for none.
+    std::filesystem::path startFile;
+    // The title last given to the window, so that it is set only when it changes.
+    std::string shownTitle;
+
+    bool HasUnsavedChanges() const { return shape.maskRows != savedRows; }
+    // Records that the edited image is now what the file `name` holds.
+    void MarkSaved(std::string name) {
+        savedRows = shape.maskRows;
+        currentName = std::move(name);
+    }
 
     // The part of the session the file dialogs may see and change.
     DialogContext Dialogs() { return {display, mouse, shape.maskRows, directory, fileList}; }

@@ -56,17 +56,20 @@ int16_t ListDirectory(DialogContext& context) {
 
 }  // namespace
 
-void LoadDialog(DialogContext& context) {
+std::optional<std::filesystem::path> LoadDialog(DialogContext& context) {
     Display& display = context.display;
     context.mouse.MouseHide();
     DrawLoadPanel(display);
     const int16_t count = ListDirectory(context);
     const int16_t chosen = PickFile(display, context.fileList, count);
+    std::optional<std::filesystem::path> loaded;
     if (chosen != 0) {
-        const LoadResult result =
-            LoadBinaryPointerFile(context.directory / context.fileList[static_cast<size_t>(chosen)],
-                                  context.maskRows);
-        if (result.outcome == LoadOutcome::Rejected) {
+        const std::filesystem::path path =
+            context.directory / context.fileList[static_cast<size_t>(chosen)];
+        const LoadResult result = LoadBinaryPointerFile(path, context.maskRows);
+        if (result.outcome == LoadOutcome::Loaded) {
+            loaded = path;
+        } else if (result.outcome == LoadOutcome::Rejected) {
             display.Beep();
         } else if (result.outcome == LoadOutcome::Failed) {
             // Rows 21-22 of the help side are blank.
@@ -77,6 +80,7 @@ void LoadDialog(DialogContext& context) {
         }
     }
     context.mouse.MouseShow();
+    return loaded;
 }
 
 }  // namespace glyph

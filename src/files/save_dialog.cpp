@@ -55,14 +55,14 @@ void DrawNameScreen(Display& display) {
 
 }  // namespace
 
-void SaveDialog(DialogContext& context) {
+std::optional<std::filesystem::path> SaveDialog(DialogContext& context) {
     Display& display = context.display;
     char choice = 0;
     while (true) {
         DrawFormatScreen(display);
         choice = display.WaitKey();
         if (choice == keys::kEscape) {
-            return;
+            return std::nullopt;
         }
         if (choice >= '1' && choice <= '3') {
             break;
@@ -74,16 +74,19 @@ void SaveDialog(DialogContext& context) {
     display.Locate(10, 30);
     const std::string name = display.InputLine();
     if (name.empty()) {
-        return;
+        return std::nullopt;
     }
 
     const auto format = static_cast<PointerFormat>(choice - '0');
     const std::string contents = FormatFile(format, context.maskRows);
-    const FileError error = WriteFileSafely(context.directory / name, contents);
+    const std::filesystem::path path = context.directory / name;
+    const FileError error = WriteFileSafely(path, contents);
     if (error != FileError::None) {
         // Row 12 of the name screen is blank, between the typed name and the help.
         ShowFileError(display, error, {12, 15, false, 105, 495});
+        return std::nullopt;
     }
+    return path;
 }
 
 }  // namespace glyph

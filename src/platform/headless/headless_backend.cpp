@@ -23,6 +23,32 @@ HeadlessBackend& HeadlessBackend::ExtendedKey(keys::ScanCode scanCode) {
     return Key(keys::ExtendedKey(scanCode));
 }
 
+HeadlessBackend& HeadlessBackend::HoldKey(std::string keyValue, int repeats) {
+    script_.push_back(KeyStep{keyValue, KeyKind::Press});
+    for (int i = 0; i < repeats; ++i) {
+        script_.push_back(KeyStep{keyValue, KeyKind::Repeat});
+    }
+    return *this;
+}
+
+HeadlessBackend& HeadlessBackend::ReleaseKey(std::string keyValue) {
+    script_.push_back(KeyReleaseStep{std::move(keyValue)});
+    return *this;
+}
+
+namespace {
+
+// Key values are one or two bytes, so they make a distinct number each.
+int KeyIdentity(const std::string& key) {
+    int id = 0;
+    for (char c : key) {
+        id = id * 256 + static_cast<unsigned char>(c);
+    }
+    return id;
+}
+
+}  // namespace
+
 HeadlessBackend& HeadlessBackend::MouseTo(int x, int y) {
     script_.push_back(MoveStep{x, y});
     return *this;
@@ -65,6 +91,8 @@ void HeadlessBackend::ApplyMouseSteps() {
             } else {
                 Latch(button->button).Release();
             }
+        } else if (const auto* release = std::get_if<KeyReleaseStep>(&script_.front())) {
+            held_.Release(KeyIdentity(release->key));
         } else if (const auto* shot = std::get_if<ScreenshotStep>(&script_.front())) {
             std::string error;
             if (!WriteScreenshot(shot->path, error)) {
@@ -78,7 +106,8 @@ void HeadlessBackend::ApplyMouseSteps() {
 }
 
 std::string HeadlessBackend::PollKey() {
-    if (closed_) {
+    if (closed_ || stopRequested_) {
+        closed_ = true;
         throw CloseRequested{};
     }
     ++polls_;
@@ -91,10 +120,23 @@ std::string HeadlessBackend::PollKey() {
     }
     Step step = std::move(script_.front());
     script_.pop_front();
+    lastRepeated_ = false;
     if (auto* key = std::get_if<KeyStep>(&step)) {
+        if (key->kind == KeyKind::Tap) {
+            return key->key;
+        }
+        const bool repeat = key->kind == KeyKind::Repeat;
+        if (!held_.Press(KeyIdentity(key->key), repeat)) {
+            return {};
+        }
+        lastRepeated_ = repeat;
         return key->key;
     }
     return {};
+}
+
+std::string HeadlessBackend::WaitForKeyFor(int) {
+    return PollKey();
 }
 
 std::string HeadlessBackend::WaitForKey() {
@@ -104,10 +146,6 @@ std::string HeadlessBackend::WaitForKey() {
             return key;
         }
     }
-}
-
-void HeadlessBackend::DiscardTypedKeys() {
-    // Keys the script holds are the user's future, not typed ahead: nothing to drop.
 }
 
 PointerSample HeadlessBackend::Sample() {

@@ -14,12 +14,19 @@
 #include "platform/program_end.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_key_translation.h"
+#include "platform/visible_bell.h"
 
 namespace glyph {
 
 namespace {
 
 constexpr uint32_t kFrame_ms = 16;
+constexpr uint32_t kFlash_ms = 100;
+
+// SDL_GetTicks wraps after 49 days; comparing the difference stays right across it.
+bool Before(uint32_t now_ms, uint32_t until_ms) {
+    return static_cast<int32_t>(until_ms - now_ms) > 0;
+}
 
 bool IsRealVideoDriver(std::string_view name) {
     return name != "offscreen" && name != "dummy" && name != "evdev";
@@ -35,6 +42,8 @@ bool SdlBackend::OpenGraphics(std::string& error) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The program's entry turns SIGTERM, SIGINT and SIGHUP into RequestStop itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const bool userChoseDriver = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
@@ -55,10 +64,16 @@ bool SdlBackend::OpenGraphics(std::string& error) {
         scale = std::max(
             1, std::min(usable.w * 4 / 5 / kScreenWidth, usable.h * 4 / 5 / kScreenHeight));
     }
-    window_ = SDL_CreateWindow("Glyphmonger", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    {
+        const std::lock_guard lock(videoMutex_);
+        videoActive_ = true;
+    }
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) {
         error = std::string("cannot open a window: ") + SDL_GetError();
+        const std::lock_guard lock(videoMutex_);
+        videoActive_ = false;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
@@ -79,14 +94,44 @@ void SdlBackend::CloseGraphics() {
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
+        const std::lock_guard lock(videoMutex_);
+        videoActive_ = false;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
 
 void SdlBackend::ThrowIfClosed() const {
-    if (closed_) {
+    if (closed_ || stopRequested_) {
         throw CloseRequested{};
     }
+}
+
+void SdlBackend::RequestStop() {
+    stopRequested_ = true;
+    // The event only wakes a wait; the flag is what ends the run, also when no
+    // window is open to receive it.
+    const std::lock_guard lock(videoMutex_);
+    if (videoActive_) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+}
+
+void SdlBackend::SetTitle(std::string_view title) {
+    title_ = std::string(title);
+    if (window_ != nullptr) {
+        SDL_SetWindowTitle(window_, title_.c_str());
+    }
+}
+
+void SdlBackend::Bell() {
+    if (beep_.Sound()) {
+        return;
+    }
+    flashUntil_ms_ = SDL_GetTicks() + kFlash_ms;
+    flashing_ = true;
+    Present(false);
 }
 
 void SdlBackend::UpdateLayout() {
@@ -139,17 +184,28 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             SDL_CaptureMouse(left_.Held() || right_.Held() ? SDL_TRUE : SDL_FALSE);
             break;
         }
+        case SDL_KEYUP:
+            held_.Release(event.key.keysym.scancode);
+            break;
         case SDL_KEYDOWN: {
+            const bool repeat = event.key.repeat != 0;
             const KeyDownTranslation key =
-                TranslateKeyDown(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
+                TranslateKeyDown(event.key.keysym.sym, event.key.keysym.mod, repeat);
             suppressText_ = key.suppressText;
+            lastKeyDownRepeated_ = repeat;
+            if (!held_.Press(event.key.keysym.scancode, repeat)) {
+                // A repeat of a key held since before the last discard: neither the
+                // key nor the text it types reaches the program.
+                suppressText_ = true;
+                break;
+            }
             if (key.toggleFullscreen) {
                 fullscreen_ = !fullscreen_;
                 SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
                 layoutDirty_ = true;
             }
             if (key.keyValue) {
-                keys_.push_back(*key.keyValue);
+                keys_.push_back({*key.keyValue, repeat});
             }
             break;
         }
@@ -159,7 +215,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
                 break;
             }
             for (char c : TranslateText(event.text.text)) {
-                keys_.emplace_back(1, c);
+                keys_.push_back({std::string(1, c), lastKeyDownRepeated_});
             }
             break;
         default:
@@ -189,10 +245,17 @@ bool SdlBackend::Present(bool force) {
         return false;
     }
     const FrameKey key = frames_->CurrentFrameKey();
-    if (!force && !layoutDirty_ && haveShown_ && key == shownKey_) {
+    if (flashing_ && !Before(SDL_GetTicks(), flashUntil_ms_)) {
+        flashing_ = false;
+    }
+    if (!force && !layoutDirty_ && haveShown_ && key == shownKey_ && flashing_ == flashShown_) {
         return false;
     }
     frames_->ComposeFrame(frame_);
+    if (flashing_) {
+        FlashBellRow(frame_);
+    }
+    flashShown_ = flashing_;
     shownKey_ = key;
 
     // Only the rows and columns that changed are converted and sent to the window.
@@ -276,21 +339,39 @@ std::string SdlBackend::PollKey() {
     if (keys_.empty() && !active && window_ != nullptr) {
         // Nothing happened and nothing changed: wait for input for at most one frame
         // instead of spinning a core. An event ends the wait at once.
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(kFrame_ms))) {
-            HandleEvent(event);
+        if (WaitForEvent(kFrame_ms)) {
             DrainQueuedEvents();
         } else {
             pumpedByWait_ = true;
         }
     }
     ThrowIfClosed();
+    return TakeKey();
+}
+
+bool SdlBackend::WaitForEvent(uint32_t timeout_ms) {
+    if (flashing_) {
+        // Wake when the flash is due to end, so that it lasts as long as it should.
+        const uint32_t left_ms = flashUntil_ms_ - SDL_GetTicks();
+        timeout_ms = std::min(timeout_ms, Before(SDL_GetTicks(), flashUntil_ms_) ? left_ms : 0u);
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout_ms))) {
+        HandleEvent(event);
+        return true;
+    }
+    return false;
+}
+
+std::string SdlBackend::TakeKey() {
+    lastRepeated_ = false;
     if (keys_.empty()) {
         return {};
     }
-    std::string key = std::move(keys_.front());
+    QueuedKey key = std::move(keys_.front());
     keys_.pop_front();
-    return key;
+    lastRepeated_ = key.repeat;
+    return std::move(key.value);
 }
 
 std::string SdlBackend::WaitForKey() {
@@ -300,20 +381,34 @@ std::string SdlBackend::WaitForKey() {
         Present(false);
         ThrowIfClosed();
         if (!keys_.empty()) {
-            std::string key = std::move(keys_.front());
-            keys_.pop_front();
-            return key;
+            return TakeKey();
         }
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(kFrame_ms))) {
-            HandleEvent(event);
+        WaitForEvent(kFrame_ms);
+    }
+}
+
+std::string SdlBackend::WaitForKeyFor(int timeout_ms) {
+    const uint32_t until_ms = SDL_GetTicks() + static_cast<uint32_t>(std::max(0, timeout_ms));
+    while (true) {
+        ThrowIfClosed();
+        PumpEvents();
+        Present(false);
+        ThrowIfClosed();
+        if (!keys_.empty()) {
+            return TakeKey();
         }
+        const uint32_t now_ms = SDL_GetTicks();
+        if (!Before(now_ms, until_ms)) {
+            return {};
+        }
+        WaitForEvent(std::min(kFrame_ms, until_ms - now_ms));
     }
 }
 
 void SdlBackend::DiscardTypedKeys() {
     PumpEvents();
     keys_.clear();
+    held_.MarkAllStale();
 }
 
 PointerSample SdlBackend::Sample() {

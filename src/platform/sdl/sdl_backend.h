@@ -3,14 +3,17 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/button_latch.h"
 #include "platform/frame_diff.h"
+#include "platform/held_keys.h"
 #include "platform/sdl/sdl_beep.h"
 
 namespace glyph {
@@ -25,13 +28,16 @@ class SdlBackend final : public Backend {
     // KeyboardDevice
     std::string PollKey() override;
     std::string WaitForKey() override;
+    std::string WaitForKeyFor(int timeout_ms) override;
     void DiscardTypedKeys() override;
+    bool LastKeyRepeated() const override { return lastRepeated_; }
     // PointingDevice
     PointerSample Sample() override;
     PointerSample Peek() const override;
     void MoveTo(int x, int y) override;
     // Console
-    void Bell() override { beep_.Sound(); }
+    // Without an audio device the bell is seen instead: row 30 flashes.
+    void Bell() override;
     void WriteTerminal(std::string_view text) override;
     void WriteError(std::string_view text) override;
     bool IsInteractive() const override { return window_ != nullptr; }
@@ -40,8 +46,20 @@ class SdlBackend final : public Backend {
     bool OpenGraphics(std::string& error) override;
     void CloseGraphics() override;
     void SetFrameSource(const FrameSource* source) override { frames_ = source; }
+    void SetTitle(std::string_view title) override;
+    // StopRequests
+    void RequestStop() override;
 
   private:
+    struct QueuedKey {
+        std::string value;
+        bool repeat = false;
+    };
+    // Takes the next queued key, remembering whether it was a repeat.
+    std::string TakeKey();
+    // Waits for one event for at most timeout_ms (or until the flash ends, if sooner);
+    // true when an event was handled.
+    bool WaitForEvent(uint32_t timeout_ms);
     // Handles every waiting event; true when any arrived.
     bool PumpEvents();
     // Handles the events SDL has queued already, without asking the X server.
@@ -56,7 +74,10 @@ class SdlBackend final : public Backend {
 
     SDL_Window* window_ = nullptr;
     const FrameSource* frames_ = nullptr;
-    std::deque<std::string> keys_;
+    std::deque<QueuedKey> keys_;
+    HeldKeys held_;
+    bool lastRepeated_ = false;
+    bool lastKeyDownRepeated_ = false;
     bool suppressText_ = false;
     bool closed_ = false;
     bool fullscreen_ = false;
@@ -76,7 +97,16 @@ class SdlBackend final : public Backend {
     FrameKey shownKey_{};
     bool haveShown_ = false;
     uint32_t lastPresent_ms_ = 0;
+    uint32_t flashUntil_ms_ = 0;  // the visible bell shows until then
+    bool flashing_ = false;
+    bool flashShown_ = false;
+    std::string title_ = "Glyphmonger";
     SdlBeep beep_;
+
+    // A stop may be asked for from another thread, while the window opens or closes.
+    std::atomic<bool> stopRequested_ = false;
+    std::mutex videoMutex_;
+    bool videoActive_ = false;
 };
 
 }  // namespace glyph
