@@ -43,7 +43,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             return {CommandLine::Action::UsageError, {}, "unknown option '" + arg + "'"};
         } else if (!line.startFile.empty() || arg.empty()) {
-            return {CommandLine::Action::UsageError, {},
+            return {CommandLine::Action::UsageError,
+                    {},
                     arg.empty() ? "an empty FILE name" : "expected at most one FILE"};
         } else {
             line.startFile = arg;

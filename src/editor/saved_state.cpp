@@ -29,8 +29,8 @@ void KeepImageOnQuit(EditorSession& session) {
     const std::string error = KeepUnsavedImage(path, session.shape.maskRows);
     if (!error.empty()) {
         session.display.ReportError("glyphmonger: could not keep the unsaved image" +
-                                    (path.empty() ? std::string() : " in " + path.string()) +
-                                    ": " + error + "\n");
+                                    (path.empty() ? std::string() : " in " + path.string()) + ": " +
+                                    error + "\n");
         return;
     }
     session.display.PrintText("Unsaved image kept in " + path.string(), true);

@@ -1,9 +1,9 @@
 // The load dialog: panel, two-pass listing, picker, validated load.
 #include "files/load_dialog.h"
 
+#include "files/dialog_panel.h"
 #include "files/directory_reader.h"
 #include "files/file_picker.h"
-#include "files/dialog_panel.h"
 #include "files/validated_load.h"
 
 namespace glyph {

@@ -6,7 +6,8 @@
 namespace glyph {
 
 bool HeldKeys::Press(int id, bool repeat) {
-    auto found = std::find_if(held_.begin(), held_.end(), [id](const Held& h) { return h.id == id; });
+    auto found =
+        std::find_if(held_.begin(), held_.end(), [id](const Held& h) { return h.id == id; });
     if (!repeat) {
         if (found == held_.end()) {
             held_.push_back({id, false});

@@ -80,6 +80,11 @@ HeadlessBackend& HeadlessBackend::Screenshot(std::string path) {
     return *this;
 }
 
+HeadlessBackend& HeadlessBackend::Then(std::function<void()> action) {
+    script_.push_back(ActionStep{std::move(action)});
+    return *this;
+}
+
 void HeadlessBackend::ApplyMouseSteps() {
     while (!script_.empty()) {
         if (const auto* move = std::get_if<MoveStep>(&script_.front())) {
@@ -93,6 +98,12 @@ void HeadlessBackend::ApplyMouseSteps() {
             }
         } else if (const auto* release = std::get_if<KeyReleaseStep>(&script_.front())) {
             held_.Release(KeyIdentity(release->key));
+        } else if (auto* run = std::get_if<ActionStep>(&script_.front())) {
+            // Taken off the script first: the action may add steps of its own.
+            const std::function<void()> action = std::move(run->action);
+            script_.pop_front();
+            action();
+            continue;
         } else if (const auto* shot = std::get_if<ScreenshotStep>(&script_.front())) {
             std::string error;
             if (!WriteScreenshot(shot->path, error)) {

@@ -3,14 +3,15 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/key_codes.h"
 #include "platform/button_latch.h"
 #include "platform/held_keys.h"
+#include "platform/key_codes.h"
 
 namespace glyph {
 
@@ -36,6 +37,9 @@ class HeadlessBackend final : public Backend {
     HeadlessBackend& Idle(int polls = 1);
     // Writes the frame the user sees at this point of the script as a PNG file.
     HeadlessBackend& Screenshot(std::string path);
+    // Runs `action` when the program reaches this point of the script, so a test can
+    // look at the screen in the middle of a dialog.
+    HeadlessBackend& Then(std::function<void()> action);
 
     // Observation.
     int BellCount() const { return bells_; }
@@ -106,8 +110,11 @@ class HeadlessBackend final : public Backend {
     struct ScreenshotStep {
         std::string path;
     };
-    using Step =
-        std::variant<KeyStep, KeyReleaseStep, MoveStep, ButtonStep, IdleStep, ScreenshotStep>;
+    struct ActionStep {
+        std::function<void()> action;
+    };
+    using Step = std::variant<KeyStep, KeyReleaseStep, MoveStep, ButtonStep, IdleStep,
+                              ScreenshotStep, ActionStep>;
 
     // Applies the mouse steps at the front of the script.
     void ApplyMouseSteps();
