@@ -1,97 +1,160 @@
 #!/bin/bash
-# The real program in a real X server: start it, paint with the mouse, try the
-# pointer out, quit with Q and stop it with SIGTERM, reading the window's pixels.
+# The real program in a real X server: paint with the mouse, try the pointer out, the
+# title, held keys, every way of ending with the unsaved image kept, starting with a
+# file, and the command line, reading the window's pixels and name.
 set -euo pipefail
-binary=${1:?usage: window_e2e.sh path/to/glyphmonger}
+binary=$(realpath "${1:?usage: window_e2e.sh path/to/glyphmonger}")
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/start_xvfb.sh"
 work=$(mktemp -d)
-display_number=$((90 + RANDOM % 100))
-export DISPLAY=:$display_number
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+app=""
+main_shell=$BASHPID
 cleanup() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    # Only the script itself cleans up, never a subshell that happens to exit.
+    [ "$BASHPID" = "$main_shell" ] || return 0
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+fail() {
+    echo "FAIL: $*"
+    for log in "$work"/*.log; do echo "--- $log"; cat "$log"; done
+    exit 1
+}
+start_xvfb "$work" 1024x768x24 || exit 1
 
-fail() { echo "FAIL: $*"; exit 1; }
-
+# Starts the editor in $work with its own state directory; arguments go to it.
 start_app() {
-    (cd "$work" && exec "$binary") >"$work/out.log" 2>&1 &
+    export XDG_STATE_HOME="$work/state"
+    (cd "$work" && exec "$binary" "$@") >"$work/out.log" 2>"$work/err.log" &
     app=$!
+    # The editor's own window, found by its process; viewable once mapped.
     window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --name '^Glyphmonger$' 2>/dev/null | head -n1 || true)
-        [ -n "$window" ] && break
-        sleep 0.05
-    done
-    [ -n "$window" ] || fail "no window appeared"
-    sleep 0.3
-    # The window the user sees is the last one of that name to be mapped.
-    window=$(xdotool search --onlyvisible --name '^Glyphmonger$' | tail -n1)
+    find_window() {
+        kill -0 "$app" 2>/dev/null || fail "the editor ended before its window appeared"
+        window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | tail -n1)
+        [ -n "$window" ]
+    }
+    wait_until 10 find_window || fail "no window appeared"
     xdotool windowfocus --sync "$window" 2>/dev/null || true
+    # The WHITE swatch is on every first screen: the editor has drawn it.
+    expect_pixel 345 151 FFFFFF "the first screen"
 }
 
-# Keys go through the X server's test extension to the focused window, as typed.
-key() { xdotool windowfocus --sync "$window" 2>/dev/null || true; xdotool key "$1"; sleep 0.3; }
-
-# The colour of the window's pixel at screen coordinates x, y (scale 1 here).
+# The colour of the window's pixel at x, y (scale 1 here).
 pixel() {
-    import -window "$window" "$work/shot.png"
+    import -window "$window" "$work/shot.png" 2>/dev/null
     convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
 }
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+title_is() { [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; }
+expect_pixel() { wait_until 5 pixel_is "$1" "$2" "$3" || fail "$4: pixel $1,$2 is $(pixel "$1" "$2"), not $3"; }
+pixel_is_not() { [ "$(pixel "$1" "$2")" != "$3" ]; }
+# Cell (16,16) of the grid, UNCHANGED in the editor and covered by either dialog.
+expect_dialog() { wait_until 5 pixel_is_not 305 305 55FFFF || fail "$1: no dialog shown"; }
+expect_editor() { expect_pixel 305 305 55FFFF "$1: the editor screen"; }
+expect_title() { wait_until 5 title_is "$1" || fail "title is '$(xdotool getwindowname "$window")', not '$1'"; }
 
-move() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.15; }
-click() { move "$1" "$2"; xdotool click 1; sleep 0.2; }
+# Keys go through the X server's test extension to the focused window, as typed.
+key() { xdotool windowfocus --sync "$window" 2>/dev/null || true; xdotool key "$1"; }
+move() { xdotool mousemove --window "$window" --sync "$1" "$2"; }
+click() { move "$1" "$2"; xdotool click 1; }
+# WHITE, then cell (1,1): the image now differs from the one started with.
+paint_cell() {
+    click 344 150
+    click 10 10
+    move 200 400
+    expect_pixel 3 3 FFFFFF "the painted cell"
+}
+ended_with() {
+    local status=0
+    wait "$app" || status=$?
+    app=""
+    [ "$status" = "$1" ] || fail "$2: exit status $status, not $1"
+}
 
-# 1. The first screen: UNCHANGED cells, the white swatch, the default arrow's body.
+# 1. The first screen, the title, painting, and the live pointer: before T the
+#    default arrow leaves (599,399) black; after T the painted white pixel of cell
+#    (1,1) sits one pixel above-left of the hot spot.
 start_app
-[ "$(pixel 3 3)" = "55FFFF" ] || fail "cell (1,1) should be light cyan, is $(pixel 3 3)"
-[ "$(pixel 345 151)" = "FFFFFF" ] || fail "WHITE swatch"
-[ "$(pixel 45 45)" = "FF5555" ] || fail "an INVERTED cell of the default arrow"
-
-# 2. Pick WHITE and paint cell (1,1).
-click 344 150
-click 10 10
-move 200 400
-[ "$(pixel 3 3)" = "FFFFFF" ] || fail "painted cell should be white, is $(pixel 3 3)"
-
-# 3. The live pointer: before T the default arrow leaves (599,399) black; after T the
-#    painted white pixel of cell (1,1) sits one pixel above-left of the hot spot.
+expect_pixel 3 3 55FFFF "cell (1,1) UNCHANGED"
+expect_pixel 45 45 FF5555 "an INVERTED cell of the default arrow"
+expect_title "Glyphmonger"
+paint_cell
+expect_title "*Glyphmonger"
 move 600 400
-[ "$(pixel 599 399)" = "000000" ] || fail "default pointer at its hot spot's corner"
+expect_pixel 599 399 000000 "default pointer at its hot spot's corner"
 key t
 move 600 401
 move 600 400
-[ "$(pixel 599 399)" = "FFFFFF" ] || fail "T should show the painted pointer, got $(pixel 599 399)"
+expect_pixel 599 399 FFFFFF "T shows the painted pointer"
 key r
 move 601 400
 move 600 400
-[ "$(pixel 599 399)" = "000000" ] || fail "R should restore the default pointer"
+expect_pixel 599 399 000000 "R restores the default pointer"
 
-# 4. Q quits with status 0.
+# 2. Esc held down in the save dialog cancels it; its auto-repeat never quits.
+key s
+expect_dialog "S"
+xdotool keydown Escape
+expect_editor "Esc held"
+# The X server repeats a held key about 30 times a second after 660 ms.
+sleep 1.2
+xdotool keyup Escape
+kill -0 "$app" 2>/dev/null || fail "a held Esc quit the editor"
+
+# 3. Q quits with status 0 and keeps the painted image, saying where.
 key q
-status=0
-wait "$app" || status=$?
-app=""
-[ "$status" = 0 ] || fail "Q should exit 0, got $status"
+ended_with 0 "Q"
+kept="$work/state/glyphmonger/unsaved.BIN"
+[ -f "$kept" ] || fail "Q should keep the unsaved image"
+[ "$(head -c 16 "$kept")" = 0001111111111111 ] || fail "the kept image: $(head -n1 "$kept")"
+[ "$(stat -c %s "$kept")" = 576 ] || fail "the kept image is the binary format"
+grep -qx "Unsaved image kept in $kept" "$work/out.log" || fail "the kept image's line"
 
-# 5. SIGTERM (as closing the window) quits as Q does, also from inside a dialog.
+# 4. Starting with the kept file brings the work back; saved and loaded names title it.
+start_app "$kept"
+expect_pixel 3 3 FFFFFF "the start file's cell (1,1)"
+expect_title "unsaved.BIN — Glyphmonger"
+rm -rf "$work/state"
+key q
+ended_with 0 "Q after the start file"
+[ ! -e "$work/state" ] || fail "nothing may be kept when nothing changed"
+
+# 5. Each stop signal keeps the unsaved image and ends with status 0, also from
+#    inside a dialog; an untouched image leaves nothing behind.
+for signal in TERM INT HUP; do
+    start_app
+    paint_cell
+    expect_title "*Glyphmonger"
+    kill -"$signal" "$app"
+    ended_with 0 "SIG$signal"
+    [ "$(head -c 16 "$kept" 2>/dev/null)" = 0001111111111111 ] || fail "SIG$signal kept no image"
+    rm -rf "$work/state"
+done
 start_app
 key s
+expect_dialog "S"
 kill -TERM "$app"
-status=0
-wait "$app" || status=$?
-app=""
-[ "$status" = 0 ] || fail "SIGTERM should exit 0, got $status"
+ended_with 0 "SIGTERM in the save dialog"
+[ ! -e "$work/state" ] || fail "an untouched image is not kept"
 [ -z "$(ls -A "$work" | grep -v -e '\.log$' -e '\.png$' || true)" ] || fail "nothing may be written"
 
-# 6. No display: one clear line and status 1.
+# 6. The command line without a window: help, version, a file that will not load.
+status=0
+DISPLAY= "$binary" --help >"$work/help.log" || status=$?
+[ "$status" = 0 ] && grep -q "^Usage: glyphmonger \[FILE\]" "$work/help.log" || fail "--help"
+DISPLAY= "$binary" --version | grep -qx "glyphmonger 1.0.0 (Glyphmonger)" || fail "--version"
+status=0
+DISPLAY= "$binary" "$work/MISSING.BIN" 2>"$work/err.log" || status=$?
+[ "$status" = 1 ] || fail "a missing start file should give status 1, got $status"
+[ "$(cat "$work/err.log")" = "glyphmonger: $work/MISSING.BIN: File not found" ] || fail "missing file"
+
+# 7. No display: one clear line and status 1.
 status=0
 DISPLAY= "$binary" 2>"$work/err.log" || status=$?
 [ "$status" = 1 ] || fail "without a display the status should be 1, got $status"
 grep -q "no display" "$work/err.log" || fail "without a display: $(cat "$work/err.log")"
 
-echo "window end-to-end: 6 scenarios passed"
+echo "window end-to-end: 7 scenarios passed"

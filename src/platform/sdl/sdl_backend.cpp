@@ -3,7 +3,10 @@
 // the whole GL stack for a 640 x 480 picture.
 #include "platform/sdl/sdl_backend.h"
 
+#include <langinfo.h>
+
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -28,6 +31,17 @@ bool Before(uint32_t now_ms, uint32_t until_ms) {
     return static_cast<int32_t>(until_ms - now_ms) > 0;
 }
 
+// Xlib converts a window's title through the C library's character set, and in the
+// plain "C" locale it drops a title with any character beyond ASCII (the title's dash).
+// The user's own locale is taken when it is UTF-8, else C.UTF-8, for the character
+// type alone: nothing else of the program depends on the locale.
+void UseUtf8CharacterType() {
+    const char* chosen = std::setlocale(LC_CTYPE, "");
+    if (chosen == nullptr || std::string_view(nl_langinfo(CODESET)) != "UTF-8") {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+}
+
 bool IsRealVideoDriver(std::string_view name) {
     return name != "offscreen" && name != "dummy" && name != "evdev";
 }
@@ -44,6 +58,7 @@ bool SdlBackend::OpenGraphics(std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The program's entry turns SIGTERM, SIGINT and SIGHUP into RequestStop itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    UseUtf8CharacterType();
     const bool userChoseDriver = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
