@@ -40,7 +40,7 @@ run: build
 sanitize-test: deps-test
 	cmake -S . -B $(SANITIZE_DIR) -DGLYPH_SANITIZE=ON -DGLYPH_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS) -LE window
+	cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS)
 
 fuzz-test: deps-test
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DGLYPH_BUILD_FUZZERS=ON >/dev/null
