@@ -104,7 +104,23 @@ sleep 1.2
 xdotool keyup Escape
 kill -0 "$app" 2>/dev/null || fail "a held Esc quit the editor"
 
-# 3. Q quits with status 0 and keeps the painted image, saying where.
+# 3. Without an audio device the bell is seen: Backspace at the start of the name
+#    entry rings it, and row 30 flashes for about 100 ms; ALSA says nothing.
+key s
+expect_dialog "S"
+key 1
+flashed=""
+for _ in 1 2 3 4 5; do
+    key BackSpace
+    if pixel_is 1 470 FFFFFF; then flashed=1; break; fi
+done
+[ -n "$flashed" ] || fail "the bell never showed on row 30"
+expect_pixel 1 470 000000 "row 30 after the flash"
+key Return
+expect_editor "Enter on an empty name"
+[ ! -s "$work/err.log" ] || fail "the bell wrote to the terminal: $(cat "$work/err.log")"
+
+# 4. Q quits with status 0 and keeps the painted image, saying where.
 key q
 ended_with 0 "Q"
 kept="$work/state/glyphmonger/unsaved.BIN"
@@ -113,7 +129,7 @@ kept="$work/state/glyphmonger/unsaved.BIN"
 [ "$(stat -c %s "$kept")" = 576 ] || fail "the kept image is the binary format"
 grep -qx "Unsaved image kept in $kept" "$work/out.log" || fail "the kept image's line"
 
-# 4. Starting with the kept file brings the work back; saved and loaded names title it.
+# 5. Starting with the kept file brings the work back; saved and loaded names title it.
 start_app "$kept"
 expect_pixel 3 3 FFFFFF "the start file's cell (1,1)"
 expect_title "unsaved.BIN — Glyphmonger"
@@ -122,7 +138,7 @@ key q
 ended_with 0 "Q after the start file"
 [ ! -e "$work/state" ] || fail "nothing may be kept when nothing changed"
 
-# 5. Each stop signal keeps the unsaved image and ends with status 0, also from
+# 6. Each stop signal keeps the unsaved image and ends with status 0, also from
 #    inside a dialog; an untouched image leaves nothing behind.
 for signal in TERM INT HUP; do
     start_app
@@ -141,7 +157,7 @@ ended_with 0 "SIGTERM in the save dialog"
 [ ! -e "$work/state" ] || fail "an untouched image is not kept"
 [ -z "$(ls -A "$work" | grep -v -e '\.log$' -e '\.png$' || true)" ] || fail "nothing may be written"
 
-# 6. The command line without a window: help, version, a file that will not load.
+# 7. The command line without a window: help, version, a file that will not load.
 status=0
 DISPLAY= "$binary" --help >"$work/help.log" || status=$?
 [ "$status" = 0 ] && grep -q "^Usage: glyphmonger \[FILE\]" "$work/help.log" || fail "--help"
@@ -151,10 +167,10 @@ DISPLAY= "$binary" "$work/MISSING.BIN" 2>"$work/err.log" || status=$?
 [ "$status" = 1 ] || fail "a missing start file should give status 1, got $status"
 [ "$(cat "$work/err.log")" = "glyphmonger: $work/MISSING.BIN: File not found" ] || fail "missing file"
 
-# 7. No display: one clear line and status 1.
+# 8. No display: one clear line and status 1.
 status=0
 DISPLAY= "$binary" 2>"$work/err.log" || status=$?
 [ "$status" = 1 ] || fail "without a display the status should be 1, got $status"
 grep -q "no display" "$work/err.log" || fail "without a display: $(cat "$work/err.log")"
 
-echo "window end-to-end: 7 scenarios passed"
+echo "window end-to-end: 8 scenarios passed"
