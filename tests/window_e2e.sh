@@ -104,11 +104,17 @@ sleep 1.2
 xdotool keyup Escape
 kill -0 "$app" 2>/dev/null || fail "a held Esc quit the editor"
 
-# 3. Without an audio device the bell is seen: Backspace at the start of the name
-#    entry rings it, and row 30 flashes for about 100 ms; ALSA says nothing.
+# 3. The name entry's caret blinks. Without an audio device the bell is seen:
+#    Backspace at the start of the entry rings it, and row 30 flashes for about
+#    100 ms; ALSA says nothing.
 key s
 expect_dialog "S"
 key 1
+# The caret blinks at the entry (row 10, column 30): an underline on the cell's last
+# pixel rows, on and off.
+wait_until 3 pixel_is 233 159 FFFFFF || fail "no caret at the name entry"
+wait_until 3 pixel_is 233 159 000000 || fail "the caret does not blink"
+wait_until 3 pixel_is 233 159 FFFFFF || fail "the caret does not blink back"
 flashed=""
 for _ in 1 2 3 4 5; do
     key BackSpace

@@ -416,7 +416,8 @@ std::string SdlBackend::WaitForKeyFor(int timeout_ms) {
         if (!Before(now_ms, until_ms)) {
             return {};
         }
-        WaitForEvent(std::min(kFrame_ms, until_ms - now_ms));
+        // Any event ends the wait early; otherwise the caret's next blink does.
+        WaitForEvent(until_ms - now_ms);
     }
 }
 
