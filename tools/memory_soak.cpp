@@ -59,7 +59,9 @@ class GeneratedUser final : public glyph::Backend {
     }
     void Bell() override {}
     void WriteTerminal(std::string_view) override {}
-    void WriteError(std::string_view text) override { std::fwrite(text.data(), 1, text.size(), stderr); }
+    void WriteError(std::string_view text) override {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+    }
     bool IsInteractive() const override { return false; }
     void Pause(int) override {}
     bool OpenGraphics(std::string&) override { return true; }

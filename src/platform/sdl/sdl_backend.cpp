@@ -389,14 +389,21 @@ std::string SdlBackend::TakeKey() {
     return std::move(key.value);
 }
 
+std::optional<std::string> SdlBackend::ReadyKey() {
+    ThrowIfClosed();
+    PumpEvents();
+    Present(false);
+    ThrowIfClosed();
+    if (keys_.empty()) {
+        return std::nullopt;
+    }
+    return TakeKey();
+}
+
 std::string SdlBackend::WaitForKey() {
     while (true) {
-        ThrowIfClosed();
-        PumpEvents();
-        Present(false);
-        ThrowIfClosed();
-        if (!keys_.empty()) {
-            return TakeKey();
+        if (std::optional<std::string> key = ReadyKey()) {
+            return std::move(*key);
         }
         WaitForEvent(kFrame_ms);
     }
@@ -405,12 +412,8 @@ std::string SdlBackend::WaitForKey() {
 std::string SdlBackend::WaitForKeyFor(int timeout_ms) {
     const uint32_t until_ms = SDL_GetTicks() + static_cast<uint32_t>(std::max(0, timeout_ms));
     while (true) {
-        ThrowIfClosed();
-        PumpEvents();
-        Present(false);
-        ThrowIfClosed();
-        if (!keys_.empty()) {
-            return TakeKey();
+        if (std::optional<std::string> key = ReadyKey()) {
+            return std::move(*key);
         }
         const uint32_t now_ms = SDL_GetTicks();
         if (!Before(now_ms, until_ms)) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ class SdlBackend final : public Backend {
     };
     // Takes the next queued key, remembering whether it was a repeat.
     std::string TakeKey();
+    // Handles waiting events and shows the frame, then takes a key if one is queued;
+    // throws CloseRequested once the window was closed or a stop was asked for.
+    std::optional<std::string> ReadyKey();
     // Waits for one event for at most timeout_ms (or until the flash ends, if sooner);
     // true when an event was handled.
     bool WaitForEvent(uint32_t timeout_ms);
