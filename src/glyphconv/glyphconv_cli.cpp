@@ -11,6 +11,7 @@
 #include "files/file_errors.h"
 #include "files/pointer_formats.h"
 #include "files/safe_file_writer.h"
+#include "glyphconv/asm_export.h"
 #include "glyphconv/c_header.h"
 #include "glyphconv/editor_format_readers.h"
 #include "glyphconv/picture_export.h"
@@ -34,7 +35,8 @@ constexpr std::string_view kUsage =
     "\n"
     "Formats: bin, hex, bas (Glyphmonger's own), cur (Windows cursor, 16 and 32 pixels),\n"
     "         h (C header), xbm (X bitmap pair NAME.xbm and NAME_mask.xbm),\n"
-    "         xcur (Xcursor, 16 and 32 pixels), png. Readable: bin, hex, bas, cur, h.\n"
+    "         xcur (Xcursor, 16 and 32 pixels), png, asm (nasm dw lines).\n"
+    "         Readable: bin, hex, bas, cur, h.\n"
     "\n"
     "Options:\n"
     "  --from FORMAT        the input's format (otherwise it is told from the content)\n"
@@ -291,6 +293,9 @@ int Convert(const Options& options, std::istream& in, std::ostream& out, std::os
             break;
         case FileFormat::CHeader:
             file = WriteCHeader(glyph, IdentifierFor(output));
+            break;
+        case FileFormat::NasmSource:
+            file = WriteNasmSource(glyph, IdentifierFor(output), inputName);
             break;
         case FileFormat::Xcursor:
             file = WriteXcursor(glyph);

@@ -16,7 +16,7 @@ struct FormatRow {
     bool lacksInverted;
 };
 
-constexpr std::array<FormatRow, 8> kFormats = {{
+constexpr std::array<FormatRow, 9> kFormats = {{
     {FileFormat::Binary, "bin", true, false},
     {FileFormat::Hexadecimal, "hex", true, false},
     {FileFormat::BasicData, "bas", true, false},
@@ -25,6 +25,7 @@ constexpr std::array<FormatRow, 8> kFormats = {{
     {FileFormat::XBitmap, "xbm", false, true},
     {FileFormat::Xcursor, "xcur", false, true},
     {FileFormat::Png, "png", false, true},
+    {FileFormat::NasmSource, "asm", false, false},
 }};
 
 const FormatRow& RowOf(FileFormat format) {
