@@ -109,8 +109,8 @@ void QuitEditor(EditorSession& session) {
     session.mouse.MouseReset();
     session.display.LeaveGraphicsMode(0, 0);
     session.display.SetTextWidth(80);
-    // Every dialog closes its file before it returns, so none is open here.
-    KeepImageOnQuit(session);
+    // Every dialog closes its file before it returns, so none is open here. The
+    // program's entry keeps an unsaved image on the way out.
     throw ProgramEnd{0};
 }
 

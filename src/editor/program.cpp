@@ -3,6 +3,7 @@
 
 #include "editor/editor_screen.h"
 #include "editor/main_loop.h"
+#include "editor/saved_state.h"
 #include "files/validated_load.h"
 #include "platform/program_end.h"
 
@@ -46,6 +47,7 @@ bool LoadStartFile(EditorSession& session, MaskRows& rows) {
 }  // namespace
 
 int RunGlyphmonger(EditorSession& session) {
+    int status = 0;
     try {
         try {
             session.fileList.assign(2, std::string());
@@ -65,9 +67,12 @@ int RunGlyphmonger(EditorSession& session) {
             QuitEditor(session);
         }
     } catch (const ProgramEnd& end) {
-        return end.exitStatus;
+        status = end.exitStatus;
     }
-    return 0;
+    // Every ending of the editor passes here, a fatal error's too, so this is where an
+    // unsaved image is kept.
+    KeepImageOnQuit(session);
+    return status;
 }
 
 int RunGlyphmonger(Machine& machine) {

@@ -33,7 +33,7 @@ void KeepImageOnQuit(EditorSession& session) {
                                     error + "\n");
         return;
     }
-    session.display.PrintText("Unsaved image kept in " + path.string(), true);
+    session.display.TellTerminal("Unsaved image kept in " + path.string() + "\n");
 }
 
 }  // namespace glyph

@@ -48,8 +48,9 @@ class Display {
     // Drops keys typed ahead and the repeats of keys still held (after a dialog).
     void DiscardHeldKeys() { keyboard_.DiscardTypedKeys(); }
     void SetWindowTitle(std::string_view title) { video_.SetTitle(title); }
-    // One line on the terminal's error stream, outside the screen.
+    // Lines on the terminal the program was started from, whatever the screen shows.
     void ReportError(std::string_view line) { console_.WriteError(line); }
+    void TellTerminal(std::string_view line) { console_.WriteTerminal(line); }
     // Exactly one character; an extended key gives NUL now and its scan code next.
     char WaitKey();
     std::string InputLine();
