@@ -1,14 +1,24 @@
 #!/bin/bash
-# Runs each libFuzzer target for a while from the committed seed corpus.
+# Runs each libFuzzer target from the committed seed corpus, sharing the given seconds
+# between them so the whole run takes as long as one target did.
 set -euo pipefail
 build=${1:-build-fuzz}
 seconds=${2:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$root"/fuzz/corpus/* "$work"/
-"$build"/fuzz/fuzz_pointer_load -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
-    -artifact_prefix="$work/" \
-    "$work" >"$work/log" 2>&1 || { tail -n 40 "$work/log"; exit 1; }
-grep -E 'stat::number_of_executed_units|Done' "$work/log" || true
-echo "fuzz_pointer_load: no crash in ${seconds}s"
+# Each target: its name and its longest input. The file-load target stretches its
+# inputs past the 64 KiB read buffer itself.
+targets=("fuzz_pointer_load 4096" "fuzz_file_load 4096")
+share=$(( seconds / ${#targets[@]} ))
+(( share > 0 )) || share=1
+for entry in "${targets[@]}"; do
+    read -r name max_len <<<"$entry"
+    mkdir -p "$work/$name"
+    cp "$root"/fuzz/corpus/* "$work/$name"/
+    "$build"/fuzz/"$name" -max_total_time="$share" -max_len="$max_len" -print_final_stats=1 \
+        -artifact_prefix="$work/$name-" \
+        "$work/$name" >"$work/$name.log" 2>&1 || { tail -n 40 "$work/$name.log"; exit 1; }
+    grep -E 'stat::number_of_executed_units|Done' "$work/$name.log" || true
+    echo "$name: no crash in ${share}s"
+done

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "files/dialog_panel.h"
+#include "files/file_names.h"
 #include "files/pointer_formats.h"
 #include "files/safe_file_writer.h"
 #include "platform/key_codes.h"
@@ -79,7 +80,8 @@ std::optional<std::filesystem::path> SaveDialog(DialogContext& context) {
 
     const auto format = static_cast<PointerFormat>(choice - '0');
     const std::string contents = FormatFile(format, context.maskRows);
-    const std::filesystem::path path = context.directory / name;
+    // The line entry holds code page 437; names on this system are UTF-8.
+    const std::filesystem::path path = context.directory / Cp437ToUtf8(name);
     const FileError error = WriteFileSafely(path, contents);
     if (error != FileError::None) {
         // Row 12 of the name screen is blank, between the typed name and the help.

@@ -80,7 +80,8 @@ LoadResult LoadBinaryPointer(ByteSource& source, MaskRows& rows) {
     return {LoadOutcome::Loaded, FileError::None, taken};
 }
 
-LoadResult LoadBinaryPointerFile(const std::filesystem::path& path, MaskRows& rows) {
+LoadResult LoadBinaryPointerFile(const std::filesystem::path& path, MaskRows& rows,
+                                 uint64_t limit) {
     // O_NONBLOCK keeps the open itself from waiting on a FIFO; the check below then
     // refuses it.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -92,10 +93,18 @@ LoadResult LoadBinaryPointerFile(const std::filesystem::path& path, MaskRows& ro
         close(fd);
         return {LoadOutcome::Failed, FileError::PathFileAccessError, 0};
     }
+    if (static_cast<uint64_t>(info.st_size) > limit) {
+        close(fd);
+        return {LoadOutcome::Failed, FileError::FileTooLarge, 0};
+    }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    FileByteSource source(fd);
+    FileByteSource file(fd);
+    SizeLimitedSource source(file, limit);
     LoadResult result = LoadBinaryPointer(source, rows);
     close(fd);
+    if (source.TooLarge()) {
+        return {LoadOutcome::Failed, FileError::FileTooLarge, 0};
+    }
     return result;
 }
 

@@ -1,6 +1,7 @@
 // Loading a binary-format pointer file, checked in full before any row changes.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -24,8 +25,14 @@ struct LoadResult {
 // other rows as they were. Memory stays the same whatever the file's size.
 LoadResult LoadBinaryPointer(ByteSource& source, MaskRows& rows);
 
+// A pointer file is at most a few kilobytes; a file larger than this is refused,
+// before it is read and again if it grows while it is read.
+inline constexpr uint64_t kLoadSizeLimit = 16 * 1024 * 1024;
+
 // Opens a name for the load. Anything but a regular file is refused (75), so that
-// nothing can hang on a FIFO or a device.
-LoadResult LoadBinaryPointerFile(const std::filesystem::path& path, MaskRows& rows);
+// nothing can hang on a FIFO or a device; so is a file of more than limit bytes
+// (FileTooLarge), with no row changed.
+LoadResult LoadBinaryPointerFile(const std::filesystem::path& path, MaskRows& rows,
+                                 uint64_t limit = kLoadSizeLimit);
 
 }  // namespace glyph
