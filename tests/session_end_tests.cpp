@@ -160,6 +160,46 @@ TEST_F(SessionFixture, AKeptImageReplacesTheOneBefore) {
     EXPECT_EQ(entries, 1u) << "no temporary file is left beside it";
 }
 
+TEST_F(SessionFixture, AMovedHotSpotIsAChangeOnlyAFormatWithAHotSpotSaves) {
+    struct Case {
+        const char* session;
+        const char* saveFormat;  // "" for no save
+        bool kept;
+    };
+    const Case cases[] = {
+        {"hot spot moved", "", true},
+        {"moved, saved in binary", "1", false},
+        {"moved, saved in Basic Data", "3", false},
+        {"moved, saved in hexadecimal, which has no hot spot", "2", true},
+    };
+    for (const Case& c : cases) {
+        Session f;
+        f.h.backend.Key("h").Click(MouseButton::Left, CellInteriorX(8), CellInteriorY(4)).Idle();
+        if (*c.saveFormat != '\0') {
+            f.h.backend.Key("s").Key(c.saveFormat).Type("SPOT").Key("\r").Idle();
+        }
+        f.h.backend.Key("q");
+        EXPECT_EQ(f.h.Run(), 0) << c.session;
+        EXPECT_EQ(f.h.session.shape.ImageHotSpot(), (HotSpot{7, 3})) << c.session;
+        EXPECT_EQ(f.Kept(), c.kept) << c.session;
+        if (c.kept) {
+            EXPECT_EQ(ReadWholeFile(f.kept), BinaryFormat(f.h.session.shape.maskRows, {7, 3}))
+                << c.session << ": the kept file holds the hot spot";
+        }
+    }
+}
+
+TEST_F(SessionFixture, AStartFileBringsItsHotSpot) {
+    PointerShape shape;
+    shape.LoadDefaultShape();
+    WriteWholeFile(dir / "SPOT.BIN", BinaryFormat(shape.maskRows, {7, 3}));
+    h.session.startFile = dir / "SPOT.BIN";
+    h.backend.Idle().Key("q");
+    EXPECT_EQ(h.Run(), 0);
+    EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{7, 3}));
+    EXPECT_FALSE(Kept());
+}
+
 TEST(UnsavedImagePath, FollowsTheBaseDirectoryRules) {
     struct Case {
         const char* stateHome;

@@ -163,7 +163,36 @@ ended_with 0 "SIGTERM in the save dialog"
 [ ! -e "$work/state" ] || fail "an untouched image is not kept"
 [ -z "$(ls -A "$work" | grep -v -e '\.log$' -e '\.png$' || true)" ] || fail "nothing may be written"
 
-# 7. The command line without a window: help, version, a file that will not load.
+# 7. The added keys: H and a click set the hot spot (its grey mark appears and T points
+#    with it), Ctrl+Z takes it back, F1 shows its panel and any key returns. The
+#    default arrow's WHITE pixel at image offset 2,1 shows where the hot spot is: over
+#    the black credits panel, with the pointer at 600,400 and the hot spot at 7,3 it is
+#    at 595,398; at 1,1 it is at 601,400.
+start_app
+key h
+click 150 70
+expect_pixel 149 69 AAAAAA "H: the hot-spot mark in cell (8,4)"
+expect_pixel 145 65 55FFFF "H: the cell keeps its colour"
+key t
+move 600 401
+move 600 400
+expect_pixel 595 398 FFFFFF "T should point with hot spot 7,3"
+key ctrl+z
+expect_pixel 149 69 55FFFF "Ctrl+Z should take the mark away"
+key t
+move 600 401
+move 600 400
+expect_pixel 601 400 FFFFFF "after Ctrl+Z, T should point with 1,1"
+key F1
+expect_pixel 102 102 FFFFFF "F1: the panel's white frame"
+expect_pixel 110 110 000000 "F1: the panel's black inside"
+key space
+expect_pixel 102 102 FF5555 "after F1 a key should bring the grid back"
+key q
+ended_with 0 "Q after the added keys"
+[ ! -e "$work/state" ] || fail "the hot spot taken back leaves nothing to keep"
+
+# 8. The command line without a window: help, version, a file that will not load.
 status=0
 DISPLAY= "$binary" --help >"$work/help.log" || status=$?
 [ "$status" = 0 ] && grep -q "^Usage: glyphmonger \[FILE\]" "$work/help.log" || fail "--help"
@@ -173,10 +202,10 @@ DISPLAY= "$binary" "$work/MISSING.BIN" 2>"$work/err.log" || status=$?
 [ "$status" = 1 ] || fail "a missing start file should give status 1, got $status"
 [ "$(cat "$work/err.log")" = "glyphmonger: $work/MISSING.BIN: File not found" ] || fail "missing file"
 
-# 8. No display: one clear line and status 1.
+# 9. No display: one clear line and status 1.
 status=0
 DISPLAY= "$binary" 2>"$work/err.log" || status=$?
 [ "$status" = 1 ] || fail "without a display the status should be 1, got $status"
 grep -q "no display" "$work/err.log" || fail "without a display: $(cat "$work/err.log")"
 
-echo "window end-to-end: 8 scenarios passed"
+echo "window end-to-end: 9 scenarios passed"

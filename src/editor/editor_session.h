@@ -9,6 +9,7 @@
 
 #include "files/dialog_context.h"
 #include "model/pointer_shape.h"
+#include "model/undo_history.h"
 #include "platform/display.h"
 #include "platform/mouse_layer.h"
 
@@ -39,10 +40,13 @@ struct EditorSession {
     std::vector<std::string> fileList = {"", ""};
     // Where pointer files are saved and listed: the directory the user started in.
     std::filesystem::path directory = ".";
+    // Undo and redo of the image; each pass that does not paint records a step.
+    UndoHistory history;
 
-    // The image as it was last saved, loaded or started with, and that file's name
-    // ("" until a save or load). What differs from savedRows would be lost by quitting.
+    // The image and hot spot as they were last saved, loaded or started with, and that
+    // file's name ("" until a save or load). What differs would be lost by quitting.
     MaskRows savedRows;
+    HotSpot savedHotSpot;
     std::string currentName;
     // Where the image is kept when the editor ends with unsaved changes: nothing
     // keeps nothing (the in-process tests leave it so unless they ask); an empty path
@@ -53,15 +57,23 @@ struct EditorSession {
     // The title last given to the window, so that it is set only when it changes.
     std::string shownTitle;
 
-    bool HasUnsavedChanges() const { return shape.maskRows != savedRows; }
-    // Records that the edited image is now what the file `name` holds.
-    void MarkSaved(std::string name) {
+    bool HasUnsavedChanges() const {
+        return shape.maskRows != savedRows || shape.ImageHotSpot() != savedHotSpot;
+    }
+    // Records that the file `name` now holds the edited image, with fileHotSpot as its
+    // hot spot (a format without one holds 1, 1).
+    void MarkSaved(std::string name, HotSpot fileHotSpot) {
         savedRows = shape.maskRows;
+        savedHotSpot = fileHotSpot;
         currentName = std::move(name);
     }
+    void MarkSaved(std::string name) { MarkSaved(std::move(name), shape.ImageHotSpot()); }
 
     // The part of the session the file dialogs may see and change.
-    DialogContext Dialogs() { return {display, mouse, shape.maskRows, directory, fileList}; }
+    DialogContext Dialogs() {
+        return {display,        mouse,     shape.maskRows, shape.hotSpotX,
+                shape.hotSpotY, directory, fileList};
+    }
 };
 
 }  // namespace glyph

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/editor_screen.h"
+#include "editor/extra_commands.h"
 #include "editor/painting.h"
 #include "editor/saved_state.h"
 #include "files/load_dialog.h"
@@ -64,6 +65,7 @@ void RunOnePass(EditorSession& session) {
     loop.cellColX = static_cast<int16_t>(loop.pointerX / 20 + 1);
     loop.cellRowY = static_cast<int16_t>(loop.pointerY / 20 + 1);
     ShowCellReadout(session);
+    NoteUndoStep(session);
     ShowWindowTitle(session);
 
     if (loop.keyText == "R") {
@@ -74,7 +76,7 @@ void RunOnePass(EditorSession& session) {
         session.mouse.MouseHide();
         DialogContext dialogs = session.Dialogs();
         if (const auto saved = SaveDialog(dialogs)) {
-            session.MarkSaved(saved->filename().string());
+            session.MarkSaved(saved->path.filename().string(), saved->hotSpot);
         }
         session.display.DiscardHeldKeys();
         session.mouse.MouseShow();
@@ -91,6 +93,8 @@ void RunOnePass(EditorSession& session) {
     } else if (loop.keyText == "C") {
         session.shape.ClearShape();
         DrawEditorScreen(session);
+    } else if (IsExtraCommand(loop.keyText)) {
+        RunExtraCommand(session);
     } else if (loop.buttonState == 2) {
         session.shape.ApplyPointerShape(session.mouse);
     } else if (loop.buttonState != 0) {

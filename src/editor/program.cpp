@@ -28,12 +28,11 @@ namespace {
 // The start file is checked before the window opens, so a name that cannot be loaded
 // is one line on the terminal rather than a window that flashes up and goes. A file of
 // fewer than 32 rows changes those rows of the default arrow, as L would.
-bool LoadStartFile(EditorSession& session, MaskRows& rows) {
-    PointerShape start;
+bool LoadStartFile(EditorSession& session, PointerShape& start) {
     start.LoadDefaultShape();
-    rows = start.maskRows;
-    const LoadResult result = LoadBinaryPointerFile(session.startFile, rows);
+    const LoadResult result = LoadBinaryPointerFile(session.startFile, start.maskRows);
     if (result.outcome == LoadOutcome::Loaded) {
+        start.SetHotSpot(result.hotSpot);
         return true;
     }
     const std::string reason = result.outcome == LoadOutcome::Failed
@@ -51,14 +50,15 @@ int RunGlyphmonger(EditorSession& session) {
     try {
         try {
             session.fileList.assign(2, std::string());
-            MaskRows startRows;
-            if (!session.startFile.empty() && !LoadStartFile(session, startRows)) {
+            PointerShape start;
+            if (!session.startFile.empty() && !LoadStartFile(session, start)) {
                 return 1;
             }
             session.display.EnterGraphicsMode();
             InitMouseAndShape(session);
             if (!session.startFile.empty()) {
-                session.shape.maskRows = startRows;
+                session.shape.maskRows = start.maskRows;
+                session.shape.SetHotSpot(start.ImageHotSpot());
                 session.MarkSaved(session.startFile.filename().string());
             }
             DrawEditorScreen(session);

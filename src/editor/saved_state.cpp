@@ -26,7 +26,8 @@ void KeepImageOnQuit(EditorSession& session) {
         return;
     }
     const std::filesystem::path& path = *session.unsavedPath;
-    const std::string error = KeepUnsavedImage(path, session.shape.maskRows);
+    const std::string error =
+        KeepUnsavedImage(path, session.shape.maskRows, session.shape.ImageHotSpot());
     if (!error.empty()) {
         session.display.ReportError("glyphmonger: could not keep the unsaved image" +
                                     (path.empty() ? std::string() : " in " + path.string()) + ": " +

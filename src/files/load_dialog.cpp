@@ -62,6 +62,8 @@ std::optional<std::filesystem::path> LoadDialog(DialogContext& context) {
         const std::filesystem::path path = context.directory / context.fileList[chosen];
         const LoadResult result = LoadBinaryPointerFile(path, context.maskRows);
         if (result.outcome == LoadOutcome::Loaded) {
+            context.hotSpotX = result.hotSpot.x;
+            context.hotSpotY = result.hotSpot.y;
             loaded = path;
         } else if (result.outcome == LoadOutcome::Rejected) {
             display.Beep();

@@ -56,7 +56,7 @@ void DrawNameScreen(Display& display) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> SaveDialog(DialogContext& context) {
+std::optional<SavedFile> SaveDialog(DialogContext& context) {
     Display& display = context.display;
     char choice = 0;
     while (true) {
@@ -79,7 +79,8 @@ std::optional<std::filesystem::path> SaveDialog(DialogContext& context) {
     }
 
     const auto format = static_cast<PointerFormat>(choice - '0');
-    const std::string contents = FormatFile(format, context.maskRows);
+    const HotSpot hotSpot{context.hotSpotX, context.hotSpotY};
+    const std::string contents = FormatFile(format, context.maskRows, hotSpot);
     // The line entry holds code page 437; names on this system are UTF-8.
     const std::filesystem::path path = context.directory / Cp437ToUtf8(name);
     const FileError error = WriteFileSafely(path, contents);
@@ -88,7 +89,7 @@ std::optional<std::filesystem::path> SaveDialog(DialogContext& context) {
         ShowFileError(display, error, {12, 15, false, 105, 495});
         return std::nullopt;
     }
-    return path;
+    return SavedFile{path, format == PointerFormat::Hexadecimal ? HotSpot{} : hotSpot};
 }
 
 }  // namespace glyph

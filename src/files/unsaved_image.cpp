@@ -41,14 +41,15 @@ std::string MakeParentDirectories(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string KeepUnsavedImage(const std::filesystem::path& path, const MaskRows& rows) {
+std::string KeepUnsavedImage(const std::filesystem::path& path, const MaskRows& rows,
+                             HotSpot hotSpot) {
     if (path.empty()) {
         return "no home directory to keep it in";
     }
     if (std::string error = MakeParentDirectories(path); !error.empty()) {
         return error;
     }
-    const FileError error = WriteFileSafely(path, BinaryFormat(rows));
+    const FileError error = WriteFileSafely(path, BinaryFormat(rows, hotSpot));
     if (error != FileError::None) {
         return std::string(ErrorMessage(error));
     }

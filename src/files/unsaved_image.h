@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/mask_rows.h"
+#include "model/pointer_shape.h"
 
 namespace glyph {
 
@@ -14,9 +15,11 @@ namespace glyph {
 // Empty when neither gives an absolute directory.
 std::filesystem::path UnsavedImagePath(std::string_view stateHome, std::string_view home);
 
-// Writes rows in the binary format to path through a temporary file and a rename, so a
-// reader never sees half a file; the missing directories are made private to the user.
-// Returns "" on success, else a short reason.
-std::string KeepUnsavedImage(const std::filesystem::path& path, const MaskRows& rows);
+// Writes the image in the binary format (its hot-spot line too, when the hot spot is
+// not 1, 1) to path through the careful save, so a reader never sees half a file; the
+// missing directories are made private to the user. Returns "" on success, else a
+// short reason.
+std::string KeepUnsavedImage(const std::filesystem::path& path, const MaskRows& rows,
+                             HotSpot hotSpot);
 
 }  // namespace glyph

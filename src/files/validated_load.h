@@ -8,6 +8,7 @@
 #include "files/file_errors.h"
 #include "files/item_reader.h"
 #include "model/mask_rows.h"
+#include "model/pointer_shape.h"
 
 namespace glyph {
 
@@ -17,10 +18,13 @@ struct LoadResult {
     LoadOutcome outcome = LoadOutcome::Rejected;
     FileError error = FileError::None;  // why, when Failed
     int rowsLoaded = 0;  // rows 1 to rowsLoaded were replaced when Loaded
+    // The file's hot spot when Loaded: its hot-spot line, or 1, 1 without one.
+    HotSpot hotSpot;
 };
 
 // Reads items until the end of the data. Each of the first 32 must hold at least 16
-// characters, the first 16 of them '0' or '1'; later items are read and ignored. Only
+// characters, the first 16 of them '0' or '1'; later items are read and ignored, except
+// that a 33rd item that is a hot-spot line gives the file's hot spot. Only
 // when every item passed are rows 1 to k stored; a file of k < 32 items leaves the
 // other rows as they were. Memory stays the same whatever the file's size.
 LoadResult LoadBinaryPointer(ByteSource& source, MaskRows& rows);

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "files/item_reader.h"
+#include "files/pointer_formats.h"
 #include "files/validated_load.h"
 #include "model/row_encoding.h"
 
@@ -90,6 +91,8 @@ ReadResult ReadBinaryPointer(std::string_view bytes, const std::string& name) {
         }
         return ReadFailure(name + ": not a binary pointer file");
     }
+    glyph.hotSpotX = load.hotSpot.x;
+    glyph.hotSpotY = load.hotSpot.y;
     ReadResult result{glyph, {}, {}};
     if (load.rowsLoaded < 32) {
         result.warnings.push_back(name + ": only " + std::to_string(load.rowsLoaded) +
@@ -117,7 +120,16 @@ ReadResult ReadHexadecimalPointer(std::string_view bytes, const std::string& nam
 }
 
 ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name) {
-    const std::vector<std::string> lines = SplitLines(bytes);
+    std::vector<std::string> lines = SplitLines(bytes);
+    std::optional<HotSpot> hotSpot;
+    if (lines.size() == 37 && lines[36].starts_with(kBasicHotSpotPrefix)) {
+        hotSpot = ParseHotSpotLine(std::string_view(lines[36]).substr(kBasicHotSpotPrefix.size()));
+        if (!hotSpot) {
+            return ReadFailure(name + ":37: expected \"REM HOTSPOT x y\" with each 0-15, found " +
+                               Quoted(lines[36]));
+        }
+        lines.pop_back();
+    }
     if (lines.size() != 36) {
         return ReadFailure(name + ": expected 36 lines (4 header lines and 32 DATA lines), found " +
                            std::to_string(lines.size()));
@@ -154,6 +166,10 @@ ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name)
             return ReadFailure(where + "DATA word " + word + " does not match its REM row " + row);
         }
         glyph.maskRows.Store(static_cast<int>(i) - 3, row);
+    }
+    if (hotSpot) {
+        glyph.hotSpotX = hotSpot->x;
+        glyph.hotSpotY = hotSpot->y;
     }
     return {glyph, {}, {}};
 }

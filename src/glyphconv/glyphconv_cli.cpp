@@ -25,6 +25,16 @@ namespace glyph {
 
 namespace {
 
+// The hot spot the editor's binary and Basic Data files can hold: a pixel of the
+// image. Any other is left out, and the file keeps 1, 1.
+HotSpot EditorHotSpot(const PointerGlyph& glyph) {
+    if (glyph.hotSpotX < 0 || glyph.hotSpotX > kHotSpotLimit || glyph.hotSpotY < 0 ||
+        glyph.hotSpotY > kHotSpotLimit) {
+        return {};
+    }
+    return {static_cast<int16_t>(glyph.hotSpotX), static_cast<int16_t>(glyph.hotSpotY)};
+}
+
 constexpr std::string_view kUsage =
     "Usage: glyphconv [OPTIONS] INPUT OUTPUT\n"
     "       glyphconv [OPTIONS] INPUT --proof PROOF.png\n"
@@ -270,23 +280,25 @@ int Convert(const Options& options, std::istream& in, std::ostream& out, std::os
                 << "\n";
         }
         glyph = plain->glyph;
-    } else if ((*to == FileFormat::Binary || *to == FileFormat::Hexadecimal ||
-                *to == FileFormat::BasicData) &&
-               (glyph.hotSpotX != 1 || glyph.hotSpotY != 1)) {
+    } else if (*to == FileFormat::Hexadecimal && (glyph.hotSpotX != 1 || glyph.hotSpotY != 1)) {
         err << "glyphconv: warning: " << FormatName(*to)
             << " files hold no hot spot; programs that use them take 1, 1\n";
+    } else if ((*to == FileFormat::Binary || *to == FileFormat::BasicData) &&
+               EditorHotSpot(glyph) == HotSpot{} && (glyph.hotSpotX != 1 || glyph.hotSpotY != 1)) {
+        err << "glyphconv: warning: the hot spot " << glyph.hotSpotX << ", " << glyph.hotSpotY
+            << " is outside the image; the file keeps 1, 1\n";
     }
 
     std::string file;
     switch (*to) {
         case FileFormat::Binary:
-            file = BinaryFormat(glyph.maskRows);
+            file = BinaryFormat(glyph.maskRows, EditorHotSpot(glyph));
             break;
         case FileFormat::Hexadecimal:
             file = HexadecimalFormat(glyph.maskRows);
             break;
         case FileFormat::BasicData:
-            file = BasicDataFormat(glyph.maskRows);
+            file = BasicDataFormat(glyph.maskRows, EditorHotSpot(glyph));
             break;
         case FileFormat::WindowsCursor:
             file = WriteWindowsCursor(glyph);
