@@ -3,10 +3,11 @@
 # and the .cur, xsetroot takes the X bitmap pair, libXcursor loads the Xcursor file.
 set -euo pipefail
 glyphconv=${1:?usage: glyphconv_readers.sh path/to/glyphconv}
-. "$(cd "$(dirname "$0")" && pwd)/start_xvfb.sh"
+# shellcheck source=tests/xvfb_session.sh
+source "$(cd "$(dirname "$0")" && pwd)/xvfb_session.sh"
 work=$(mktemp -d)
 cleanup() {
-    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -43,7 +44,7 @@ convert 'arrow.cur[0]' cur16.png
 
 # X bitmap pair, taken by xsetroot in a real X server.
 "$glyphconv" ARROW.BIN arrow.xbm 2>/dev/null
-start_xvfb "$work" 320x240x24 || exit 1
+start_xvfb 320x240x24 || fail "Xvfb did not start"
 xsetroot -cursor arrow.xbm arrow_mask.xbm || fail "xsetroot refused the pair"
 
 # Xcursor, loaded by libXcursor: sizes, hot spots and pixels.

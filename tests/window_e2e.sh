@@ -5,7 +5,8 @@
 set -euo pipefail
 binary=$(realpath "${1:?usage: window_e2e.sh path/to/glyphmonger}")
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/start_xvfb.sh"
+# shellcheck source=tests/xvfb_session.sh
+source "$here/xvfb_session.sh"
 work=$(mktemp -d)
 app=""
 main_shell=$BASHPID
@@ -13,7 +14,7 @@ cleanup() {
     # Only the script itself cleans up, never a subshell that happens to exit.
     [ "$BASHPID" = "$main_shell" ] || return 0
     [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -22,7 +23,7 @@ fail() {
     for log in "$work"/*.log; do echo "--- $log"; cat "$log"; done
     exit 1
 }
-start_xvfb "$work" 1024x768x24 || exit 1
+start_xvfb 1024x768x24 || fail "Xvfb did not start"
 
 # Starts the editor in $work with its own state directory; arguments go to it.
 start_app() {
@@ -30,13 +31,7 @@ start_app() {
     (cd "$work" && exec "$binary" "$@") >"$work/out.log" 2>"$work/err.log" &
     app=$!
     # The editor's own window, found by its process; viewable once mapped.
-    window=""
-    find_window() {
-        kill -0 "$app" 2>/dev/null || fail "the editor ended before its window appeared"
-        window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | tail -n1)
-        [ -n "$window" ]
-    }
-    wait_until 10 find_window || fail "no window appeared"
+    window=$(wait_for_window "$app") || fail "no window appeared"
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     # The WHITE swatch is on every first screen: the editor has drawn it.
     expect_pixel 345 151 FFFFFF "the first screen"
