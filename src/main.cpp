@@ -1,5 +1,6 @@
 // Glyphmonger: an editor for the 16 x 16 two-plane mouse pointer.
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -36,6 +37,9 @@ std::string HomeDirectory() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file size limit makes write() fail with EFBIG, which the save reports as "Disk
+    // full" and undoes; left at its default, the signal would end the session instead.
+    signal(SIGXFSZ, SIG_IGN);
     const glyph::CommandLine line =
         glyph::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
