@@ -82,7 +82,7 @@ sanitize-test: deps-test
 	@cmake -S $(ROOT) -B $(SANITIZE_DIR) -DGLYPH_SANITIZE=ON -DGLYPH_BUILD_BENCHMARKS=OFF \
 		-DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS) >$(SANITIZE_DIR)/build.log 2>&1 || { tail -n 60 $(SANITIZE_DIR)/build.log; exit 1; }
-	@$(ROOT)/tools/run_ctest.sh $(SANITIZE_DIR) -LE 'window|link'
+	@$(ROOT)/tools/run_ctest.sh $(SANITIZE_DIR) -LE link
 
 fuzz-test: deps-test
 	@echo '== fuzzing for $(FUZZ_SECONDS) s'

@@ -1,19 +1,72 @@
 // Glyphmonger: an editor for the 16 x 16 two-plane mouse pointer.
-#include <cstdio>
+#include <pwd.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "editor/command_line.h"
 #include "editor/program.h"
+#include "files/unsaved_image.h"
 #include "platform/font.h"
 #include "platform/machine.h"
+#include "platform/stop_signals.h"
 #include "platform/window_backend.h"
 
-int main() {
-    // The command line is ignored, as the program takes no options.
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+// $HOME, or the password database's entry when HOME is unset, as the shell does.
+std::string HomeDirectory() {
+    std::string home = Environment("HOME");
+    if (home.empty()) {
+        if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir) {
+            home = entry->pw_dir;
+        }
+    }
+    return home;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A file size limit makes write() fail with EFBIG, which the save reports as "Disk
+    // full" and undoes; left at its default, the signal would end the session instead.
+    signal(SIGXFSZ, SIG_IGN);
+    const glyph::CommandLine line =
+        glyph::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.action) {
+        case glyph::CommandLine::Action::ShowHelp:
+            std::fputs(glyph::EditorUsage().data(), stdout);
+            return 0;
+        case glyph::CommandLine::Action::ShowVersion:
+            std::fputs(glyph::EditorVersion().data(), stdout);
+            return 0;
+        case glyph::CommandLine::Action::UsageError:
+            std::fprintf(stderr, "glyphmonger: %s\nTry 'glyphmonger --help'.\n",
+                         line.problem.c_str());
+            return 2;
+        case glyph::CommandLine::Action::Edit:
+            break;
+    }
     const glyph::FontLoad font = glyph::LoadConsoleFont();
     if (!font.font) {
         std::fprintf(stderr, "%s\n", font.error.c_str());
         return 1;
     }
     const std::unique_ptr<glyph::Backend> backend = glyph::CreateWindowBackend();
+    // Before the window opens, so that no thread SDL starts can take the signals.
+    glyph::StopSignals signals(*backend);
     glyph::Machine machine(*backend, *font.font);
-    return glyph::RunGlyphmonger(machine);
+    glyph::EditorSession session(machine.display, machine.mouse);
+    session.startFile = line.startFile;
+    session.unsavedPath = glyph::UnsavedImagePath(Environment("XDG_STATE_HOME"), HomeDirectory());
+    return glyph::RunGlyphmonger(session);
 }

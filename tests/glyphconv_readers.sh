@@ -3,9 +3,11 @@
 # and the .cur, xsetroot takes the X bitmap pair, libXcursor loads the Xcursor file.
 set -euo pipefail
 glyphconv=${1:?usage: glyphconv_readers.sh path/to/glyphconv}
+# shellcheck source=tests/xvfb_session.sh
+source "$(cd "$(dirname "$0")" && pwd)/xvfb_session.sh"
 work=$(mktemp -d)
 cleanup() {
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -42,11 +44,8 @@ convert 'arrow.cur[0]' cur16.png
 
 # X bitmap pair, taken by xsetroot in a real X server.
 "$glyphconv" ARROW.BIN arrow.xbm 2>/dev/null
-display_number=$((200 + RANDOM % 100))
-Xvfb ":$display_number" -screen 0 320x240x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do DISPLAY=":$display_number" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-DISPLAY=":$display_number" xsetroot -cursor arrow.xbm arrow_mask.xbm || fail "xsetroot refused the pair"
+start_xvfb 320x240x24 || fail "Xvfb did not start"
+xsetroot -cursor arrow.xbm arrow_mask.xbm || fail "xsetroot refused the pair"
 
 # Xcursor, loaded by libXcursor: sizes, hot spots and pixels.
 "$glyphconv" ARROW.BIN arrow.xcur 2>/dev/null

@@ -101,7 +101,7 @@ TEST(Pens, MaskCharactersAndColours) {
 
 class ShapeOperations : public ::testing::Test {
   protected:
-    ShapeOperations() : driver(backend), mouse(driver) {
+    ShapeOperations() : driver(backend, true, CallRecording::On), mouse(driver) {
         mouse.MouseReset();
         shape.LoadDefaultShape();
         driver.ClearCallLog();

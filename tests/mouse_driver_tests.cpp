@@ -22,7 +22,7 @@ std::vector<int> Functions(const VirtualMouseDriver& driver) {
 
 struct DriverFixture : ::testing::Test {
     HeadlessBackend backend;
-    VirtualMouseDriver driver{backend};
+    VirtualMouseDriver driver{backend, true, CallRecording::On};
     MouseLayer mouse{driver};
 };
 
@@ -38,7 +38,7 @@ TEST_F(DriverFixture, ResetFindsTheRangeAndCentresThePointer) {
 
 TEST(MouseLayer, ResetWithoutADriver) {
     HeadlessBackend backend;
-    VirtualMouseDriver driver(backend, false);
+    VirtualMouseDriver driver(backend, false, CallRecording::On);
     MouseLayer mouse(driver);
     mouse.pointerVisible = 1;
     EXPECT_EQ(mouse.MouseReset(), 0);

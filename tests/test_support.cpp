@@ -26,8 +26,18 @@ const Font& SystemFont() {
     return font;
 }
 
+namespace {
+
+// The harness's tests read the driver's calls, so its machine always records them.
+MachineOptions Recording(MachineOptions options) {
+    options.recordDriverCalls = true;
+    return options;
+}
+
+}  // namespace
+
 Harness::Harness(MachineOptions options)
-    : machine(backend, SystemFont(), options), session(machine.display, machine.mouse) {}
+    : machine(backend, SystemFont(), Recording(options)), session(machine.display, machine.mouse) {}
 
 int Harness::Run() {
     return RunGlyphmonger(session);

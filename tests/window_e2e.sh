@@ -1,98 +1,162 @@
 #!/bin/bash
-# The real program in a real X server: start it, paint with the mouse, try the
-# pointer out, quit with Q and stop it with SIGTERM, reading the window's pixels.
+# The real program in a real X server: paint with the mouse, try the pointer out, the
+# title, held keys, every way of ending with the unsaved image kept, starting with a
+# file, and the command line, reading the window's pixels and name.
 set -euo pipefail
-binary=${1:?usage: window_e2e.sh path/to/glyphmonger}
+binary=$(realpath "${1:?usage: window_e2e.sh path/to/glyphmonger}")
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/xvfb_session.sh
+source "$here/xvfb_session.sh"
 work=$(mktemp -d)
-display_number=$((90 + RANDOM % 100))
-export DISPLAY=:$display_number
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+app=""
+main_shell=$BASHPID
 cleanup() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    # Only the script itself cleans up, never a subshell that happens to exit.
+    [ "$BASHPID" = "$main_shell" ] || return 0
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+fail() {
+    echo "FAIL: $*"
+    for log in "$work"/*.log; do echo "--- $log"; cat "$log"; done
+    exit 1
+}
+start_xvfb 1024x768x24 || fail "Xvfb did not start"
 
-fail() { echo "FAIL: $*"; exit 1; }
-
+# Starts the editor in $work with its own state directory; arguments go to it.
 start_app() {
-    (cd "$work" && exec "$binary") >"$work/out.log" 2>&1 &
+    export XDG_STATE_HOME="$work/state"
+    (cd "$work" && exec "$binary" "$@") >"$work/out.log" 2>"$work/err.log" &
     app=$!
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --name '^Glyphmonger$' 2>/dev/null | head -n1 || true)
-        [ -n "$window" ] && break
-        sleep 0.05
-    done
-    [ -n "$window" ] || fail "no window appeared"
-    sleep 0.3
-    # The window the user sees is the last one of that name to be mapped.
-    window=$(xdotool search --onlyvisible --name '^Glyphmonger$' | tail -n1)
+    # The editor's own window, found by its process; viewable once mapped.
+    window=$(wait_for_window "$app") || fail "no window appeared"
     xdotool windowfocus --sync "$window" 2>/dev/null || true
+    # The WHITE swatch is on every first screen: the editor has drawn it.
+    expect_pixel 345 151 FFFFFF "the first screen"
 }
 
-# Keys go through the X server's test extension to the focused window, as typed.
-key() { xdotool windowfocus --sync "$window" 2>/dev/null || true; xdotool key "$1"; sleep 0.3; }
-
-# The colour of the window's pixel at screen coordinates x, y (scale 1 here).
+# The colour of the window's pixel at x, y (scale 1 here).
 pixel() {
-    import -window "$window" "$work/shot.png"
+    import -window "$window" "$work/shot.png" 2>/dev/null
     convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
 }
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+title_is() { [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; }
+expect_pixel() { wait_until 5 pixel_is "$1" "$2" "$3" || fail "$4: pixel $1,$2 is $(pixel "$1" "$2"), not $3"; }
+pixel_is_not() { [ "$(pixel "$1" "$2")" != "$3" ]; }
+# Cell (16,16) of the grid, UNCHANGED in the editor and covered by either dialog.
+expect_dialog() { wait_until 5 pixel_is_not 305 305 55FFFF || fail "$1: no dialog shown"; }
+expect_editor() { expect_pixel 305 305 55FFFF "$1: the editor screen"; }
+expect_title() { wait_until 5 title_is "$1" || fail "title is '$(xdotool getwindowname "$window")', not '$1'"; }
 
-move() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.15; }
-click() { move "$1" "$2"; xdotool click 1; sleep 0.2; }
+# Keys go through the X server's test extension to the focused window, as typed.
+key() { xdotool windowfocus --sync "$window" 2>/dev/null || true; xdotool key "$1"; }
+move() { xdotool mousemove --window "$window" --sync "$1" "$2"; }
+click() { move "$1" "$2"; xdotool click 1; }
+# WHITE, then cell (1,1): the image now differs from the one started with.
+paint_cell() {
+    click 344 150
+    click 10 10
+    move 200 400
+    expect_pixel 3 3 FFFFFF "the painted cell"
+}
+ended_with() {
+    local status=0
+    wait "$app" || status=$?
+    app=""
+    [ "$status" = "$1" ] || fail "$2: exit status $status, not $1"
+}
 
-# 1. The first screen: UNCHANGED cells, the white swatch, the default arrow's body.
+# 1. The first screen, the title, painting, and the live pointer: before T the
+#    default arrow leaves (599,399) black; after T the painted white pixel of cell
+#    (1,1) sits one pixel above-left of the hot spot.
 start_app
-[ "$(pixel 3 3)" = "55FFFF" ] || fail "cell (1,1) should be light cyan, is $(pixel 3 3)"
-[ "$(pixel 345 151)" = "FFFFFF" ] || fail "WHITE swatch"
-[ "$(pixel 45 45)" = "FF5555" ] || fail "an INVERTED cell of the default arrow"
-
-# 2. Pick WHITE and paint cell (1,1).
-click 344 150
-click 10 10
-move 200 400
-[ "$(pixel 3 3)" = "FFFFFF" ] || fail "painted cell should be white, is $(pixel 3 3)"
-
-# 3. The live pointer: before T the default arrow leaves (599,399) black; after T the
-#    painted white pixel of cell (1,1) sits one pixel above-left of the hot spot.
+expect_pixel 3 3 55FFFF "cell (1,1) UNCHANGED"
+expect_pixel 45 45 FF5555 "an INVERTED cell of the default arrow"
+expect_title "Glyphmonger"
+paint_cell
+expect_title "*Glyphmonger"
 move 600 400
-[ "$(pixel 599 399)" = "000000" ] || fail "default pointer at its hot spot's corner"
+expect_pixel 599 399 000000 "default pointer at its hot spot's corner"
 key t
 move 600 401
 move 600 400
-[ "$(pixel 599 399)" = "FFFFFF" ] || fail "T should show the painted pointer, got $(pixel 599 399)"
+expect_pixel 599 399 FFFFFF "T shows the painted pointer"
 key r
 move 601 400
 move 600 400
-[ "$(pixel 599 399)" = "000000" ] || fail "R should restore the default pointer"
+expect_pixel 599 399 000000 "R restores the default pointer"
 
-# 4. Q quits with status 0.
+# 2. Esc held down in the save dialog cancels it; its auto-repeat never quits.
+key s
+expect_dialog "S"
+xdotool keydown Escape
+expect_editor "Esc held"
+# The X server repeats a held key about 30 times a second after 660 ms.
+sleep 1.2
+xdotool keyup Escape
+kill -0 "$app" 2>/dev/null || fail "a held Esc quit the editor"
+
+# 3. The name entry's caret blinks. Without an audio device the bell is seen:
+#    Backspace at the start of the entry rings it, and row 30 flashes for about
+#    100 ms; ALSA says nothing.
+key s
+expect_dialog "S"
+key 1
+# The caret blinks at the entry (row 10, column 30): an underline on the cell's last
+# pixel rows, on and off.
+wait_until 3 pixel_is 233 159 FFFFFF || fail "no caret at the name entry"
+wait_until 3 pixel_is 233 159 000000 || fail "the caret does not blink"
+wait_until 3 pixel_is 233 159 FFFFFF || fail "the caret does not blink back"
+flashed=""
+for _ in 1 2 3 4 5; do
+    key BackSpace
+    if pixel_is 1 470 FFFFFF; then flashed=1; break; fi
+done
+[ -n "$flashed" ] || fail "the bell never showed on row 30"
+expect_pixel 1 470 000000 "row 30 after the flash"
+key Return
+expect_editor "Enter on an empty name"
+[ ! -s "$work/err.log" ] || fail "the bell wrote to the terminal: $(cat "$work/err.log")"
+
+# 4. Q quits with status 0 and keeps the painted image, saying where.
 key q
-status=0
-wait "$app" || status=$?
-app=""
-[ "$status" = 0 ] || fail "Q should exit 0, got $status"
+ended_with 0 "Q"
+kept="$work/state/glyphmonger/unsaved.BIN"
+[ -f "$kept" ] || fail "Q should keep the unsaved image"
+[ "$(head -c 16 "$kept")" = 0001111111111111 ] || fail "the kept image: $(head -n1 "$kept")"
+[ "$(stat -c %s "$kept")" = 576 ] || fail "the kept image is the binary format"
+grep -qx "Unsaved image kept in $kept" "$work/out.log" || fail "the kept image's line"
 
-# 5. SIGTERM (as closing the window) quits as Q does, also from inside a dialog.
+# 5. Starting with the kept file brings the work back; saved and loaded names title it.
+start_app "$kept"
+expect_pixel 3 3 FFFFFF "the start file's cell (1,1)"
+expect_title "unsaved.BIN — Glyphmonger"
+rm -rf "$work/state"
+key q
+ended_with 0 "Q after the start file"
+[ ! -e "$work/state" ] || fail "nothing may be kept when nothing changed"
+
+# 6. Each stop signal keeps the unsaved image and ends with status 0, also from
+#    inside a dialog; an untouched image leaves nothing behind.
+for signal in TERM INT HUP; do
+    start_app
+    paint_cell
+    expect_title "*Glyphmonger"
+    kill -"$signal" "$app"
+    ended_with 0 "SIG$signal"
+    [ "$(head -c 16 "$kept" 2>/dev/null)" = 0001111111111111 ] || fail "SIG$signal kept no image"
+    rm -rf "$work/state"
+done
 start_app
 key s
+expect_dialog "S"
 kill -TERM "$app"
-status=0
-wait "$app" || status=$?
-app=""
-[ "$status" = 0 ] || fail "SIGTERM should exit 0, got $status"
+ended_with 0 "SIGTERM in the save dialog"
+[ ! -e "$work/state" ] || fail "an untouched image is not kept"
 [ -z "$(ls -A "$work" | grep -v -e '\.log$' -e '\.png$' || true)" ] || fail "nothing may be written"
-
-# 6. No display: one clear line and status 1.
-status=0
-DISPLAY= "$binary" 2>"$work/err.log" || status=$?
-[ "$status" = 1 ] || fail "without a display the status should be 1, got $status"
-grep -q "no display" "$work/err.log" || fail "without a display: $(cat "$work/err.log")"
 
 # 7. The added keys: H and a click set the hot spot (its grey mark appears and T points
 #    with it), Ctrl+Z takes it back, F1 shows its panel and any key returns. The
@@ -102,27 +166,41 @@ grep -q "no display" "$work/err.log" || fail "without a display: $(cat "$work/er
 start_app
 key h
 click 150 70
-[ "$(pixel 149 69)" = "AAAAAA" ] || fail "H: the hot-spot mark in cell (8,4), got $(pixel 149 69)"
-[ "$(pixel 145 65)" = "55FFFF" ] || fail "H: the cell keeps its colour, got $(pixel 145 65)"
+expect_pixel 149 69 AAAAAA "H: the hot-spot mark in cell (8,4)"
+expect_pixel 145 65 55FFFF "H: the cell keeps its colour"
 key t
 move 600 401
 move 600 400
-[ "$(pixel 595 398)" = "FFFFFF" ] || fail "T should point with hot spot 7,3, got $(pixel 595 398)"
+expect_pixel 595 398 FFFFFF "T should point with hot spot 7,3"
 key ctrl+z
-[ "$(pixel 149 69)" = "55FFFF" ] || fail "Ctrl+Z should take the mark away, got $(pixel 149 69)"
+expect_pixel 149 69 55FFFF "Ctrl+Z should take the mark away"
 key t
 move 600 401
 move 600 400
-[ "$(pixel 601 400)" = "FFFFFF" ] || fail "after Ctrl+Z, T should point with 1,1"
+expect_pixel 601 400 FFFFFF "after Ctrl+Z, T should point with 1,1"
 key F1
-[ "$(pixel 102 102)" = "FFFFFF" ] || fail "F1: the panel's white frame, got $(pixel 102 102)"
-[ "$(pixel 110 110)" = "000000" ] || fail "F1: the panel's black inside, got $(pixel 110 110)"
+expect_pixel 102 102 FFFFFF "F1: the panel's white frame"
+expect_pixel 110 110 000000 "F1: the panel's black inside"
 key space
-[ "$(pixel 102 102)" = "FF5555" ] || fail "after F1 a key should bring the grid back"
+expect_pixel 102 102 FF5555 "after F1 a key should bring the grid back"
 key q
-status=0
-wait "$app" || status=$?
-app=""
-[ "$status" = 0 ] || fail "Q after the added keys should exit 0, got $status"
+ended_with 0 "Q after the added keys"
+[ ! -e "$work/state" ] || fail "the hot spot taken back leaves nothing to keep"
 
-echo "window end-to-end: 7 scenarios passed"
+# 8. The command line without a window: help, version, a file that will not load.
+status=0
+DISPLAY= "$binary" --help >"$work/help.log" || status=$?
+[ "$status" = 0 ] && grep -q "^Usage: glyphmonger \[FILE\]" "$work/help.log" || fail "--help"
+DISPLAY= "$binary" --version | grep -qx "glyphmonger 1.0.0 (Glyphmonger)" || fail "--version"
+status=0
+DISPLAY= "$binary" "$work/MISSING.BIN" 2>"$work/err.log" || status=$?
+[ "$status" = 1 ] || fail "a missing start file should give status 1, got $status"
+[ "$(cat "$work/err.log")" = "glyphmonger: $work/MISSING.BIN: File not found" ] || fail "missing file"
+
+# 9. No display: one clear line and status 1.
+status=0
+DISPLAY= "$binary" 2>"$work/err.log" || status=$?
+[ "$status" = 1 ] || fail "without a display the status should be 1, got $status"
+grep -q "no display" "$work/err.log" || fail "without a display: $(cat "$work/err.log")"
+
+echo "window end-to-end: 9 scenarios passed"

@@ -50,6 +50,17 @@ stop_xvfb() {
     fi
 }
 
+# wait_until SECONDS COMMAND...: runs COMMAND every 20 ms until it succeeds; fails
+# after SECONDS.
+wait_until() {
+    local deadline=$((SECONDS + $1 + 1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.02
+    done
+}
+
 # wait_for_window PID [SECONDS]: prints the id of PID's viewable window once there is
 # one; fails after SECONDS (10).
 wait_for_window() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,32 @@ struct EditorSession {
     std::filesystem::path directory = ".";
     // Undo and redo of the image; each pass that does not paint records a step.
     UndoHistory history;
+
+    // The image and hot spot as they were last saved, loaded or started with, and that
+    // file's name ("" until a save or load). What differs would be lost by quitting.
+    MaskRows savedRows;
+    HotSpot savedHotSpot;
+    std::string currentName;
+    // Where the image is kept when the editor ends with unsaved changes: nothing
+    // keeps nothing (the in-process tests leave it so unless they ask); an empty path
+    // means there is nowhere to keep it, which is reported.
+    std::optional<std::filesystem::path> unsavedPath;
+    // The pointer file to start with, loaded before the window opens; empty for none.
+    std::filesystem::path startFile;
+    // The title last given to the window, so that it is set only when it changes.
+    std::string shownTitle;
+
+    bool HasUnsavedChanges() const {
+        return shape.maskRows != savedRows || shape.ImageHotSpot() != savedHotSpot;
+    }
+    // Records that the file `name` now holds the edited image, with fileHotSpot as its
+    // hot spot (a format without one holds 1, 1).
+    void MarkSaved(std::string name, HotSpot fileHotSpot) {
+        savedRows = shape.maskRows;
+        savedHotSpot = fileHotSpot;
+        currentName = std::move(name);
+    }
+    void MarkSaved(std::string name) { MarkSaved(std::move(name), shape.ImageHotSpot()); }
 
     // The part of the session the file dialogs may see and change.
     DialogContext Dialogs() {

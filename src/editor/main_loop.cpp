@@ -7,6 +7,7 @@
 #include "editor/editor_screen.h"
 #include "editor/extra_commands.h"
 #include "editor/painting.h"
+#include "editor/saved_state.h"
 #include "files/load_dialog.h"
 #include "files/save_dialog.h"
 #include "platform/key_codes.h"
@@ -46,7 +47,9 @@ void ShowCellReadout(EditorSession& session) {
 void RunOnePass(EditorSession& session) {
     LoopState& loop = session.loop;
     loop.keyText = UpperCased(session.display.ReadKey());
-    if (loop.keyText == keys::kEscapeKey) {
+    // Only a fresh press quits: the repeats of a held key never end the session.
+    const bool freshPress = !session.display.KeyRepeated();
+    if (loop.keyText == keys::kEscapeKey && freshPress) {
         QuitEditor(session);
     }
     session.mouse.MouseState(loop.pointerY, loop.pointerX);
@@ -63,6 +66,7 @@ void RunOnePass(EditorSession& session) {
     loop.cellRowY = static_cast<int16_t>(loop.pointerY / 20 + 1);
     ShowCellReadout(session);
     NoteUndoStep(session);
+    ShowWindowTitle(session);
 
     if (loop.keyText == "R") {
         session.shape.RestoreDefaultPointer(session.mouse);
@@ -71,14 +75,20 @@ void RunOnePass(EditorSession& session) {
     } else if (loop.keyText == "S") {
         session.mouse.MouseHide();
         DialogContext dialogs = session.Dialogs();
-        SaveDialog(dialogs);
+        if (const auto saved = SaveDialog(dialogs)) {
+            session.MarkSaved(saved->path.filename().string(), saved->hotSpot);
+        }
+        session.display.DiscardHeldKeys();
         session.mouse.MouseShow();
         DrawEditorScreen(session);
     } else if (loop.keyText == "L") {
         DialogContext dialogs = session.Dialogs();
-        LoadDialog(dialogs);
+        if (const auto loaded = LoadDialog(dialogs)) {
+            session.MarkSaved(loaded->filename().string());
+        }
+        session.display.DiscardHeldKeys();
         DrawEditorScreen(session);
-    } else if (loop.keyText == "Q") {
+    } else if (loop.keyText == "Q" && freshPress) {
         QuitEditor(session);
     } else if (loop.keyText == "C") {
         session.shape.ClearShape();
@@ -103,7 +113,8 @@ void QuitEditor(EditorSession& session) {
     session.mouse.MouseReset();
     session.display.LeaveGraphicsMode(0, 0);
     session.display.SetTextWidth(80);
-    // Every dialog closes its file before it returns, so none is open here.
+    // Every dialog closes its file before it returns, so none is open here. The
+    // program's entry keeps an unsaved image on the way out.
     throw ProgramEnd{0};
 }
 

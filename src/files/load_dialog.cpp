@@ -50,19 +50,21 @@ void ListDirectory(DialogContext& context) {
 
 }  // namespace
 
-void LoadDialog(DialogContext& context) {
+std::optional<std::filesystem::path> LoadDialog(DialogContext& context) {
     Display& display = context.display;
     context.mouse.MouseHide();
     DrawLoadPanel(display);
     ListDirectory(context);
     // The picker shows names as the screen can; the load opens the real name.
     const size_t chosen = PickFile(display, PickerNames(context.fileList));
+    std::optional<std::filesystem::path> loaded;
     if (chosen != 0) {
-        const LoadResult result =
-            LoadBinaryPointerFile(context.directory / context.fileList[chosen], context.maskRows);
+        const std::filesystem::path path = context.directory / context.fileList[chosen];
+        const LoadResult result = LoadBinaryPointerFile(path, context.maskRows);
         if (result.outcome == LoadOutcome::Loaded) {
             context.hotSpotX = result.hotSpot.x;
             context.hotSpotY = result.hotSpot.y;
+            loaded = path;
         } else if (result.outcome == LoadOutcome::Rejected) {
             display.Beep();
         } else if (result.outcome == LoadOutcome::Failed) {
@@ -74,6 +76,7 @@ void LoadDialog(DialogContext& context) {
         }
     }
     context.mouse.MouseShow();
+    return loaded;
 }
 
 }  // namespace glyph

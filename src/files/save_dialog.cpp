@@ -56,14 +56,14 @@ void DrawNameScreen(Display& display) {
 
 }  // namespace
 
-void SaveDialog(DialogContext& context) {
+std::optional<SavedFile> SaveDialog(DialogContext& context) {
     Display& display = context.display;
     char choice = 0;
     while (true) {
         DrawFormatScreen(display);
         choice = display.WaitKey();
         if (choice == keys::kEscape) {
-            return;
+            return std::nullopt;
         }
         if (choice >= '1' && choice <= '3') {
             break;
@@ -75,18 +75,21 @@ void SaveDialog(DialogContext& context) {
     display.Locate(10, 30);
     const std::string name = display.InputLine();
     if (name.empty()) {
-        return;
+        return std::nullopt;
     }
 
     const auto format = static_cast<PointerFormat>(choice - '0');
-    const std::string contents =
-        FormatFile(format, context.maskRows, HotSpot{context.hotSpotX, context.hotSpotY});
+    const HotSpot hotSpot{context.hotSpotX, context.hotSpotY};
+    const std::string contents = FormatFile(format, context.maskRows, hotSpot);
     // The line entry holds code page 437; names on this system are UTF-8.
-    const FileError error = WriteFileSafely(context.directory / Cp437ToUtf8(name), contents);
+    const std::filesystem::path path = context.directory / Cp437ToUtf8(name);
+    const FileError error = WriteFileSafely(path, contents);
     if (error != FileError::None) {
         // Row 12 of the name screen is blank, between the typed name and the help.
         ShowFileError(display, error, {12, 15, false, 105, 495});
+        return std::nullopt;
     }
+    return SavedFile{path, format == PointerFormat::Hexadecimal ? HotSpot{} : hotSpot};
 }
 
 }  // namespace glyph

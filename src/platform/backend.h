@@ -23,7 +23,18 @@ class KeyboardDevice {
     virtual std::string PollKey() = 0;
     // Blocks until a key is available and returns it whole.
     virtual std::string WaitForKey() = 0;
+    // As WaitForKey, but returns "" once timeout_ms have passed without a key. A
+    // backend without a clock may wait for the key regardless.
+    virtual std::string WaitForKeyFor(int timeout_ms) {
+        static_cast<void>(timeout_ms);
+        return WaitForKey();
+    }
+    // Drops the keys typed ahead, and the auto-repeats of every key still held now
+    // until it is released: they belong to a press the program has answered already.
     virtual void DiscardTypedKeys() = 0;
+    // Whether the key returned last came from the keyboard's auto-repeat rather than
+    // a fresh press.
+    virtual bool LastKeyRepeated() const { return false; }
 };
 
 // The terminal the program was started from, and the bell.
@@ -64,8 +75,24 @@ class VideoOutput {
     virtual bool OpenGraphics(std::string& error) = 0;
     virtual void CloseGraphics() = 0;
     virtual void SetFrameSource(const FrameSource* source) = 0;
+    // The window's title, where there is a window; UTF-8.
+    virtual void SetTitle(std::string_view title) { static_cast<void>(title); }
 };
 
-class Backend : public KeyboardDevice, public PointingDevice, public Console, public VideoOutput {};
+// How the process asks the program to end (SIGTERM, SIGINT, SIGHUP): the next key
+// read then ends the run as closing the window does.
+class StopRequests {
+  public:
+    virtual ~StopRequests() = default;
+    // May be called from any thread; wakes a wait for input. A backend that has no
+    // way to be woken keeps the signals' default (they end the process).
+    virtual void RequestStop() {}
+};
+
+class Backend : public KeyboardDevice,
+                public PointingDevice,
+                public Console,
+                public VideoOutput,
+                public StopRequests {};
 
 }  // namespace glyph

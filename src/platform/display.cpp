@@ -156,13 +156,15 @@ char Display::WaitKey() {
 }
 
 std::string Display::InputLine() {
-    auto nextKey = [this] {
-        const char first = WaitKey();
-        std::string key(1, first);
-        if (first == '\0') {
-            key += WaitKey();
+    auto nextKey = [this](int timeout_ms) {
+        // A scan code left over from an earlier WaitKey is a key of its own, as it was
+        // for the PC's line input.
+        if (pendingScanCode_) {
+            const char scanCode = *pendingScanCode_;
+            pendingScanCode_.reset();
+            return std::string(1, scanCode);
         }
-        return key;
+        return keyboard_.WaitForKeyFor(timeout_ms);
     };
     LineEntry entry(text_, nextKey, [this] { Beep(); });
     return entry.Run();

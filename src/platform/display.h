@@ -43,6 +43,14 @@ class Display {
     void DrawCircle(int x, int y, double radius, int colour, double startAngle, double endAngle);
 
     std::string ReadKey();
+    // Whether the key read last was an auto-repeat of a key held down.
+    bool KeyRepeated() const { return keyboard_.LastKeyRepeated(); }
+    // Drops keys typed ahead and the repeats of keys still held (after a dialog).
+    void DiscardHeldKeys() { keyboard_.DiscardTypedKeys(); }
+    void SetWindowTitle(std::string_view title) { video_.SetTitle(title); }
+    // Lines on the terminal the program was started from, whatever the screen shows.
+    void ReportError(std::string_view line) { console_.WriteError(line); }
+    void TellTerminal(std::string_view line) { console_.WriteTerminal(line); }
     // Exactly one character; an extended key gives NUL now and its scan code next.
     char WaitKey();
     std::string InputLine();

@@ -3,6 +3,7 @@
 #include "platform/line_entry.h"
 
 #include "platform/key_codes.h"
+#include "platform/text_caret.h"
 
 namespace glyph {
 
@@ -38,6 +39,24 @@ void LineEntry::PlaceTextCursor(size_t index) {
     text_.column = column;
 }
 
+std::string LineEntry::NextKeyWithCaret() {
+    TextCaret caret(text_.Canvas());
+    const bool fits = text_.row >= 1 && text_.row <= kTextRows && text_.column <= kTextColumns;
+    bool on = true;
+    while (true) {
+        if (on && fits) {
+            caret.Show(text_.row, text_.column, inserting_, static_cast<uint8_t>(text_.colour));
+        } else {
+            caret.Hide();
+        }
+        std::string key = nextKey_(kCaretBlink_ms);
+        if (!key.empty()) {
+            return key;
+        }
+        on = !on;
+    }
+}
+
 void LineEntry::TypeCharacter(char c) {
     if (cursor_ < entry_.size() && !inserting_) {
         entry_[cursor_] = c;
@@ -64,7 +83,7 @@ std::string LineEntry::Run() {
     }
     while (true) {
         PlaceTextCursor(cursor_);
-        const std::string key = nextKey_();
+        const std::string key = NextKeyWithCaret();
         if (keys::IsExtended(key)) {
             switch (keys::ScanCodeOf(key)) {
                 case ScanCode::Left:

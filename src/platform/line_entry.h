@@ -9,10 +9,13 @@
 namespace glyph {
 
 inline constexpr size_t kLineEntryLimit = 255;
+// The caret shows and hides once each in this time, about the PC's own blink rate.
+inline constexpr int kCaretBlink_ms = 265;
 
 class LineEntry {
   public:
-    using KeySource = std::function<std::string()>;
+    // Returns the next key, or "" when timeout_ms passed without one.
+    using KeySource = std::function<std::string(int timeout_ms)>;
     using Bell = std::function<void()>;
 
     LineEntry(TextLayer& text, KeySource nextKey, Bell bell)
@@ -22,6 +25,9 @@ class LineEntry {
     std::string Run();
 
   private:
+    // Waits for a key with the caret blinking at the text cursor; the caret is gone
+    // again when the key returns, so the entry's own painting never meets it.
+    std::string NextKeyWithCaret();
     void TypeCharacter(char c);
     // Repaints the entry from index `from` on and blanks `extraCells` cells behind it.
     void Repaint(size_t from, size_t extraCells);

@@ -8,7 +8,8 @@ namespace glyph {
 Machine::Machine(Backend& backendIn, const Font& fontIn, MachineOptions options)
     : backend(backendIn),
       font(fontIn),
-      driver(backendIn, options.mousePresent),
+      driver(backendIn, options.mousePresent,
+             options.recordDriverCalls ? CallRecording::On : CallRecording::Off),
       display(screen, font, backendIn, backendIn, backendIn),
       mouse(driver) {
     backend.SetFrameSource(this);

@@ -12,6 +12,8 @@ namespace glyph {
 
 struct MachineOptions {
     bool mousePresent = true;
+    // Tests that check the driver's calls ask for its log; the program never does.
+    bool recordDriverCalls = false;
 };
 
 // Owns every piece of platform state, so a test can build a fresh one per case.

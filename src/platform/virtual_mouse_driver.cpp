@@ -10,8 +10,9 @@
 
 namespace glyph {
 
-VirtualMouseDriver::VirtualMouseDriver(PointingDevice& device, bool present)
-    : device_(device), present_(present), shape_(DriverDefaultPointer()) {}
+VirtualMouseDriver::VirtualMouseDriver(PointingDevice& device, bool present,
+                                       CallRecording recording)
+    : device_(device), present_(present), recording_(recording), shape_(DriverDefaultPointer()) {}
 
 PointerImage VirtualMouseDriver::DriverDefaultPointer() {
     // A plain slim arrow, black-outlined and white, with its tip as the hot spot:
@@ -55,7 +56,7 @@ int16_t VirtualMouseDriver::ClampY(int y) const {
 }
 
 int16_t VirtualMouseDriver::ResetAndReadStatus() {
-    callLog_.push_back({0, 0, 0});
+    Record({0, 0, 0});
     if (!present_) {
         return 0;
     }
@@ -68,7 +69,7 @@ int16_t VirtualMouseDriver::ResetAndReadStatus() {
 }
 
 void VirtualMouseDriver::ShowPointer() {
-    callLog_.push_back({1, 0, 0});
+    Record({1, 0, 0});
     if (hideCounter_ < 0) {
         ++hideCounter_;
         ++revision_;
@@ -76,7 +77,7 @@ void VirtualMouseDriver::ShowPointer() {
 }
 
 void VirtualMouseDriver::HidePointer() {
-    callLog_.push_back({2, 0, 0});
+    Record({2, 0, 0});
     --hideCounter_;
     ++revision_;
 }
@@ -87,7 +88,7 @@ PositionAndButtons VirtualMouseDriver::ReadPositionAndButtons() {
     state.x = ClampX(sample.x);
     state.y = ClampY(sample.y);
     state.buttons = static_cast<uint16_t>((sample.left ? 1u : 0u) | (sample.right ? 2u : 0u));
-    callLog_.push_back({3, state.x, state.y});
+    Record({3, state.x, state.y});
     return state;
 }
 
@@ -100,14 +101,14 @@ PositionAndButtons VirtualMouseDriver::CurrentPosition() const {
 }
 
 void VirtualMouseDriver::SetPointerPosition(int16_t x, int16_t y) {
-    callLog_.push_back({4, x, y});
+    Record({4, x, y});
     device_.MoveTo(ClampX(x), ClampY(y));
     ++revision_;
 }
 
 void VirtualMouseDriver::SetGraphicsPointerShape(int16_t hotSpotX, int16_t hotSpotY,
                                                  const ShapeBlock& block) {
-    callLog_.push_back({9, hotSpotX, hotSpotY});
+    Record({9, hotSpotX, hotSpotY});
     shape_.words = block;
     shape_.hotSpotX = hotSpotX;
     shape_.hotSpotY = hotSpotY;

@@ -18,9 +18,14 @@ struct DriverCall {
     bool operator==(const DriverCall&) const = default;
 };
 
+// Whether the driver keeps a log of its calls. Only tests read it, and a log kept for
+// every pass of a running editor would grow without end.
+enum class CallRecording { Off, On };
+
 class VirtualMouseDriver final : public MouseDriver {
   public:
-    explicit VirtualMouseDriver(PointingDevice& device, bool present = true);
+    explicit VirtualMouseDriver(PointingDevice& device, bool present = true,
+                                CallRecording recording = CallRecording::Off);
 
     int16_t ResetAndReadStatus() override;
     void ShowPointer() override;
@@ -42,17 +47,24 @@ class VirtualMouseDriver final : public MouseDriver {
     // Copies nothing: draws the pointer, when visible, into image (a copy of the screen).
     void CompositeOnto(std::span<uint8_t> image) const;
 
+    // Empty unless the driver was made with CallRecording::On.
     const std::vector<DriverCall>& CallLog() const { return callLog_; }
     void ClearCallLog() { callLog_.clear(); }
     // The driver's own pointer, which a reset restores.
     static PointerImage DriverDefaultPointer();
 
   private:
+    void Record(DriverCall call) {
+        if (recording_ == CallRecording::On) {
+            callLog_.push_back(call);
+        }
+    }
     int16_t ClampX(int x) const;
     int16_t ClampY(int y) const;
 
     PointingDevice& device_;
     bool present_;
+    CallRecording recording_;
     int hideCounter_ = -1;
     int16_t maxX_ = 639;
     int16_t maxY_ = 479;

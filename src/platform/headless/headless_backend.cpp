@@ -23,6 +23,32 @@ HeadlessBackend& HeadlessBackend::ExtendedKey(keys::ScanCode scanCode) {
     return Key(keys::ExtendedKey(scanCode));
 }
 
+HeadlessBackend& HeadlessBackend::HoldKey(std::string keyValue, int repeats) {
+    script_.push_back(KeyStep{keyValue, KeyKind::Press});
+    for (int i = 0; i < repeats; ++i) {
+        script_.push_back(KeyStep{keyValue, KeyKind::Repeat});
+    }
+    return *this;
+}
+
+HeadlessBackend& HeadlessBackend::ReleaseKey(std::string keyValue) {
+    script_.push_back(KeyReleaseStep{std::move(keyValue)});
+    return *this;
+}
+
+namespace {
+
+// Key values are one or two bytes, so they make a distinct number each.
+int KeyIdentity(const std::string& key) {
+    int id = 0;
+    for (char c : key) {
+        id = id * 256 + static_cast<unsigned char>(c);
+    }
+    return id;
+}
+
+}  // namespace
+
 HeadlessBackend& HeadlessBackend::MouseTo(int x, int y) {
     script_.push_back(MoveStep{x, y});
     return *this;
@@ -54,6 +80,11 @@ HeadlessBackend& HeadlessBackend::Screenshot(std::string path) {
     return *this;
 }
 
+HeadlessBackend& HeadlessBackend::Then(std::function<void()> action) {
+    script_.push_back(ActionStep{std::move(action)});
+    return *this;
+}
+
 void HeadlessBackend::ApplyMouseSteps() {
     while (!script_.empty()) {
         if (const auto* move = std::get_if<MoveStep>(&script_.front())) {
@@ -65,6 +96,14 @@ void HeadlessBackend::ApplyMouseSteps() {
             } else {
                 Latch(button->button).Release();
             }
+        } else if (const auto* release = std::get_if<KeyReleaseStep>(&script_.front())) {
+            held_.Release(KeyIdentity(release->key));
+        } else if (auto* run = std::get_if<ActionStep>(&script_.front())) {
+            // Taken off the script first: the action may add steps of its own.
+            const std::function<void()> action = std::move(run->action);
+            script_.pop_front();
+            action();
+            continue;
         } else if (const auto* shot = std::get_if<ScreenshotStep>(&script_.front())) {
             std::string error;
             if (!WriteScreenshot(shot->path, error)) {
@@ -78,7 +117,8 @@ void HeadlessBackend::ApplyMouseSteps() {
 }
 
 std::string HeadlessBackend::PollKey() {
-    if (closed_) {
+    if (closed_ || stopRequested_) {
+        closed_ = true;
         throw CloseRequested{};
     }
     ++polls_;
@@ -91,10 +131,23 @@ std::string HeadlessBackend::PollKey() {
     }
     Step step = std::move(script_.front());
     script_.pop_front();
+    lastRepeated_ = false;
     if (auto* key = std::get_if<KeyStep>(&step)) {
+        if (key->kind == KeyKind::Tap) {
+            return key->key;
+        }
+        const bool repeat = key->kind == KeyKind::Repeat;
+        if (!held_.Press(KeyIdentity(key->key), repeat)) {
+            return {};
+        }
+        lastRepeated_ = repeat;
         return key->key;
     }
     return {};
+}
+
+std::string HeadlessBackend::WaitForKeyFor(int) {
+    return PollKey();
 }
 
 std::string HeadlessBackend::WaitForKey() {
@@ -104,10 +157,6 @@ std::string HeadlessBackend::WaitForKey() {
             return key;
         }
     }
-}
-
-void HeadlessBackend::DiscardTypedKeys() {
-    // Keys the script holds are the user's future, not typed ahead: nothing to drop.
 }
 
 PointerSample HeadlessBackend::Sample() {

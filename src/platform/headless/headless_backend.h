@@ -1,14 +1,17 @@
 // The in-memory backend: a scripted user, a record of everything the program said.
 #pragma once
 
+#include <atomic>
 #include <deque>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/key_codes.h"
 #include "platform/button_latch.h"
+#include "platform/held_keys.h"
+#include "platform/key_codes.h"
 
 namespace glyph {
 
@@ -23,6 +26,10 @@ class HeadlessBackend final : public Backend {
     HeadlessBackend& Key(std::string keyValue);
     HeadlessBackend& Type(std::string_view text);  // one key per character
     HeadlessBackend& ExtendedKey(keys::ScanCode scanCode);
+    // A key pressed and held: the press, then `repeats` polls that each bring one
+    // auto-repeat of it, until ReleaseKey.
+    HeadlessBackend& HoldKey(std::string keyValue, int repeats = 0);
+    HeadlessBackend& ReleaseKey(std::string keyValue);
     HeadlessBackend& MouseTo(int x, int y);
     HeadlessBackend& Press(MouseButton button);
     HeadlessBackend& Release(MouseButton button);
@@ -30,6 +37,9 @@ class HeadlessBackend final : public Backend {
     HeadlessBackend& Idle(int polls = 1);
     // Writes the frame the user sees at this point of the script as a PNG file.
     HeadlessBackend& Screenshot(std::string path);
+    // Runs `action` when the program reaches this point of the script, so a test can
+    // look at the screen in the middle of a dialog.
+    HeadlessBackend& Then(std::function<void()> action);
 
     // Observation.
     int BellCount() const { return bells_; }
@@ -40,6 +50,8 @@ class HeadlessBackend final : public Backend {
     // Screenshots that could not be written, one line each.
     const std::string& ScreenshotErrors() const { return screenshotErrors_; }
     int PollCount() const { return polls_; }
+    // Every title the program gave the window, in order.
+    const std::vector<std::string>& Titles() const { return titles_; }
     // The frame as the user sees it, pointer drawn.
     std::vector<uint8_t> VisibleFrame() const;
     bool WriteScreenshot(const std::string& path, std::string& error) const;
@@ -50,7 +62,12 @@ class HeadlessBackend final : public Backend {
     // KeyboardDevice
     std::string PollKey() override;
     std::string WaitForKey() override;
-    void DiscardTypedKeys() override;
+    // An Idle step of the script is the timeout passing.
+    std::string WaitForKeyFor(int timeout_ms) override;
+    // Keys the script holds are the user's future, not typed ahead; only the repeats
+    // of keys held now are dropped.
+    void DiscardTypedKeys() override { held_.MarkAllStale(); }
+    bool LastKeyRepeated() const override { return lastRepeated_; }
     // PointingDevice
     PointerSample Sample() override;
     PointerSample Peek() const override;
@@ -68,9 +85,17 @@ class HeadlessBackend final : public Backend {
     bool OpenGraphics(std::string& error) override;
     void CloseGraphics() override { graphicsOpen_ = false; }
     void SetFrameSource(const FrameSource* source) override { frames_ = source; }
+    void SetTitle(std::string_view title) override { titles_.emplace_back(title); }
+    // StopRequests: the next poll ends the run as closing the window does.
+    void RequestStop() override { stopRequested_ = true; }
 
   private:
+    enum class KeyKind { Tap, Press, Repeat };
     struct KeyStep {
+        std::string key;
+        KeyKind kind = KeyKind::Tap;
+    };
+    struct KeyReleaseStep {
         std::string key;
     };
     struct MoveStep {
@@ -85,7 +110,11 @@ class HeadlessBackend final : public Backend {
     struct ScreenshotStep {
         std::string path;
     };
-    using Step = std::variant<KeyStep, MoveStep, ButtonStep, IdleStep, ScreenshotStep>;
+    struct ActionStep {
+        std::function<void()> action;
+    };
+    using Step = std::variant<KeyStep, KeyReleaseStep, MoveStep, ButtonStep, IdleStep,
+                              ScreenshotStep, ActionStep>;
 
     // Applies the mouse steps at the front of the script.
     void ApplyMouseSteps();
@@ -96,6 +125,10 @@ class HeadlessBackend final : public Backend {
     int y_ = 0;
     ButtonLatch left_;
     ButtonLatch right_;
+    HeldKeys held_;
+    bool lastRepeated_ = false;
+    std::atomic<bool> stopRequested_ = false;
+    std::vector<std::string> titles_;
     int bells_ = 0;
     int polls_ = 0;
     std::string terminal_;

@@ -3,7 +3,10 @@
 // the whole GL stack for a 640 x 480 picture.
 #include "platform/sdl/sdl_backend.h"
 
+#include <langinfo.h>
+
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -15,10 +18,29 @@
 #include "platform/screen.h"
 #include "platform/sdl/sdl_first_window.h"
 #include "platform/sdl/sdl_key_translation.h"
+#include "platform/visible_bell.h"
 
 namespace glyph {
 
 namespace {
+
+constexpr uint32_t kFlash_ms = 100;
+
+// SDL_GetTicks wraps after 49 days; comparing the difference stays right across it.
+bool Before(uint32_t now_ms, uint32_t until_ms) {
+    return static_cast<int32_t>(until_ms - now_ms) > 0;
+}
+
+// Xlib converts a window's title through the C library's character set, and in the
+// plain "C" locale it drops a title with any character beyond ASCII (the title's dash).
+// The user's own locale is taken when it is UTF-8, else C.UTF-8, for the character
+// type alone: nothing else of the program depends on the locale.
+void UseUtf8CharacterType() {
+    const char* chosen = std::setlocale(LC_CTYPE, "");
+    if (chosen == nullptr || std::string_view(nl_langinfo(CODESET)) != "UTF-8") {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+}
 
 bool IsRealVideoDriver(std::string_view name) {
     return name != "offscreen" && name != "dummy" && name != "evdev";
@@ -34,6 +56,9 @@ bool SdlBackend::OpenGraphics(std::string& error) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The program's entry turns SIGTERM, SIGINT and SIGHUP into RequestStop itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    UseUtf8CharacterType();
     const bool userChoseDriver = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
@@ -48,10 +73,16 @@ bool SdlBackend::OpenGraphics(std::string& error) {
         return false;
     }
 
+    {
+        const std::lock_guard lock(videoMutex_);
+        videoActive_ = true;
+    }
     // Hidden until it has its size, so that it appears once, in its place.
-    window_ = CreateFirstWindow("Glyphmonger");
+    window_ = CreateFirstWindow(title_.c_str());
     if (window_ == nullptr) {
         error = std::string("cannot open a window: ") + SDL_GetError();
+        const std::lock_guard lock(videoMutex_);
+        videoActive_ = false;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
@@ -77,14 +108,44 @@ void SdlBackend::CloseGraphics() {
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
+        const std::lock_guard lock(videoMutex_);
+        videoActive_ = false;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
 
 void SdlBackend::ThrowIfClosed() const {
-    if (closed_) {
+    if (closed_ || stopRequested_) {
         throw CloseRequested{};
     }
+}
+
+void SdlBackend::RequestStop() {
+    stopRequested_ = true;
+    // The event only wakes a wait; the flag is what ends the run, also when no
+    // window is open to receive it.
+    const std::lock_guard lock(videoMutex_);
+    if (videoActive_) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+}
+
+void SdlBackend::SetTitle(std::string_view title) {
+    title_ = std::string(title);
+    if (window_ != nullptr) {
+        SDL_SetWindowTitle(window_, title_.c_str());
+    }
+}
+
+void SdlBackend::Bell() {
+    if (beep_.Sound()) {
+        return;
+    }
+    flashUntil_ms_ = SDL_GetTicks() + kFlash_ms;
+    flashing_ = true;
+    Present(false);
 }
 
 void SdlBackend::SetLayout(const WindowLayout& layout) {
@@ -130,15 +191,26 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             SDL_CaptureMouse(left_.Held() || right_.Held() ? SDL_TRUE : SDL_FALSE);
             break;
         }
+        case SDL_KEYUP:
+            held_.Release(event.key.keysym.scancode);
+            break;
         case SDL_KEYDOWN: {
+            const bool repeat = event.key.repeat != 0;
             const KeyDownTranslation key =
-                TranslateKeyDown(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
+                TranslateKeyDown(event.key.keysym.sym, event.key.keysym.mod, repeat);
             suppressText_ = key.suppressText;
+            lastKeyDownRepeated_ = repeat;
+            if (!held_.Press(event.key.keysym.scancode, repeat)) {
+                // A repeat of a key held since before the last discard: neither the
+                // key nor the text it types reaches the program.
+                suppressText_ = true;
+                break;
+            }
             if (key.toggleFullscreen) {
                 fullscreen_.Toggle();
             }
             if (key.keyValue) {
-                keys_.push_back(*key.keyValue);
+                keys_.push_back({*key.keyValue, repeat});
             }
             break;
         }
@@ -148,7 +220,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
                 break;
             }
             for (char c : TranslateText(event.text.text)) {
-                keys_.emplace_back(1, c);
+                keys_.push_back({std::string(1, c), lastKeyDownRepeated_});
             }
             break;
         default:
@@ -178,6 +250,13 @@ bool SdlBackend::DrainQueuedEvents() {
 }
 
 bool SdlBackend::WaitForEvents(int timeout_ms) {
+    if (flashing_) {
+        // Wake when the flash is due to end, so that it lasts as long as it should.
+        const uint32_t now_ms = SDL_GetTicks();
+        const int left_ms =
+            Before(now_ms, flashUntil_ms_) ? static_cast<int>(flashUntil_ms_ - now_ms) : 0;
+        timeout_ms = timeout_ms < 0 ? left_ms : std::min(timeout_ms, left_ms);
+    }
     SDL_Event event;
     const int got =
         timeout_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout_ms);
@@ -194,10 +273,17 @@ bool SdlBackend::Present(bool force) {
         return false;
     }
     const FrameKey key = frames_->CurrentFrameKey();
-    if (!force && !layoutDirty_ && haveShown_ && key == shownKey_) {
+    if (flashing_ && !Before(SDL_GetTicks(), flashUntil_ms_)) {
+        flashing_ = false;
+    }
+    if (!force && !layoutDirty_ && haveShown_ && key == shownKey_ && flashing_ == flashShown_) {
         return false;
     }
     frames_->ComposeFrame(frame_);
+    if (flashing_) {
+        FlashBellRow(frame_);
+    }
+    flashShown_ = flashing_;
     shownKey_ = key;
 
     // Only the rows and columns that changed are converted and sent to the window.
@@ -286,34 +372,61 @@ std::string SdlBackend::PollKey() {
         quietPass_ = quiet;
     }
     ThrowIfClosed();
+    return TakeKey();
+}
+
+std::string SdlBackend::TakeKey() {
+    lastRepeated_ = false;
     if (keys_.empty()) {
         return {};
     }
-    std::string key = std::move(keys_.front());
+    QueuedKey key = std::move(keys_.front());
     keys_.pop_front();
-    return key;
+    lastRepeated_ = key.repeat;
+    return std::move(key.value);
+}
+
+std::optional<std::string> SdlBackend::ReadyKey() {
+    ThrowIfClosed();
+    PumpEvents();
+    Present(false);
+    ThrowIfClosed();
+    if (keys_.empty()) {
+        return std::nullopt;
+    }
+    quietPass_ = false;
+    return TakeKey();
 }
 
 std::string SdlBackend::WaitForKey() {
     while (true) {
-        ThrowIfClosed();
-        PumpEvents();
-        Present(false);
-        ThrowIfClosed();
-        if (!keys_.empty()) {
-            std::string key = std::move(keys_.front());
-            keys_.pop_front();
-            quietPass_ = false;
-            return key;
+        if (std::optional<std::string> key = ReadyKey()) {
+            return std::move(*key);
         }
         // Only an event can bring a key or change the frame.
         WaitForEvents(kNoTimeLimit);
     }
 }
 
+std::string SdlBackend::WaitForKeyFor(int timeout_ms) {
+    const uint32_t until_ms = SDL_GetTicks() + static_cast<uint32_t>(std::max(0, timeout_ms));
+    while (true) {
+        if (std::optional<std::string> key = ReadyKey()) {
+            return std::move(*key);
+        }
+        const uint32_t now_ms = SDL_GetTicks();
+        if (!Before(now_ms, until_ms)) {
+            return {};
+        }
+        // Any event ends the wait early; otherwise the caret's next blink does.
+        WaitForEvents(static_cast<int>(until_ms - now_ms));
+    }
+}
+
 void SdlBackend::DiscardTypedKeys() {
     PumpEvents();
     keys_.clear();
+    held_.MarkAllStale();
 }
 
 PointerSample SdlBackend::Sample() {

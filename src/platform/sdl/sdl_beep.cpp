@@ -2,6 +2,8 @@
 // opening a device can take longer than showing the window.
 #include "platform/sdl/sdl_beep.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,10 +12,36 @@
 
 namespace glyph {
 
+namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA's library writes a screenful of lines to stderr when the machine has no sound
+// card. A missing device is an ordinary state here, answered by the visible bell, so
+// its messages are silenced before SDL loads the same library.
+void* SilenceAlsa() {
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        return nullptr;
+    }
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"));
+    if (set != nullptr) {
+        set(IgnoreAlsaError);
+    }
+    return library;
+}
+
+}  // namespace
+
 SdlBeep::~SdlBeep() {
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (alsaLibrary_ != nullptr) {
+        dlclose(alsaLibrary_);
     }
 }
 
@@ -22,6 +50,7 @@ bool SdlBeep::Open() {
         return device_ != 0;
     }
     tried_ = true;
+    alsaLibrary_ = SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
@@ -41,11 +70,9 @@ bool SdlBeep::Open() {
     return true;
 }
 
-void SdlBeep::Sound() {
+bool SdlBeep::Sound() {
     if (!Open()) {
-        std::fputs("\a", stdout);
-        std::fflush(stdout);
-        return;
+        return false;
     }
     constexpr double kFrequency_hz = 800.0;
     constexpr double kDuration_s = 0.15;
@@ -59,6 +86,7 @@ void SdlBeep::Sound() {
                                           std::sin(2.0 * std::numbers::pi * kFrequency_hz * t));
     }
     SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(int16_t)));
+    return true;
 }
 
 }  // namespace glyph

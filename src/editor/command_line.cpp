@@ -1,0 +1,56 @@
+// The editor takes at most one file; everything else it needs is chosen inside it.
+#include "editor/command_line.h"
+
+namespace glyph {
+
+std::string_view EditorUsage() {
+    return "Usage: glyphmonger [FILE]\n"
+           "\n"
+           "Edits a 16 x 16 mouse pointer in a window. With FILE, starts with that pointer\n"
+           "file (the binary format: 32 lines of 16 '0'/'1') loaded; S saves, L loads, Q quits.\n"
+           "An image that would be lost on quitting is kept in\n"
+           "$XDG_STATE_HOME/glyphmonger/unsaved.BIN (~/.local/state/... when unset).\n"
+           "\n"
+           "Options:\n"
+           "  --help, --version\n"
+           "\n"
+           "Exit status: 0 after quitting, 1 when FILE cannot be loaded or no window opens,\n"
+           "2 a usage error.\n";
+}
+
+std::string_view EditorVersion() {
+    return "glyphmonger 1.0.0 (Glyphmonger)\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    bool optionsEnded = false;
+    // Help and version win wherever they stand before "--", as in glyphconv.
+    for (const std::string& arg : args) {
+        if (arg == "--") {
+            break;
+        }
+        if (arg == "--help" || arg == "-h") {
+            return {CommandLine::Action::ShowHelp, {}, {}};
+        }
+        if (arg == "--version") {
+            return {CommandLine::Action::ShowVersion, {}, {}};
+        }
+    }
+    for (const std::string& arg : args) {
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+            return {CommandLine::Action::UsageError, {}, "unknown option '" + arg + "'"};
+        } else if (!line.startFile.empty() || arg.empty()) {
+            return {CommandLine::Action::UsageError,
+                    {},
+                    arg.empty() ? "an empty FILE name" : "expected at most one FILE"};
+        } else {
+            line.startFile = arg;
+        }
+    }
+    return line;
+}
+
+}  // namespace glyph

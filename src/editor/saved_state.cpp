@@ -1,0 +1,40 @@
+// The title is compared before it is set, so an idle pass sends nothing to the window.
+#include "editor/saved_state.h"
+
+#include "files/unsaved_image.h"
+
+namespace glyph {
+
+std::string WindowTitle(const EditorSession& session) {
+    std::string title = session.HasUnsavedChanges() ? "*" : "";
+    if (!session.currentName.empty()) {
+        title += session.currentName + " \u2014 ";
+    }
+    return title + "Glyphmonger";
+}
+
+void ShowWindowTitle(EditorSession& session) {
+    std::string title = WindowTitle(session);
+    if (title != session.shownTitle) {
+        session.display.SetWindowTitle(title);
+        session.shownTitle = std::move(title);
+    }
+}
+
+void KeepImageOnQuit(EditorSession& session) {
+    if (!session.unsavedPath || !session.HasUnsavedChanges()) {
+        return;
+    }
+    const std::filesystem::path& path = *session.unsavedPath;
+    const std::string error =
+        KeepUnsavedImage(path, session.shape.maskRows, session.shape.ImageHotSpot());
+    if (!error.empty()) {
+        session.display.ReportError("glyphmonger: could not keep the unsaved image" +
+                                    (path.empty() ? std::string() : " in " + path.string()) + ": " +
+                                    error + "\n");
+        return;
+    }
+    session.display.TellTerminal("Unsaved image kept in " + path.string() + "\n");
+}
+
+}  // namespace glyph

@@ -1,0 +1,21 @@
+// What the user would lose: the window title that says so, and keeping it on the way out.
+#pragma once
+
+#include <string>
+
+#include "editor/editor_session.h"
+
+namespace glyph {
+
+// "Glyphmonger", or "NAME — Glyphmonger" once NAME was saved or loaded, with a
+// leading "*" while the image differs from what was last saved, loaded or started with.
+std::string WindowTitle(const EditorSession& session);
+// Gives the window the title when it changed since the last call.
+void ShowWindowTitle(EditorSession& session);
+
+// When the image has unsaved changes and the session has a place for them, writes the
+// image there and says where on the terminal; a failure is one line on stderr. Called
+// once, as the program ends; the exit status does not depend on it.
+void KeepImageOnQuit(EditorSession& session);
+
+}  // namespace glyph

@@ -1,0 +1,298 @@
+// What the editor keeps when it ends, the file it starts with, and the title that tells.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "editor/saved_state.h"
+#include "files/pointer_formats.h"
+#include "files/unsaved_image.h"
+#include "platform/key_codes.h"
+#include "test_support.h"
+
+namespace glyph {
+namespace {
+
+using testing::CellInteriorX;
+using testing::CellInteriorY;
+using testing::Harness;
+using testing::ReadWholeFile;
+using testing::TemporaryDirectory;
+using testing::WriteWholeFile;
+
+// A session saving and keeping in a directory of its own.
+struct Session {
+    Session() {
+        h.session.directory = dir.path();
+        h.session.unsavedPath = kept;
+        h.backend.MouseTo(600, 400);
+    }
+    // WHITE into cell (column, 1), then the pointer off the grid.
+    void Paint(int column = 1) {
+        h.backend.Click(MouseButton::Left, 344, 150)
+            .Click(MouseButton::Left, CellInteriorX(column), CellInteriorY(1));
+        h.backend.MouseTo(600, 400).Idle();
+    }
+    void SaveAs(const std::string& name) {
+        h.backend.Key("s").Key("1").Type(name).Key("\r").Idle();
+    }
+    bool Kept() const { return std::filesystem::exists(kept); }
+
+    TemporaryDirectory dir;
+    std::filesystem::path kept = dir / "state" / "glyphmonger" / "unsaved.BIN";
+    Harness h;
+};
+
+struct SessionFixture : ::testing::Test, Session {};
+
+TEST_F(SessionFixture, EveryEndingKeepsAChangedImage) {
+    struct Case {
+        const char* ending;
+        std::function<void(HeadlessBackend&)> end;
+    };
+    const Case cases[] = {
+        {"Q", [](HeadlessBackend& b) { b.Key("q"); }},
+        {"Esc", [](HeadlessBackend& b) { b.Key(std::string(keys::kEscapeKey)); }},
+        {"the window closed", [](HeadlessBackend&) {}},
+        {"a stop signal", [](HeadlessBackend& b) { b.Then([&b] { b.RequestStop(); }).Idle(3); }},
+        {"a stop signal in the save dialog",
+         [](HeadlessBackend& b) { b.Key("s").Then([&b] { b.RequestStop(); }).Idle(3); }},
+        {"a stop signal in the name entry",
+         [](HeadlessBackend& b) {
+             b.Key("s").Key("1").Type("AB").Then([&b] { b.RequestStop(); }).Idle(3);
+         }},
+    };
+    for (const Case& c : cases) {
+        TemporaryDirectory state;
+        Harness run;
+        run.session.unsavedPath = state / "glyphmonger" / "unsaved.BIN";
+        run.backend.Click(MouseButton::Left, 344, 150).Click(MouseButton::Left, 5, 5).Idle();
+        c.end(run.backend);
+        EXPECT_EQ(run.Run(), 0) << c.ending;
+        const std::filesystem::path path = state / "glyphmonger" / "unsaved.BIN";
+        EXPECT_EQ(run.session.shape.maskRows.Row(1)[0], '0')
+            << c.ending << ": the cell was painted";
+        EXPECT_EQ(ReadWholeFile(path), BinaryFormat(run.session.shape.maskRows)) << c.ending;
+        EXPECT_EQ(run.backend.TerminalOutput(), "Unsaved image kept in " + path.string() + "\n")
+            << c.ending;
+        EXPECT_EQ(run.backend.ErrorOutput(), "") << c.ending;
+    }
+}
+
+TEST_F(SessionFixture, NothingIsWrittenWhenNothingWouldBeLost) {
+    struct Case {
+        const char* session;
+        std::function<void(Session&)> script;
+    };
+    const Case cases[] = {
+        {"untouched", [](Session&) {}},
+        {"painted, then saved",
+         [](Session& f) {
+             f.Paint();
+             f.SaveAs("MINE.BIN");
+         }},
+        {"painted, saved as hexadecimal",
+         [](Session& f) {
+             f.Paint();
+             f.h.backend.Key("s").Key("2").Type("MINE.HEX").Key("\r").Idle();
+         }},
+        {"painted, saved, cleared, loaded back",
+         [](Session& f) {
+             f.Paint();
+             f.SaveAs("ONE.BIN");
+             f.h.backend.Key("c").Idle().Key("l").Key("\r").Idle();
+         }},
+    };
+    for (const Case& c : cases) {
+        Session f;
+        c.script(f);
+        f.h.backend.Key("q");
+        EXPECT_EQ(f.h.Run(), 0) << c.session;
+        EXPECT_FALSE(std::filesystem::exists(f.dir / "state")) << c.session;
+        EXPECT_EQ(f.h.backend.TerminalOutput(), "") << c.session;
+    }
+}
+
+TEST_F(SessionFixture, AChangeAfterTheSaveIsKept) {
+    SaveAs("MINE.BIN");
+    Paint(2);
+    h.backend.Key("q");
+    EXPECT_EQ(h.Run(), 0);
+    EXPECT_TRUE(Kept());
+    EXPECT_NE(ReadWholeFile(kept), ReadWholeFile(dir / "MINE.BIN"));
+}
+
+TEST_F(SessionFixture, AFailedKeepIsOneLineOnStderrAndStatusZero) {
+    WriteWholeFile(dir / "plain", "not a directory");
+    struct Case {
+        const char* where;
+        std::filesystem::path path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"below a plain file", dir / "plain" / "glyphmonger" / "unsaved.BIN", "Not a directory"},
+        {"no home directory", {}, "no home directory"},
+    };
+    for (const Case& c : cases) {
+        Harness run;
+        run.session.unsavedPath = c.path;
+        run.backend.Click(MouseButton::Left, 344, 150).Click(MouseButton::Left, 5, 5).Key("q");
+        EXPECT_EQ(run.Run(), 0) << c.where;
+        const std::string& error = run.backend.ErrorOutput();
+        EXPECT_EQ(error.rfind("glyphmonger: could not keep the unsaved image", 0), 0u) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.where << ": " << error;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << c.where;
+        EXPECT_EQ(run.backend.TerminalOutput(), "") << c.where;
+    }
+}
+
+TEST_F(SessionFixture, AKeptImageReplacesTheOneBefore) {
+    std::filesystem::create_directories(kept.parent_path());
+    WriteWholeFile(kept, "an older image");
+    Paint();
+    h.backend.Key("q");
+    EXPECT_EQ(h.Run(), 0);
+    EXPECT_EQ(ReadWholeFile(kept), BinaryFormat(h.session.shape.maskRows));
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator(kept.parent_path())) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1u) << "no temporary file is left beside it";
+}
+
+TEST_F(SessionFixture, AMovedHotSpotIsAChangeOnlyAFormatWithAHotSpotSaves) {
+    struct Case {
+        const char* session;
+        const char* saveFormat;  // "" for no save
+        bool kept;
+    };
+    const Case cases[] = {
+        {"hot spot moved", "", true},
+        {"moved, saved in binary", "1", false},
+        {"moved, saved in Basic Data", "3", false},
+        {"moved, saved in hexadecimal, which has no hot spot", "2", true},
+    };
+    for (const Case& c : cases) {
+        Session f;
+        f.h.backend.Key("h").Click(MouseButton::Left, CellInteriorX(8), CellInteriorY(4)).Idle();
+        if (*c.saveFormat != '\0') {
+            f.h.backend.Key("s").Key(c.saveFormat).Type("SPOT").Key("\r").Idle();
+        }
+        f.h.backend.Key("q");
+        EXPECT_EQ(f.h.Run(), 0) << c.session;
+        EXPECT_EQ(f.h.session.shape.ImageHotSpot(), (HotSpot{7, 3})) << c.session;
+        EXPECT_EQ(f.Kept(), c.kept) << c.session;
+        if (c.kept) {
+            EXPECT_EQ(ReadWholeFile(f.kept), BinaryFormat(f.h.session.shape.maskRows, {7, 3}))
+                << c.session << ": the kept file holds the hot spot";
+        }
+    }
+}
+
+TEST_F(SessionFixture, AStartFileBringsItsHotSpot) {
+    PointerShape shape;
+    shape.LoadDefaultShape();
+    WriteWholeFile(dir / "SPOT.BIN", BinaryFormat(shape.maskRows, {7, 3}));
+    h.session.startFile = dir / "SPOT.BIN";
+    h.backend.Idle().Key("q");
+    EXPECT_EQ(h.Run(), 0);
+    EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{7, 3}));
+    EXPECT_FALSE(Kept());
+}
+
+TEST(UnsavedImagePath, FollowsTheBaseDirectoryRules) {
+    struct Case {
+        const char* stateHome;
+        const char* home;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"/s", "/h", "/s/glyphmonger/unsaved.BIN"},
+        {"", "/h", "/h/.local/state/glyphmonger/unsaved.BIN"},
+        {"relative/dir", "/h", "/h/.local/state/glyphmonger/unsaved.BIN"},
+        {"", "", ""},
+        {"", "relative", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UnsavedImagePath(c.stateHome, c.home).string(), c.want)
+            << "'" << c.stateHome << "' '" << c.home << "'";
+    }
+}
+
+TEST_F(SessionFixture, TheTitleFollowsTheFileAndItsChanges) {
+    Paint();
+    SaveAs("ARROW.BIN");
+    h.backend.Idle(3);
+    Paint(2);
+    h.backend.Key("q");
+    EXPECT_EQ(h.Run(), 0);
+    const std::vector<std::string> want = {
+        "Glyphmonger",
+        "*Glyphmonger",
+        "ARROW.BIN \u2014 Glyphmonger",
+        "*ARROW.BIN \u2014 Glyphmonger",
+    };
+    // Idle passes set nothing: each title appears once, when it changes.
+    EXPECT_EQ(h.backend.Titles(), want);
+}
+
+TEST_F(SessionFixture, StartsWithTheFileNamed) {
+    PointerShape cleared;
+    cleared.ClearShape();
+    WriteWholeFile(dir / "BLANK.BIN", BinaryFormat(cleared.maskRows));
+    h.session.startFile = dir / "BLANK.BIN";
+    h.backend.Idle().Key("q");
+    EXPECT_EQ(h.Run(), 0);
+    EXPECT_EQ(h.session.shape.maskRows, cleared.maskRows);
+    EXPECT_EQ(h.Pixel(CellInteriorX(2), CellInteriorY(2)), 11) << "drawn from the file";
+    ASSERT_FALSE(h.backend.Titles().empty());
+    EXPECT_EQ(h.backend.Titles().front(), "BLANK.BIN \u2014 Glyphmonger");
+    EXPECT_FALSE(Kept()) << "the file is what the session started with";
+}
+
+TEST_F(SessionFixture, AStartFileThatCannotBeLoadedIsOneLineAndStatusOne) {
+    WriteWholeFile(dir / "TEXT.TXT", "hello\r\n");
+    std::filesystem::create_directory(dir / "FOLDER");
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"MISSING.BIN", "File not found"},
+        {"TEXT.TXT", "not a pointer file in the binary format"},
+        {"FOLDER", "Path/File access error"},
+    };
+    for (const Case& c : cases) {
+        Harness run;
+        run.session.startFile = dir / c.name;
+        run.backend.Key("q");
+        EXPECT_EQ(run.Run(), 1) << c.name;
+        EXPECT_EQ(run.backend.ErrorOutput(),
+                  "glyphmonger: " + (dir / c.name).string() + ": " + c.reason + "\n");
+        EXPECT_EQ(run.machine.display.Mode(), DisplayMode::StartupText) << "no window opened";
+    }
+}
+
+TEST_F(SessionFixture, AHeldEscapeEndsTheDialogButNeverTheEditor) {
+    struct Case {
+        const char* dialog;
+        const char* key;
+    };
+    const Case cases[] = {{"save", "s"}, {"load", "l"}};
+    const std::string escape(keys::kEscapeKey);
+    for (const Case& c : cases) {
+        Harness run;
+        run.session.directory = dir.path();
+        // The press cancels the dialog; its repeats go on while the editor is back.
+        run.backend.Key(c.key).HoldKey(escape, 4).ReleaseKey(escape);
+        run.backend.Click(MouseButton::Left, 344, 150).Click(MouseButton::Left, 5, 5).Idle();
+        // A fresh press still quits at once, before the idle passes behind it.
+        run.backend.Key(escape).Idle(2);
+        EXPECT_EQ(run.Run(), 0) << c.dialog;
+        EXPECT_EQ(run.session.shape.maskRows.Row(1)[0], '0') << c.dialog << ": the editor went on";
+        EXPECT_FALSE(run.backend.ScriptFinished()) << c.dialog;
+    }
+}
+
+}  // namespace
+}  // namespace glyph
