@@ -14,12 +14,14 @@ if(NOT EXISTS "${GLYPH_WEB_FONT}")
 endif()
 
 # Every source of the editor's layers except those that read or write through native
-# libraries (zlib's font files, libpng's screenshots): the page brings its font itself.
+# libraries (zlib's font files, libpng's screenshots; the page brings its font itself)
+# and the signal watcher's thread: a page has no signals, closing it ends it.
 file(GLOB glyph_web_sources CONFIGURE_DEPENDS
      src/model/*.cpp src/files/*.cpp src/editor/*.cpp src/platform/*.cpp)
 list(REMOVE_ITEM glyph_web_sources
      ${PROJECT_SOURCE_DIR}/src/platform/png_writer.cpp
-     ${PROJECT_SOURCE_DIR}/src/platform/console_font_files.cpp)
+     ${PROJECT_SOURCE_DIR}/src/platform/console_font_files.cpp
+     ${PROJECT_SOURCE_DIR}/src/platform/stop_signals.cpp)
 
 set(glyph_web_dir ${PROJECT_SOURCE_DIR}/src/platform/web)
 add_executable(glyphmonger_web

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +54,13 @@ int main() {
     int status = 0;
     {
         glyph::Machine machine(*backend, *font);
-        status = glyph::RunGlyphmonger(machine);
+        glyph::EditorSession session(machine.display, machine.mouse);
+        // An image left unsaved at Q is kept in the folder itself, where the page
+        // stores it, lists it for download and L loads it again. The name is relative
+        // to the folder: emscripten's mkdir("/") fails with EINVAL rather than EEXIST,
+        // so a path from the root would stop the keeping at its first directory.
+        session.unsavedPath = std::filesystem::path("UNSAVED.BIN");
+        status = glyph::RunGlyphmonger(session);
     }
     glyph_web_ended(status);
     return status;

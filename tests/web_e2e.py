@@ -130,7 +130,8 @@ class Page:
 
     def wait_idle(self):
         wait_for(lambda: self.js("return !!(window.Module && Module.glyphIdle && "
-                                 "Module.glyphIdle());"), "the editor to be idle")
+                                 "Module.glyphIdle()) || window.glyphPage.ended !== null;"),
+                 "the editor to be idle")
 
     def canvas_point(self, x, y):
         left, top, scale = self.js(
@@ -304,6 +305,17 @@ def session(page, reference, downloads, work):
     with open(added, "rb") as file:
         check(download(page, downloads, "ADDED.BIN") == file.read(),
               "the added file came back changed")
+
+    # Q with a change not saved ends the program and keeps the image in the folder.
+    page.js("document.getElementById('screen').focus()")
+    page.pointer(344, 150, press=True)
+    page.pointer(310, 310, press=True)
+    page.keys("q")
+    wait_for(lambda: page.js("var s = window.glyphPage; return s.ended === 0 && "
+                             "s.stored === s.changes && !s.syncing;"), "the program to end")
+    said = page.js("return document.getElementById('status').textContent;")
+    check("UNSAVED.BIN" in page.file_names(), "Q did not keep the unsaved image: the folder "
+          "holds %s, and the page says '%s'" % (page.file_names(), said))
 
 
 def main():

@@ -193,6 +193,10 @@ mergeInto(LibraryManager.library, {
     if (Module['onProgramText']) Module['onProgramText'](stream, message);
   },
 
+  glyph_web_set_title: function(title, length) {
+    document.title = UTF8ToString(title, length);
+  },
+
   glyph_web_ended: function(status) {
     if (Module['onProgramEnd']) Module['onProgramEnd'](status);
   },

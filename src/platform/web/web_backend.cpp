@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 #include <optional>
 
 #include "platform/frame_diff.h"
@@ -59,11 +61,16 @@ struct WebKeyHandler {
         key.numLock = NumLockOn(key.code, key.key);
         key.repeat = event->repeat != 0;
         const DomKeyResult result = TranslateDomKeyDown(key);
+        if (!backend->held_.Press(KeyId(key.code), key.repeat)) {
+            // A repeat of a key held since before the last discard belongs to a press
+            // the program has answered already.
+            return !result.keyValues.empty();
+        }
         if (result.toggleFullscreen) {
             ToggleFullscreen();
         }
         for (const std::string& value : result.keyValues) {
-            backend->keys_.push_back(value);
+            backend->keys_.push_back({value, key.repeat});
         }
         if (!result.keyValues.empty()) {
             glyph_web_wake();
@@ -77,6 +84,16 @@ struct WebKeyHandler {
                               key.code == "F11" || key.code == "F12";
         return (!result.keyValues.empty() || result.toggleFullscreen) && !browsers;
     }
+
+    static EM_BOOL OnKeyUp(int, const EmscriptenKeyboardEvent* event, void* user) {
+        static_cast<WebBackend*>(user)->held_.Release(KeyId(event->code));
+        return EM_FALSE;
+    }
+
+    // A key's place on the keyboard as a number, for telling held keys apart.
+    static int KeyId(std::string_view code) {
+        return static_cast<int>(std::hash<std::string_view>{}(code)&0x7FFFFFFF);
+    }
 };
 
 WebBackend::~WebBackend() {
@@ -87,6 +104,7 @@ bool WebBackend::OpenGraphics(std::string&) {
     if (!open_) {
         glyph_web_open(kVgaPalette.data());
         emscripten_set_keydown_callback(kCanvas, this, EM_FALSE, &WebKeyHandler::OnKeyDown);
+        emscripten_set_keyup_callback(kCanvas, this, EM_FALSE, &WebKeyHandler::OnKeyUp);
         open_ = true;
     }
     // The canvas starts black, as a screen does on entering graphics mode; the first
@@ -100,6 +118,7 @@ bool WebBackend::OpenGraphics(std::string&) {
 void WebBackend::CloseGraphics() {
     if (open_) {
         emscripten_set_keydown_callback(kCanvas, nullptr, EM_FALSE, nullptr);
+        emscripten_set_keyup_callback(kCanvas, nullptr, EM_FALSE, nullptr);
         glyph_web_close();
         open_ = false;
     }
@@ -158,9 +177,10 @@ std::string WebBackend::PopKey() {
     if (keys_.empty()) {
         return {};
     }
-    std::string key = std::move(keys_.front());
+    QueuedKey key = std::move(keys_.front());
     keys_.pop_front();
-    return key;
+    lastKeyRepeated_ = key.repeat;
+    return std::move(key.value);
 }
 
 std::string WebBackend::PollKey() {
@@ -190,9 +210,31 @@ std::string WebBackend::WaitForKey() {
     }
 }
 
+std::string WebBackend::WaitForKeyFor(int timeout_ms) {
+    const double until_ms = emscripten_get_now() + std::max(0, timeout_ms);
+    while (true) {
+        TakeEvents();
+        Present();
+        if (!keys_.empty()) {
+            return PopKey();
+        }
+        const double left_ms = until_ms - emscripten_get_now();
+        if (left_ms <= 0) {
+            return {};
+        }
+        // Any event ends the wait early; otherwise the caret's next blink does.
+        glyph_web_wait(static_cast<int32_t>(std::ceil(left_ms)));
+    }
+}
+
 void WebBackend::DiscardTypedKeys() {
     TakeEvents();
     keys_.clear();
+    held_.MarkAllStale();
+}
+
+void WebBackend::SetTitle(std::string_view title) {
+    glyph_web_set_title(title.data(), static_cast<int32_t>(title.size()));
 }
 
 PointerSample WebBackend::Sample() {

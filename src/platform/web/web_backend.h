@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/button_latch.h"
+#include "platform/held_keys.h"
 
 namespace glyph {
 
@@ -23,7 +24,9 @@ class WebBackend final : public Backend {
     // KeyboardDevice
     std::string PollKey() override;
     std::string WaitForKey() override;
+    std::string WaitForKeyFor(int timeout_ms) override;
     void DiscardTypedKeys() override;
+    bool LastKeyRepeated() const override { return lastKeyRepeated_; }
     // PointingDevice
     PointerSample Sample() override;
     PointerSample Peek() const override;
@@ -38,6 +41,7 @@ class WebBackend final : public Backend {
     bool OpenGraphics(std::string& error) override;
     void CloseGraphics() override;
     void SetFrameSource(const FrameSource* source) override { frames_ = source; }
+    void SetTitle(std::string_view title) override;
 
   private:
     friend struct WebKeyHandler;
@@ -50,7 +54,13 @@ class WebBackend final : public Backend {
 
     const FrameSource* frames_ = nullptr;
     bool open_ = false;
-    std::deque<std::string> keys_;
+    struct QueuedKey {
+        std::string value;
+        bool repeat = false;
+    };
+    std::deque<QueuedKey> keys_;
+    HeldKeys held_;
+    bool lastKeyRepeated_ = false;
     int mouseX_ = 320;
     int mouseY_ = 240;
     ButtonLatch left_;

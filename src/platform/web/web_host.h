@@ -31,4 +31,6 @@ void glyph_web_bell(void);
 // Program output for the page's message line: stream 1 text, 2 errors.
 void glyph_web_write(int32_t stream, const char* text, int32_t length);
 void glyph_web_ended(int32_t exit_status);
+// The page's title, UTF-8.
+void glyph_web_set_title(const char* title, int32_t length);
 }

@@ -16,6 +16,9 @@
   var box = document.getElementById('screen-box');
   var upload = document.getElementById('upload');
   var lastSaved = '';
+  // Everything the program wrote outside its screen, kept together so that the line
+  // saying it has ended does not hide the message before it.
+  var programSaid = [];
   var justSaved = false;
   // Counts of changes to the folder and of those stored, so that leaving the page (and
   // a test) can tell when everything has reached the storage.
@@ -262,11 +265,14 @@
       });
     }],
     onProgramText: function(stream, text) {
-      if (text.trim()) say(text.trim(), stream === 2);
+      if (!text.trim()) return;
+      programSaid.push(text.trim());
+      say(programSaid.join('\n'), stream === 2 || status.classList.contains('error'));
     },
     onProgramEnd: function(exitStatus) {
       state.ended = exitStatus;
-      if (exitStatus === 0) say('Glyphmonger has ended. Reload the page to start it again.');
+      programSaid.push('Glyphmonger has ended. Reload the page to start it again.');
+      say(programSaid.join('\n'), exitStatus !== 0 || status.classList.contains('error'));
     },
     onAbort: function(what) {
       say('Glyphmonger stopped because of an internal error (' + what + '). ' +
