@@ -8,7 +8,7 @@
 #include "glyphconv/c_header.h"
 #include "glyphconv/editor_format_readers.h"
 #include "glyphconv/glyphconv_cli.h"
-#include "glyphconv/little_endian.h"
+#include "model/little_endian.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
 #include "model/pointer_shape.h"
@@ -68,7 +68,7 @@ TEST(Glyphconv, RoundTripsThroughEveryReadableFormat) {
         PointerGlyph withHotSpot = *fromBas.glyph;
         withHotSpot.hotSpotX = original.hotSpotX;
         withHotSpot.hotSpotY = original.hotSpotY;
-        const ReadResult fromCur = ReadWindowsCursor(WriteWindowsCursor(withHotSpot), "a.cur");
+        const ReadResult fromCur = ReadWindowsCursor(WriteWindowsCursor(withHotSpot), "a.cur", {});
         ASSERT_TRUE(fromCur.glyph) << fromCur.error;
         const ReadResult fromHeader = ReadCHeader(WriteCHeader(*fromCur.glyph, "a"), "a.h");
         ASSERT_TRUE(fromHeader.glyph) << fromHeader.error;
@@ -102,12 +102,12 @@ TEST(Glyphconv, ReadersNameTheFileTheLineAndTheFault) {
          "of file\")"},
         {"short hexadecimal", ReadHexadecimalPointer("&H0000\r\n", "A.HEX"),
          "A.HEX: expected 32 lines of &H words, found 1"},
-        {"not a cursor", ReadWindowsCursor("GIF89a", "A.CUR"), "A.CUR: not a Windows cursor file"},
+        {"not a cursor", ReadWindowsCursor("GIF89a", "A.CUR", {}), "A.CUR: not a Windows cursor or icon file"},
         // An image offset near 2^32 once wrapped past the bounds check.
         {"image offset beyond the file",
          ReadWindowsCursor(
-             std::string("\0\0\2\0\1\0\x10\x10\2\0\1\0\1\0\0\1\0\0\xf0\xff\xff\xff", 22), "A.CUR"),
-         "A.CUR: the 16 x 16 image is cut short"},
+             std::string("\0\0\2\0\1\0\x10\x10\2\0\1\0\1\0\0\1\0\0\xf0\xff\xff\xff", 22), "A.CUR", {}),
+         "A.CUR: a Windows cursor whose image 1 is cut short"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.result.glyph) << c.name;
@@ -164,7 +164,7 @@ TEST(Glyphconv, XcursorHeaderAndXBitmapHotSpot) {
     EXPECT_NE(pair.source.find("#define arrow_x_hot 1"), std::string::npos);
     EXPECT_NE(pair.mask.find("arrow_mask_bits[]"), std::string::npos);
     EXPECT_EQ(IdentifierFor("dir/my-cursor.xbm"), "my_cursor");
-    EXPECT_EQ(IdentifierFor("3d.h"), "_3d");
+    EXPECT_EQ(IdentifierFor("3d.h"), "pointer_3d");
 }
 
 TEST(Glyphconv, TheSystemCompilerTakesTheHeader) {
@@ -173,7 +173,7 @@ TEST(Glyphconv, TheSystemCompilerTakesTheHeader) {
     WriteWholeFile(
         dir / "use.c",
         "#include \"arrow.h\"\n"
-        "int main(void) { return arrow_shape[0] == 0x9FFF && ARROW_HOT_X == 1 ? 0 : 1; }\n");
+        "int main(void) { return arrow_shape[0] == 0x9FFF && arrow_HOT_X == 1 ? 0 : 1; }\n");
     const std::string build = "cc -std=c89 -pedantic -Wall -Werror -o " + (dir / "use").string() +
                               " " + (dir / "use.c").string();
     ASSERT_EQ(std::system(build.c_str()), 0);
@@ -240,7 +240,7 @@ TEST(GlyphconvCli, StandardInputAndOutputAndContentDetection) {
     EXPECT_NE(cli.out.str().find("  .##............."), std::string::npos);
     EXPECT_NE(cli.out.str().find("~ INVERTED"), std::string::npos);
     EXPECT_EQ(cli.Run({"-", "-", "--to", "bin"}, "GIF89a"), 1);
-    EXPECT_NE(cli.err.str().find("cannot tell its format"), std::string::npos);
+    EXPECT_NE(cli.err.str().find("not a pointer file glyphconv knows"), std::string::npos);
 }
 
 TEST(GlyphconvCli, XBitmapPairAndProof) {

@@ -13,10 +13,13 @@ struct ReadResult {
     std::optional<PointerGlyph> glyph;
     std::string error;                  // "NAME:LINE: what is wrong" when glyph is empty
     std::vector<std::string> warnings;  // things the user should know about a good read
+    // Pixels that were not exactly one of the four pens and took the nearest one; a
+    // read with none is exact.
+    int approximated = 0;
 };
 
 inline ReadResult ReadFailure(std::string message) {
-    return {std::nullopt, std::move(message), {}};
+    return {std::nullopt, std::move(message), {}, 0};
 }
 
 }  // namespace glyph

@@ -10,20 +10,20 @@
 
 namespace glyph {
 
-std::vector<std::string> SplitLines(std::string_view bytes) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> SplitLines(std::string_view bytes, size_t limit) {
+    std::vector<std::string_view> lines;
     size_t start = 0;
-    while (start < bytes.size()) {
+    while (start < bytes.size() && lines.size() <= limit) {
         size_t end = bytes.find('\n', start);
         const bool last = end == std::string_view::npos;
         if (last) {
             end = bytes.size();
         }
-        std::string line(bytes.substr(start, end - start));
+        std::string_view line = bytes.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+            line.remove_suffix(1);
         }
-        lines.push_back(std::move(line));
+        lines.push_back(line);
         start = end + 1;
     }
     return lines;
@@ -39,6 +39,11 @@ std::string Quoted(std::string_view text) {
         }
     }
     return "\"" + shown + (text.size() > 40 ? "...\"" : "\"");
+}
+
+// SplitLines stops one line past the number a format has, so "more than" is all it knows.
+std::string CountText(const std::vector<std::string_view>& lines, size_t expected) {
+    return lines.size() > expected ? "more" : std::to_string(lines.size());
 }
 
 bool IsHexWord(std::string_view text) {
@@ -99,10 +104,9 @@ ReadResult ReadBinaryPointer(std::string_view bytes, const std::string& name) {
 }
 
 ReadResult ReadHexadecimalPointer(std::string_view bytes, const std::string& name) {
-    const std::vector<std::string> lines = SplitLines(bytes);
+    const std::vector<std::string_view> lines = SplitLines(bytes, 32);
     if (lines.size() != 32) {
-        return ReadFailure(name + ": expected 32 lines of &H words, found " +
-                           std::to_string(lines.size()));
+        return ReadFailure(name + ": expected 32 lines of &H words, found " + CountText(lines, 32));
     }
     PointerGlyph glyph = BlankGlyph();
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -113,14 +117,14 @@ ReadResult ReadHexadecimalPointer(std::string_view bytes, const std::string& nam
         }
         glyph.maskRows.Store(static_cast<int>(i) + 1, RowOfWord(lines[i]));
     }
-    return {glyph, {}, {}};
+    return {glyph, {}, {}, 0};
 }
 
 ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name) {
-    const std::vector<std::string> lines = SplitLines(bytes);
+    const std::vector<std::string_view> lines = SplitLines(bytes, 36);
     if (lines.size() != 36) {
         return ReadFailure(name + ": expected 36 lines (4 header lines and 32 DATA lines), found " +
-                           std::to_string(lines.size()));
+                           CountText(lines, 36));
     }
     for (size_t i = 0; i < 3; ++i) {
         if (!lines[i].starts_with("REM")) {
@@ -133,15 +137,15 @@ ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name)
     }
     PointerGlyph glyph = BlankGlyph();
     for (size_t i = 4; i < 36; ++i) {
-        const std::string& line = lines[i];
+        const std::string_view line = lines[i];
         const std::string where = name + ":" + std::to_string(i + 1) + ": ";
         // DATA &H9FFF : REM 1001111111111111
         if (line.size() != 34 || !line.starts_with("DATA ") || line.substr(11, 7) != " : REM ") {
             return ReadFailure(where + "expected \"DATA &Hxxxx : REM \" and 16 bits, found " +
                                Quoted(line));
         }
-        const std::string word = line.substr(5, 6);
-        const std::string row = line.substr(18);
+        const std::string_view word = line.substr(5, 6);
+        const std::string_view row = line.substr(18);
         if (!IsHexWord(word)) {
             return ReadFailure(where + "expected &H and four hexadecimal digits, found " +
                                Quoted(word));
@@ -151,11 +155,12 @@ ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name)
                                Quoted(row));
         }
         if (RowOfWord(word) != row) {
-            return ReadFailure(where + "DATA word " + word + " does not match its REM row " + row);
+            return ReadFailure(where + "DATA word " + std::string(word) +
+                               " does not match its REM row " + std::string(row));
         }
         glyph.maskRows.Store(static_cast<int>(i) - 3, row);
     }
-    return {glyph, {}, {}};
+    return {glyph, {}, {}, 0};
 }
 
 }  // namespace glyph

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "glyphconv/png_reader.h"
 #include "platform/palette.h"
 
 namespace glyph {
@@ -47,6 +48,11 @@ std::string PointerPng(const PointerGlyph& glyph, int scale, std::string& error)
             if (pen == Pen::White || pen == Pen::Black) {
                 const uint8_t level = pen == Pen::White ? 255 : 0;
                 p[0] = p[1] = p[2] = level;
+                p[3] = 255;
+            } else if (pen == Pen::Inverted) {
+                p[0] = static_cast<uint8_t>(kInvertedPngColour >> 16);
+                p[1] = static_cast<uint8_t>(kInvertedPngColour >> 8);
+                p[2] = static_cast<uint8_t>(kInvertedPngColour);
                 p[3] = 255;
             }
         }

@@ -7,8 +7,8 @@
 
 namespace glyph {
 
-// An RGBA PNG, each pixel scale x scale: UNCHANGED transparent, WHITE and BLACK opaque.
-// The glyph must hold no INVERTED pixel (see WithoutInverted). Empty with a reason set
+// An RGBA PNG, each pixel scale x scale: UNCHANGED transparent, WHITE and BLACK opaque,
+// INVERTED (left only by InvertPolicy::Keep) opaque magenta. Empty with a reason set
 // when libpng fails.
 std::string PointerPng(const PointerGlyph& glyph, int scale, std::string& error);
 

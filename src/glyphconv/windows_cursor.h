@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "glyphconv/conversion_result.h"
+#include "glyphconv/import_options.h"
 
 namespace glyph {
 
@@ -12,7 +13,9 @@ namespace glyph {
 // The AND mask is the screen mask and the XOR mask the cursor mask, so all four pens
 // keep their meaning.
 std::string WriteWindowsCursor(const PointerGlyph& glyph);
-// Reads the 16 x 16 one-bit image of a .cur.
-ReadResult ReadWindowsCursor(std::string_view bytes, const std::string& name);
+// Reads a .cur (or .ico, which has no hot spot): the 16 x 16 image, or the one the
+// options choose and the window they name.
+ReadResult ReadWindowsCursor(std::string_view bytes, const std::string& name,
+                             const ImportOptions& options);
 
 }  // namespace glyph
