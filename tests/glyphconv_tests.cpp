@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <streambuf>
 #include <sstream>
 
 #include "files/pointer_formats.h"
@@ -210,6 +211,9 @@ TEST(GlyphconvCli, ExitStatusesAndMessages) {
         {{"--bogus", a, "x.hex"}, 2, "unknown option '--bogus'"},
         {{"--to", "gif", a, "x"}, 2, "unknown format 'gif'"},
         {{"--hotspot", "16,0", a, "x.cur"}, 2, "--hotspot takes X,Y"},
+        {{"--crop", "1,2,3", a, "x.cur"}, 2, "--crop takes X,Y (the window's top-left pixel) or auto"},
+        {{"--size", "0", a, "x.cur"}, 2, "--size takes a whole number from 1 to 1024"},
+        {{"--invert", "keep", a, "x.xcur"}, 2, "--invert keep is for png"},
         {{"--scale", "0", a, "x.png"}, 2, "--scale takes"},
         {{a, (dir / "x.unknown").string()}, 2, "cannot tell the output format"},
         {{a, "-", "--to", "xbm"}, 2, "cannot go to standard output"},
@@ -241,6 +245,74 @@ TEST(GlyphconvCli, StandardInputAndOutputAndContentDetection) {
     EXPECT_NE(cli.out.str().find("~ INVERTED"), std::string::npos);
     EXPECT_EQ(cli.Run({"-", "-", "--to", "bin"}, "GIF89a"), 1);
     EXPECT_NE(cli.err.str().find("not a pointer file glyphconv knows"), std::string::npos);
+}
+
+// Takes everything written, and fails only when asked to pass it on, as a full disk does.
+class FailingFlush : public std::streambuf {
+  protected:
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+    int overflow(int c) override { return c; }
+    int sync() override { return -1; }
+};
+
+TEST(GlyphconvCli, AFailedWriteToStandardOutputIsAnError) {
+    TemporaryDirectory dir;
+    WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph().maskRows));
+    FailingFlush full;
+    std::ostream out(&full);
+    std::istringstream in;
+    std::ostringstream err;
+    EXPECT_EQ(RunGlyphconv({(dir / "A.BIN").string(), "--to", "cur", "-"}, in, out, err), 1);
+    EXPECT_EQ(err.str(), "glyphconv: standard output: the write failed\n");
+}
+
+TEST(GlyphconvCli, InputBeyondSixteenMegabytesIsRefusedUnread) {
+    Cli cli;
+    EXPECT_EQ(cli.Run({"-", "x.bin"}, std::string(16 * 1024 * 1024 + 1, '1')), 1);
+    EXPECT_EQ(cli.err.str(),
+              "glyphconv: standard input: larger than 16 MB, which no pointer file is; glyphconv "
+              "does not read it\n");
+}
+
+TEST(GlyphconvCli, XBitmapPairsAreReplacedTogetherOrNotAtAll) {
+    TemporaryDirectory dir;
+    WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph().maskRows));
+    WriteWholeFile(dir / "pair.xbm", "old");
+    std::filesystem::create_directory(dir / "pair_mask.xbm");
+    Cli cli;
+    EXPECT_EQ(cli.Run({(dir / "A.BIN").string(), (dir / "pair.xbm").string()}), 1);
+    EXPECT_NE(cli.err.str().find("pair_mask.xbm: Path/File access error"), std::string::npos)
+        << cli.err.str();
+    EXPECT_EQ(ReadWholeFile(dir / "pair.xbm"), "old");
+}
+
+TEST(GlyphconvCli, XBitmapsFindTheirMasks) {
+    TemporaryDirectory dir;
+    PointerGlyph plain = WithoutInverted(DefaultGlyph(), InvertPolicy::Black)->glyph;
+    const XBitmapPair pair = WriteXBitmapPair(plain, "arrow");
+    MaskRows rows = plain.maskRows;
+    // The names X bitmaps use for their masks, with and without an extension.
+    struct Case {
+        const char* source;
+        const char* mask;
+        std::vector<std::string> extra;
+    };
+    const Case cases[] = {
+        {"a.xbm", "a_mask.xbm", {}},
+        {"left_ptr", "left_ptrmsk", {}},
+        {"star", "starMask", {}},
+        {"b.xbm", "other", {"--mask", (dir / "other").string()}},
+    };
+    for (const Case& c : cases) {
+        WriteWholeFile(dir / c.source, pair.source);
+        WriteWholeFile(dir / c.mask, pair.mask);
+        Cli cli;
+        std::vector<std::string> args = {(dir / c.source).string(), "--to", "bin", "-"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        ASSERT_EQ(cli.Run(args), 0) << c.source << ": " << cli.err.str();
+        EXPECT_EQ(cli.out.str(), BinaryFormat(rows)) << c.source;
+        EXPECT_EQ(cli.err.str().find("no mask"), std::string::npos) << c.source << cli.err.str();
+    }
 }
 
 TEST(GlyphconvCli, XBitmapPairAndProof) {

@@ -43,7 +43,8 @@ std::string Quoted(std::string_view text) {
 
 // SplitLines stops one line past the number a format has, so "more than" is all it knows.
 std::string CountText(const std::vector<std::string_view>& lines, size_t expected) {
-    return lines.size() > expected ? "more" : std::to_string(lines.size());
+    return lines.size() > expected ? "more than " + std::to_string(expected)
+                                   : std::to_string(lines.size());
 }
 
 bool IsHexWord(std::string_view text) {
