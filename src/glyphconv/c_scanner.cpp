@@ -88,6 +88,11 @@ CToken CScanner::Number(size_t start) {
             token.value = kValueCap;
         }
     }
+    // X bitmaps name their arrays after their files, and Xlib reads "1x1_bits" as a
+    // name: so does this scanner, since no number has an underscore.
+    if (token.kind == CToken::Kind::Bad && token.text.find('_') != std::string_view::npos) {
+        token.kind = CToken::Kind::Identifier;
+    }
     at_ = end;
     return token;
 }

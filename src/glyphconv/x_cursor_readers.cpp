@@ -47,10 +47,15 @@ std::optional<XBitmap> ParseXBitmap(std::string_view text, std::string& error) {
             if (directive.text != "define" || macro.kind != CToken::Kind::Identifier) {
                 continue;
             }
+            // Xlib writes -1 for a hot spot that is not there.
+            const bool negative = token.text == "-";
+            if (negative) {
+                token = scanner.Next();
+            }
             if (token.kind != CToken::Kind::Number || token.line != macro.line) {
                 return fail("#define " + std::string(macro.text) + " has no number");
             }
-            const int value = static_cast<int>(std::min<uint64_t>(token.value, 1u << 20));
+            const int value = negative ? -1 : static_cast<int>(std::min<uint64_t>(token.value, 1u << 20));
             if (EndsWith(macro.text, "_width") || macro.text == "width") {
                 bitmap.width = value;
             } else if (EndsWith(macro.text, "_height") || macro.text == "height") {
