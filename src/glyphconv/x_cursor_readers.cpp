@@ -239,8 +239,9 @@ ReadResult ReadXcursor(std::string_view bytes, const std::string& name,
                                          static_cast<int>(height)});
     }
     std::vector<ImageChoice> images;
-    for (const auto& [nominal, image] : firstOfSize) {
-        images.push_back({image.width, image.height, static_cast<int>(nominal),
+    for (const auto& entry : firstOfSize) {
+        const XcursorImage& image = entry.second;
+        images.push_back({image.width, image.height, static_cast<int>(image.nominal),
                           std::to_string(image.width) + " x " + std::to_string(image.height),
                           [bytes, image](std::string&) { return DecodeXcursorImage(bytes, image); }});
     }
