@@ -1,20 +1,25 @@
 # Two commands: `make run` builds and starts the editor, `make test` builds and runs
 # every test. Both first install the Debian packages they need that are missing.
+# `make check` is `make test` without the fuzzing.
 
-BUILD_DIR ?= build
-SANITIZE_DIR ?= build-sanitize
-FUZZ_DIR ?= build-fuzz
+ROOT := $(patsubst %/,%,$(dir $(abspath $(lastword $(MAKEFILE_LIST)))))
+BUILD_DIR ?= $(ROOT)/build
+SANITIZE_DIR ?= $(ROOT)/build-sanitize
+FUZZ_DIR ?= $(ROOT)/build-fuzz
 JOBS ?= $(shell nproc)
+# How long each fuzz run of `make test` lasts, in seconds.
 FUZZ_SECONDS ?= 60
+
+MAKEFLAGS += --no-print-directory
 
 RUN_PACKAGES = cmake gcc g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev console-data
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev clang libfuzzer-14-dev \
-	xvfb xdotool imagemagick x11-xserver-utils x11-utils libxcursor-dev \
+	xvfb xdotool imagemagick x11-xserver-utils x11-utils libxcursor-dev dosbox nasm python3-pcbasic \
 	xbitmaps dmz-cursor-theme xcursor-themes adwaita-icon-theme lazarus-src-2.2
 
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps-run deps-test sanitize-test fuzz-test screenshots clean
+.PHONY: run test check build deps-run deps-test packages layers sanitize-test fuzz-test suite screenshots clean
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -31,34 +36,50 @@ deps-run:
 deps-test:
 	$(call install_missing,$(TEST_PACKAGES))
 
-build: deps-run
-	cmake -S . -B $(BUILD_DIR) -DGLYPH_BUILD_TESTS=OFF -DGLYPH_BUILD_BENCHMARKS=OFF >/dev/null
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target glyphmonger
+# Every Debian package the build and the tests need, for installing them by hand.
+packages:
+	@echo $(TEST_PACKAGES)
 
+build: deps-run
+	@cmake -S $(ROOT) -B $(BUILD_DIR) -DGLYPH_BUILD_TESTS=OFF -DGLYPH_BUILD_BENCHMARKS=OFF >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target glyphmonger glyphconv
+
+# The editor saves and lists pointer files in the directory it starts in: the one
+# make was started from, unless that is this source tree.
 run: build
-	./$(BUILD_DIR)/glyphmonger
+	@dir=$$($(ROOT)/tools/pointer_directory.sh "$(ROOT)" "$(CURDIR)") && \
+	echo "Glyphmonger saves and lists pointer files in $$dir" && \
+	cd "$$dir" && exec "$(BUILD_DIR)/glyphmonger"
+
+layers:
+	@$(ROOT)/tools/check_layers.sh
 
 sanitize-test: deps-test
-	cmake -S . -B $(SANITIZE_DIR) -DGLYPH_SANITIZE=ON -DGLYPH_BUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
-	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS) -LE window
+	@echo '== the suite under AddressSanitizer and UndefinedBehaviorSanitizer'
+	@cmake -S $(ROOT) -B $(SANITIZE_DIR) -DGLYPH_SANITIZE=ON -DGLYPH_BUILD_BENCHMARKS=OFF \
+		-DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS) >$(SANITIZE_DIR)/build.log 2>&1 || { tail -n 60 $(SANITIZE_DIR)/build.log; exit 1; }
+	@$(ROOT)/tools/run_ctest.sh $(SANITIZE_DIR) -LE 'window|link'
 
 fuzz-test: deps-test
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DGLYPH_BUILD_FUZZERS=ON >/dev/null
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	./tools/run_fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+	@echo '== fuzzing for $(FUZZ_SECONDS) s'
+	@CC=clang CXX=clang++ cmake -S $(ROOT) -B $(FUZZ_DIR) -DGLYPH_BUILD_FUZZERS=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) >$(FUZZ_DIR)/build.log 2>&1 || { tail -n 60 $(FUZZ_DIR)/build.log; exit 1; }
+	@$(ROOT)/tools/run_fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-test: deps-test
-	./tools/check_platform_seam.sh
-	$(MAKE) --no-print-directory sanitize-test
-	$(MAKE) --no-print-directory fuzz-test
-	cmake -S . -B $(BUILD_DIR) -DGLYPH_BUILD_TESTS=ON -DGLYPH_BUILD_BENCHMARKS=ON >/dev/null
-	cmake --build $(BUILD_DIR) -j $(JOBS)
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+suite: deps-test
+	@echo '== the full suite, with the window tests'
+	@cmake -S $(ROOT) -B $(BUILD_DIR) -DGLYPH_BUILD_TESTS=ON -DGLYPH_BUILD_BENCHMARKS=ON >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) >$(BUILD_DIR)/build.log 2>&1 || { tail -n 60 $(BUILD_DIR)/build.log; exit 1; }
+	@$(ROOT)/tools/run_ctest.sh $(BUILD_DIR)
+
+check: deps-test layers sanitize-test suite
+
+test: deps-test layers sanitize-test fuzz-test suite
 
 screenshots: build
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target glyph_screenshot
-	./$(BUILD_DIR)/glyph_screenshot docs
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target glyph_screenshot
+	$(BUILD_DIR)/glyph_screenshot $(ROOT)/docs
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

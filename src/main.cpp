@@ -4,7 +4,7 @@
 #include "editor/program.h"
 #include "platform/font.h"
 #include "platform/machine.h"
-#include "platform/sdl/sdl_backend.h"
+#include "platform/window_backend.h"
 
 int main() {
     // The command line is ignored, as the program takes no options.
@@ -13,7 +13,7 @@ int main() {
         std::fprintf(stderr, "%s\n", font.error.c_str());
         return 1;
     }
-    glyph::SdlBackend backend;
-    glyph::Machine machine(backend, *font.font);
+    const std::unique_ptr<glyph::Backend> backend = glyph::CreateWindowBackend();
+    glyph::Machine machine(*backend, *font.font);
     return glyph::RunGlyphmonger(machine);
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "files/pointer_formats.h"
+#include "glyphconv/asm_export.h"
 #include "glyphconv/c_header.h"
 #include "glyphconv/editor_format_readers.h"
 #include "glyphconv/glyphconv_cli.h"
@@ -13,6 +14,7 @@
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
 #include "model/pointer_shape.h"
+#include "model/row_encoding.h"
 #include "test_support.h"
 
 namespace glyph {
@@ -325,6 +327,45 @@ TEST(GlyphconvCli, XBitmapPairAndProof) {
     EXPECT_TRUE(std::filesystem::exists(dir / "arrow_mask.xbm"));
     ASSERT_EQ(cli.Run({(dir / "A.BIN").string(), "--proof", (dir / "proof.png").string()}), 0);
     EXPECT_EQ(ReadWholeFile(dir / "proof.png").substr(1, 3), "PNG");
+}
+
+// nasm itself assembles the fragment: the 32 words come out in the driver's order and
+// the hot spot as the pair of equ values, for each of the shapes with all four pens.
+TEST(GlyphconvCli, NasmTakesTheAssemblyFragment) {
+    TemporaryDirectory dir;
+    int index = 0;
+    for (const PointerGlyph& glyph : TableOfShapes()) {
+        SCOPED_TRACE("shape " + std::to_string(index++));
+        WriteWholeFile(dir / "SHAPE.BIN", BinaryFormat(glyph.maskRows));
+        const std::string spot =
+            std::to_string(glyph.hotSpotX) + "," + std::to_string(glyph.hotSpotY);
+        Cli cli;
+        ASSERT_EQ(cli.Run({"--hotspot", spot, (dir / "SHAPE.BIN").string(),
+                           (dir / "arrow.asm").string()}),
+                  0)
+            << cli.err.str();
+        const std::string fragment = ReadWholeFile(dir / "arrow.asm");
+        EXPECT_NE(fragment.find("from " + (dir / "SHAPE.BIN").string()), std::string::npos)
+            << fragment;
+        EXPECT_EQ(fragment, WriteNasmSource(glyph, "arrow", (dir / "SHAPE.BIN").string()));
+        WriteWholeFile(dir / "use.asm",
+                       "%include \"arrow.asm\"\n"
+                       "dw ARROW_HOT_X, ARROW_HOT_Y, arrow_shape\n");
+        const std::string build = "nasm -f bin -I " + dir.path().string() + "/ -o " +
+                                  (dir / "use.bin").string() + " " + (dir / "use.asm").string();
+        ASSERT_EQ(std::system(build.c_str()), 0);
+        const std::string bytes = ReadWholeFile(dir / "use.bin");
+        ASSERT_EQ(bytes.size(), 70u);
+        for (int i = 1; i <= 32; ++i) {
+            std::string row = glyph.maskRows.Row(i);
+            EXPECT_EQ(Get16(bytes, static_cast<size_t>(2 * (i - 1))),
+                      static_cast<uint32_t>(static_cast<uint16_t>(RowWord(EncodeRow(row)))))
+                << "word " << i;
+        }
+        EXPECT_EQ(Get16(bytes, 64), static_cast<uint32_t>(glyph.hotSpotX));
+        EXPECT_EQ(Get16(bytes, 66), static_cast<uint32_t>(glyph.hotSpotY));
+        EXPECT_EQ(Get16(bytes, 68), 0u) << "arrow_shape labels the first word";
+    }
 }
 
 }  // namespace

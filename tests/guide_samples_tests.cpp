@@ -40,5 +40,20 @@ TEST(Guide, SamplesAreWhatTheProgramSavesForTheDefaultShape) {
     EXPECT_EQ(Sample(guide, "basic"), WithLineFeeds(BasicDataFormat(shape.maskRows)));
 }
 
+// The assembly example is printed whole; the copy a reader types in must be the one
+// the DOSBox test builds and runs.
+TEST(Guide, AssemblyExampleIsTheOneTheTestsRun) {
+    const std::string guide = testing::ReadWholeFile(GLYPH_SOURCE_DIR "/docs/GUIDE.md");
+    const std::string program =
+        testing::ReadWholeFile(GLYPH_SOURCE_DIR "/examples/dos/pointer.asm");
+    ASSERT_FALSE(program.empty());
+    const size_t marker = guide.find("<!-- example:pointer.asm -->");
+    ASSERT_NE(marker, std::string::npos);
+    const size_t start = guide.find('\n', guide.find("```", marker)) + 1;
+    const size_t end = guide.find("\n```", start);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(guide.substr(start, end + 1 - start), program);
+}
+
 }  // namespace
 }  // namespace glyph

@@ -85,7 +85,7 @@ TEST(ValidatedLoad, Table) {
         std::string bytes;
         LoadOutcome outcome;
         int rowsLoaded;
-        int error = 0;
+        FileError error = FileError::None;
     };
     const Case cases[] = {
         {"32 binary lines", Lines(32, ones), LoadOutcome::Loaded, 32},
@@ -106,7 +106,7 @@ TEST(ValidatedLoad, Table) {
         {"Basic Data format", "REM  Refer to the Glyphmonger documentation file for\r\n",
          LoadOutcome::Rejected, 0},
         {"trailing blanks after the last line", Lines(32, ones) + "  ", LoadOutcome::Failed, 0,
-         kInputPastEndOfFile},
+         FileError::InputPastEndOfFile},
     };
     for (const Case& c : cases) {
         MaskRows rows;

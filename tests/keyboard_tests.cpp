@@ -12,7 +12,7 @@ constexpr char kLeft = 75, kRight = 77, kHome = 71, kEnd = 79, kInsert = 82, kDe
 
 TEST(ReadKey, EmptyThenKeysInOrder) {
     Harness h;
-    h.backend.Idle().Key("a").ExtendedKey('H').Key("\r");
+    h.backend.Idle().Key("a").ExtendedKey(keys::ScanCode::Up).Key("\r");
     Display& display = h.machine.display;
     EXPECT_EQ(display.ReadKey(), "");
     EXPECT_EQ(display.ReadKey(), "a");
@@ -22,7 +22,7 @@ TEST(ReadKey, EmptyThenKeysInOrder) {
 
 TEST(WaitKey, ExtendedKeyComesAsTwoCharacters) {
     Harness h;
-    h.backend.Idle(3).ExtendedKey('P').Key("z");
+    h.backend.Idle(3).ExtendedKey(keys::ScanCode::Down).Key("z");
     Display& display = h.machine.display;
     EXPECT_EQ(display.WaitKey(), '\0');
     const int polls = h.backend.PollCount();

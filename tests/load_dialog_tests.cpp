@@ -15,8 +15,8 @@ using testing::Harness;
 using testing::TemporaryDirectory;
 using testing::WriteWholeFile;
 
-constexpr char kDown = 80;
-constexpr char kUp = 72;
+constexpr keys::ScanCode kDown = keys::ScanCode::Down;
+constexpr keys::ScanCode kUp = keys::ScanCode::Up;
 
 // A binary file of an image that is all WHITE.
 std::string WhiteFile() {
@@ -167,9 +167,11 @@ TEST(LoadFaults, NamesThatCannotBeOpened) {
     std::filesystem::create_directory(dir / "dir.bin");
     struct Case {
         const char* name;
-        int error;
+        FileError error;
     };
-    for (const Case& c : {Case{"gone.bin", 53}, {"fifo.bin", 75}, {"dir.bin", 75}}) {
+    for (const Case& c : {Case{"gone.bin", FileError::FileNotFound},
+                          {"fifo.bin", FileError::PathFileAccessError},
+                          {"dir.bin", FileError::PathFileAccessError}}) {
         MaskRows rows;
         const LoadResult result = LoadBinaryPointerFile(dir / c.name, rows);
         EXPECT_EQ(result.outcome, LoadOutcome::Failed) << c.name;

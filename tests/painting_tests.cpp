@@ -1,9 +1,12 @@
 // Picking pens and painting cells with the left button.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "editor/editor_screen.h"
 #include "editor/main_loop.h"
 #include "editor/painting.h"
+#include "editor/pen_swatches.h"
 #include "editor/program.h"
 #include "test_support.h"
 
@@ -21,45 +24,52 @@ void ClickPass(Harness& h, int x, int y) {
     RunOnePass(h.session);  // the release
 }
 
-TEST(PickPen, HitBoxEdges) {
+TEST(PenAt, HitBoxEdges) {
     struct Case {
         int x, y;
-        int want;  // the pen after clicking from UNCHANGED... or -1 for unchanged pen
+        std::optional<Pen> want;
     };
     const Case cases[] = {
-        {336, 112, 11},
-        {353, 128, 11},
-        {344, 150, 15},
-        {336, 144, 15},
-        {353, 160, 15},
-        {344, 176, 0},
-        {344, 192, 0},
-        {344, 208, 12},
-        {353, 224, 12},
+        {336, 112, Pen::Unchanged},
+        {353, 128, Pen::Unchanged},
+        {344, 150, Pen::White},
+        {336, 144, Pen::White},
+        {353, 160, Pen::White},
+        {344, 176, Pen::Black},
+        {344, 192, Pen::Black},
+        {344, 208, Pen::Inverted},
+        {353, 224, Pen::Inverted},
         // Misses: the frame, the rightmost inner column, the two top inner rows, the label.
-        {335, 150, -1},
-        {354, 150, -1},
-        {355, 150, -1},
-        {344, 141, -1},
-        {344, 142, -1},
-        {344, 143, -1},
-        {344, 161, -1},
-        {380, 150, -1},
-        {400, 215, -1},
+        {335, 150, std::nullopt},
+        {354, 150, std::nullopt},
+        {355, 150, std::nullopt},
+        {344, 141, std::nullopt},
+        {344, 142, std::nullopt},
+        {344, 143, std::nullopt},
+        {344, 161, std::nullopt},
+        {380, 150, std::nullopt},
+        {400, 215, std::nullopt},
     };
     for (const Case& c : cases) {
-        Harness h;
-        h.StartEditor();
-        // Start from BLACK so that a hit on UNCHANGED is visible too.
-        h.session.drawColor = 0;
+        EXPECT_EQ(PenAt(c.x, c.y), c.want) << c.x << "," << c.y;
+    }
+}
+
+TEST(PickPen, ClickOnASwatchSetsThePenAndRedrawsTheIndicator) {
+    Harness h;
+    h.StartEditor();
+    const struct {
+        int x, y;
+        int want;
+    } clicks[] = {{344, 150, 15}, {380, 150, 15}, {344, 208, 12}, {344, 118, 11}, {344, 182, 0}};
+    for (const auto& c : clicks) {
         h.session.loop.pointerX = static_cast<int16_t>(c.x);
         h.session.loop.pointerY = static_cast<int16_t>(c.y);
         h.session.loop.cellColX = static_cast<int16_t>(c.x / 20 + 1);
         h.session.loop.cellRowY = static_cast<int16_t>(c.y / 20 + 1);
         HandleLeftButton(h.session);
-        const int want = c.want == -1 ? 0 : c.want;
-        EXPECT_EQ(h.session.drawColor, want) << c.x << "," << c.y;
-        EXPECT_EQ(h.Pixel(390, 290), want) << "indicator redrawn: " << c.x << "," << c.y;
+        EXPECT_EQ(h.session.drawColor, c.want) << c.x << "," << c.y;
+        EXPECT_EQ(h.Pixel(390, 290), c.want) << "indicator redrawn: " << c.x << "," << c.y;
         EXPECT_EQ(h.Pixel(375, 275), 7);
     }
 }

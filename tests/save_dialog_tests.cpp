@@ -99,7 +99,7 @@ TEST_F(SaveFixture, CancelsWriteNothing) {
 TEST_F(SaveFixture, ExtendedKeyScanCodeChoosesLikeATypedKey) {
     // The NUL of an extended key repaints the format screen; its scan code is then
     // judged as a typed key, so scan code 51 (the character "3") chooses Basic Data.
-    h.backend.Key("s").ExtendedKey('3').Type("EXT").Key("\r").Idle();
+    h.backend.Key("s").Key(std::string{'\0', '3'}).Type("EXT").Key("\r").Idle();
     h.Run();
     EXPECT_EQ(ReadWholeFile(dir / "EXT"), DefaultFile(PointerFormat::BasicData));
 }

@@ -102,7 +102,7 @@ TEST_F(DisplayFixture, CursorWaitsAtColumnEightyOne) {
     EXPECT_EQ(display.CursorColumn(), 81);
     display.PrintText("", false);
     EXPECT_EQ(display.CursorRow(), 3) << "an empty text prints nothing";
-    display.Text().PutCharacter('c');
+    display.PrintText("c", false);
     EXPECT_EQ(h.machine.screen.CellText(4, 1), 'c');
 }
 
@@ -175,7 +175,7 @@ TEST_F(DisplayFixture, FatalReportFormAndKeyWait) {
     h.backend.Key("x");
     display.Locate(5, 1);
     try {
-        display.FatalError(53);
+        display.FatalError(ErrorNumber::FileNotFound);
         ADD_FAILURE() << "FatalError returned";
     } catch (const ProgramEnd& end) {
         EXPECT_EQ(end.exitStatus, 53);

@@ -3,34 +3,14 @@
 #include "editor/editor_screen.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
+
+#include "editor/pen_swatches.h"
 
 namespace glyph {
 
 namespace {
-
-struct CellColours {
-    int cell;
-    int preview;
-};
-
-// The preview shows each pixel as the pointer would look over the colour-11 sample
-// box, so an INVERTED pixel is 4 there (11 with all bits flipped) but 12 in the grid.
-CellColours RepaintColours(char screenMask, char cursorMask) {
-    if (screenMask == '1' && cursorMask == '0') {
-        return {11, 11};
-    }
-    if (screenMask == '1' && cursorMask == '1') {
-        return {12, 4};
-    }
-    if (screenMask == '0' && cursorMask == '0') {
-        return {0, 0};
-    }
-    if (screenMask == '0' && cursorMask == '1') {
-        return {15, 15};
-    }
-    return {-1, -1};
-}
 
 void DrawGrid(EditorSession& session) {
     Display& display = session.display;
@@ -40,13 +20,12 @@ void DrawGrid(EditorSession& session) {
             display.DrawBox(x, y, x + 18, y + 18, kFrameColour);
             const int c = x / kCellPitch + 1;
             const int r = y / kCellPitch + 1;
-            const CellColours colours =
-                RepaintColours(rows.Character(r, c), rows.Character(r + 16, c));
-            if (colours.cell < 0) {
+            const std::optional<Pen> pen = PenOf(rows.Character(r, c), rows.Character(r + 16, c));
+            if (!pen) {
                 continue;
             }
-            display.SetPixel(kPreviewOriginX + c, kPreviewOriginY + r, colours.preview);
-            display.FloodFill(x + 5, y + 5, colours.cell, kFrameColour);
+            display.SetPixel(kPreviewOriginX + c, kPreviewOriginY + r, SwatchOf(*pen).previewColour);
+            display.FloodFill(x + 5, y + 5, GridColour(*pen), kFrameColour);
         }
     }
 }
@@ -83,6 +62,11 @@ void DrawSwatch(Display& display, int x, int y, int colour) {
     display.DrawBox(x, y, x + 20, y + 20, kFrameColour);
 }
 
+void DrawPenIndicator(Display& display, int colour) {
+    display.FillBox(375, 275, 405, 303, colour);
+    display.DrawBox(375, 275, 405, 303, kFrameColour);
+}
+
 void DrawEditorScreen(EditorSession& session) {
     Display& display = session.display;
     session.mouse.MouseHide();
@@ -93,18 +77,13 @@ void DrawEditorScreen(EditorSession& session) {
     DrawTestArea(display);
     session.drawColor = static_cast<int16_t>(Pen::Unchanged);
 
-    DrawSwatch(display, 335, 109, 11);
-    PrintAt(display, 8, 47, "UNCHANGED");
-    DrawSwatch(display, 335, 141, 15);
-    PrintAt(display, 10, 47, "WHITE");
-    DrawSwatch(display, 335, 173, 0);
-    PrintAt(display, 12, 47, "BLACK");
-    DrawSwatch(display, 335, 205, 12);
-    PrintAt(display, 14, 47, "INVERTED");
+    for (const PenSwatch& swatch : kPenSwatches) {
+        DrawSwatch(display, kSwatchX, swatch.swatchY, GridColour(swatch.pen));
+        PrintAt(display, swatch.labelRow, kLabelColumn, swatch.label);
+    }
 
     PrintAt(display, 17, 45, "DRAW COLOR");
-    display.FillBox(375, 275, 405, 303, session.drawColor);
-    display.DrawBox(375, 275, 405, 303, kFrameColour);
+    DrawPenIndicator(display, session.drawColor);
     display.DrawBox(345, 250, 440, 310, 15);
     display.FillBox(0, 325, 640, 330, 15);
 

@@ -10,6 +10,8 @@ namespace glyph {
 void DrawEditorScreen(EditorSession& session);
 // A 21 x 21 square in colour with a grey one-pixel frame.
 void DrawSwatch(Display& display, int x, int y, int colour);
+// The box below "DRAW COLOR" that shows the current pen.
+void DrawPenIndicator(Display& display, int colour);
 
 // Geometry that painting shares with the repaint.
 inline constexpr int kCellPitch = 20;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/dialog_context.h"
 #include "model/pointer_shape.h"
 #include "platform/display.h"
 #include "platform/mouse_layer.h"
@@ -37,6 +38,9 @@ struct EditorSession {
     std::vector<std::string> fileList = {"", ""};
     // Where pointer files are saved and listed: the directory the user started in.
     std::filesystem::path directory = ".";
+
+    // The part of the session the file dialogs may see and change.
+    DialogContext Dialogs() { return {display, mouse, shape.maskRows, directory, fileList}; }
 };
 
 }  // namespace glyph

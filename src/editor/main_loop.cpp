@@ -8,6 +8,7 @@
 #include "editor/painting.h"
 #include "files/load_dialog.h"
 #include "files/save_dialog.h"
+#include "platform/key_codes.h"
 #include "platform/program_end.h"
 
 namespace glyph {
@@ -44,7 +45,7 @@ void ShowCellReadout(EditorSession& session) {
 void RunOnePass(EditorSession& session) {
     LoopState& loop = session.loop;
     loop.keyText = UpperCased(session.display.ReadKey());
-    if (loop.keyText == "\x1b") {
+    if (loop.keyText == keys::kEscapeKey) {
         QuitEditor(session);
     }
     session.mouse.MouseState(loop.pointerY, loop.pointerX);
@@ -67,11 +68,14 @@ void RunOnePass(EditorSession& session) {
         session.shape.ApplyPointerShape(session.mouse);
     } else if (loop.keyText == "S") {
         session.mouse.MouseHide();
-        SaveDialog(session);
+        DialogContext dialogs = session.Dialogs();
+        SaveDialog(dialogs);
         session.mouse.MouseShow();
         DrawEditorScreen(session);
     } else if (loop.keyText == "L") {
-        LoadDialog(session);
+        DialogContext dialogs = session.Dialogs();
+        LoadDialog(dialogs);
+        DrawEditorScreen(session);
     } else if (loop.keyText == "Q") {
         QuitEditor(session);
     } else if (loop.keyText == "C") {

@@ -1,4 +1,4 @@
-// One table from errno to the messages the user sees.
+// One table from errno to the error numbers the user sees.
 #include "files/file_errors.h"
 
 #include <array>
@@ -6,39 +6,39 @@
 
 namespace glyph {
 
-int FileErrorFromErrno(int errnoValue, FileAction action) {
+FileError FileErrorFromErrno(int errnoValue, FileAction action) {
     if (errnoValue == ENOENT) {
-        return action == FileAction::OpenForReading ? kFileNotFound : kPathNotFound;
+        return action == FileAction::OpenForReading ? FileError::FileNotFound : FileError::PathNotFound;
     }
     struct Row {
         int errnoValue;
-        int error;
+        FileError error;
     };
     static constexpr std::array<Row, 17> kTable = {{
-        {ENOTDIR, kPathNotFound},
-        {ENOSPC, kDiskFull},
-        {EDQUOT, kDiskFull},
-        {EFBIG, kDiskFull},
-        {EACCES, kPathFileAccessError},
-        {EPERM, kPathFileAccessError},
-        {EISDIR, kPathFileAccessError},
-        {EROFS, kPermissionDenied},
-        {EBUSY, kPermissionDenied},
-        {ETXTBSY, kPermissionDenied},
-        {EMFILE, kTooManyFiles},
-        {ENFILE, kTooManyFiles},
-        {ENAMETOOLONG, kBadFileName},
-        {EINVAL, kBadFileName},
-        {ENXIO, kDeviceUnavailable},
-        {ENODEV, kDeviceUnavailable},
-        {EIO, kDeviceIoError},
+        {ENOTDIR, FileError::PathNotFound},
+        {ENOSPC, FileError::DiskFull},
+        {EDQUOT, FileError::DiskFull},
+        {EFBIG, FileError::DiskFull},
+        {EACCES, FileError::PathFileAccessError},
+        {EPERM, FileError::PathFileAccessError},
+        {EISDIR, FileError::PathFileAccessError},
+        {EROFS, FileError::PermissionDenied},
+        {EBUSY, FileError::PermissionDenied},
+        {ETXTBSY, FileError::PermissionDenied},
+        {EMFILE, FileError::TooManyFiles},
+        {ENFILE, FileError::TooManyFiles},
+        {ENAMETOOLONG, FileError::BadFileName},
+        {EINVAL, FileError::BadFileName},
+        {ENXIO, FileError::DeviceUnavailable},
+        {ENODEV, FileError::DeviceUnavailable},
+        {EIO, FileError::DeviceIoError},
     }};
     for (const Row& row : kTable) {
         if (row.errnoValue == errnoValue) {
             return row.error;
         }
     }
-    return kDeviceIoError;
+    return FileError::DeviceIoError;
 }
 
 }  // namespace glyph

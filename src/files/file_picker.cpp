@@ -1,6 +1,8 @@
 // The picker draws its window on rows 8-24 at column 15 and scrolls by one entry.
 #include "files/file_picker.h"
 
+#include "platform/key_codes.h"
+
 namespace glyph {
 
 namespace {
@@ -8,8 +10,6 @@ namespace {
 constexpr int kFirstRow = 8;
 constexpr int kColumn = 15;
 constexpr size_t kNameField = 12;
-constexpr char kUp = 72;
-constexpr char kDown = 80;
 
 std::string NameField(const std::string& name) {
     std::string field = name.substr(0, kNameField);
@@ -44,20 +44,20 @@ int16_t PickFile(Display& display, const std::vector<std::string>& list, const i
         DrawWindow(display, list, count, firstVisible, selected);
         while (true) {
             const std::string key = display.ReadKey();
-            if (key == "\x1b") {
+            if (key == keys::kEscapeKey) {
                 return 0;
             }
-            if (key == "\r" && count > 0) {
+            if (key == keys::kEnterKey && count > 0) {
                 return static_cast<int16_t>(selected);
             }
-            if (key.size() == 2 && key[0] == '\0' && key[1] == kDown && selected < count) {
+            if (keys::IsExtendedKey(key, keys::ScanCode::Down) && selected < count) {
                 ++selected;
                 if (selected > firstVisible + kPickerRows - 1) {
                     ++firstVisible;
                 }
                 break;
             }
-            if (key.size() == 2 && key[0] == '\0' && key[1] == kUp && selected > 1) {
+            if (keys::IsExtendedKey(key, keys::ScanCode::Up) && selected > 1) {
                 --selected;
                 if (selected < firstVisible) {
                     --firstVisible;

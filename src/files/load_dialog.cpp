@@ -1,11 +1,9 @@
 // The load dialog: panel, two-pass listing, picker, validated load.
 #include "files/load_dialog.h"
 
-#include "editor/editor_screen.h"
 #include "files/directory_reader.h"
 #include "files/file_picker.h"
-#include "files/panel_text.h"
-#include "files/save_dialog.h"
+#include "files/dialog_panel.h"
 #include "files/validated_load.h"
 
 namespace glyph {
@@ -35,8 +33,8 @@ void DrawLoadPanel(Display& display) {
 // Two passes, as the directory search gives entries one at a time: count, then
 // collect. The collecting pass stops at the end marker too, so a file deleted between
 // the passes cannot leave a stale name in the list.
-int16_t ListDirectory(EditorSession& session) {
-    DirectoryReader reader(session.directory);
+int16_t ListDirectory(DialogContext& context) {
+    DirectoryReader reader(context.directory);
     DirRecord record;
     int16_t count = 0;
     reader.ReadDirectory(0, "*.*", 7, record);
@@ -44,30 +42,30 @@ int16_t ListDirectory(EditorSession& session) {
         ++count;
         reader.ReadDirectory(-1, "", 0, record);
     }
-    session.fileList.assign(static_cast<size_t>(count) + 1, std::string());
+    context.fileList.assign(static_cast<size_t>(count) + 1, std::string());
     reader.ReadDirectory(0, "*.*", 7, record);
     int16_t collected = 0;
     for (int16_t i = 1; i <= count && record.Attribute() != kEndOfEntries; ++i) {
-        session.fileList[static_cast<size_t>(i)] = record.fullName;
+        context.fileList[static_cast<size_t>(i)] = record.fullName;
         collected = i;
         reader.ReadDirectory(-1, "", 0, record);
     }
-    session.fileList.resize(static_cast<size_t>(collected) + 1);
+    context.fileList.resize(static_cast<size_t>(collected) + 1);
     return collected;
 }
 
 }  // namespace
 
-void LoadDialog(EditorSession& session) {
-    Display& display = session.display;
-    session.mouse.MouseHide();
+void LoadDialog(DialogContext& context) {
+    Display& display = context.display;
+    context.mouse.MouseHide();
     DrawLoadPanel(display);
-    const int16_t count = ListDirectory(session);
-    const int16_t chosen = PickFile(display, session.fileList, count);
+    const int16_t count = ListDirectory(context);
+    const int16_t chosen = PickFile(display, context.fileList, count);
     if (chosen != 0) {
         const LoadResult result =
-            LoadBinaryPointerFile(session.directory / session.fileList[static_cast<size_t>(chosen)],
-                                  session.shape.maskRows);
+            LoadBinaryPointerFile(context.directory / context.fileList[static_cast<size_t>(chosen)],
+                                  context.maskRows);
         if (result.outcome == LoadOutcome::Rejected) {
             display.Beep();
         } else if (result.outcome == LoadOutcome::Failed) {
@@ -78,8 +76,7 @@ void LoadDialog(EditorSession& session) {
             display.SetTextColor(colour);
         }
     }
-    session.mouse.MouseShow();
-    DrawEditorScreen(session);
+    context.mouse.MouseShow();
 }
 
 }  // namespace glyph

@@ -1,11 +1,12 @@
 // The L command: list the directory, pick a file, load it if it passes the check.
 #pragma once
 
-#include "editor/editor_session.h"
+#include "files/dialog_context.h"
 
 namespace glyph {
 
-// Hides the pointer itself and, on every way out, shows it and redraws the editor.
-void LoadDialog(EditorSession& session);
+// Hides the pointer itself and shows it again on every way out. The caller redraws
+// the editor screen afterwards.
+void LoadDialog(DialogContext& context);
 
 }  // namespace glyph

@@ -9,13 +9,6 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::string EncodeStoredRow(MaskRows& rows, int i) {
-    std::string work = rows.Row(i);
-    std::string hex = EncodeRow(work);
-    rows.Store(i, work);
-    return hex;
-}
-
 }  // namespace
 
 std::string BinaryFormat(const MaskRows& rows) {
@@ -30,7 +23,7 @@ std::string BinaryFormat(const MaskRows& rows) {
 std::string HexadecimalFormat(MaskRows& rows) {
     std::string file;
     for (int i = 1; i <= kMaskRowCount; ++i) {
-        file += EncodeStoredRow(rows, i);
+        file += EncodeMaskRow(rows, i);
         file += kLineEnd;
     }
     return file;
@@ -45,7 +38,7 @@ std::string BasicDataFormat(MaskRows& rows) {
         file += kLineEnd;
     }
     for (int i = 1; i <= kMaskRowCount; ++i) {
-        const std::string hex = EncodeStoredRow(rows, i);
+        const std::string hex = EncodeMaskRow(rows, i);
         file += "DATA " + hex + " : REM " + rows.Row(i);
         file += kLineEnd;
     }

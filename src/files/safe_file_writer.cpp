@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 // Follows symbolic links by hand so that a dangling link still names where the new
 // file goes.
-bool ResolveLinks(fs::path path, fs::path& resolved, int& error) {
+bool ResolveLinks(fs::path path, fs::path& resolved, FileError& error) {
     for (int depth = 0; depth < 40; ++depth) {
         struct stat info {};
         if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
@@ -35,12 +35,12 @@ bool ResolveLinks(fs::path path, fs::path& resolved, int& error) {
         }
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    error = kBadFileName;
+    error = FileError::BadFileName;
     return false;
 }
 
 // Writes everything or reports why not; a short write is a full disk.
-int WriteAll(int fd, std::string_view contents) {
+FileError WriteAll(int fd, std::string_view contents) {
     size_t done = 0;
     while (done < contents.size()) {
         const ssize_t wrote = write(fd, contents.data() + done, contents.size() - done);
@@ -51,11 +51,11 @@ int WriteAll(int fd, std::string_view contents) {
             return FileErrorFromErrno(errno, FileAction::Write);
         }
         if (wrote == 0) {
-            return kDiskFull;
+            return FileError::DiskFull;
         }
         done += static_cast<size_t>(wrote);
     }
-    return kNoFileError;
+    return FileError::None;
 }
 
 mode_t NewFileMode() {
@@ -65,16 +65,16 @@ mode_t NewFileMode() {
     return static_cast<mode_t>(0666 & ~mask);
 }
 
-int WriteInPlace(const fs::path& target, std::string_view contents) {
+FileError WriteInPlace(const fs::path& target, std::string_view contents) {
     const int fd = open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return FileErrorFromErrno(errno, FileAction::Create);
     }
-    int error = WriteAll(fd, contents);
-    if (error == kNoFileError && fsync(fd) != 0 && errno != EINVAL) {
+    FileError error = WriteAll(fd, contents);
+    if (error == FileError::None && fsync(fd) != 0 && errno != EINVAL) {
         error = FileErrorFromErrno(errno, FileAction::Write);
     }
-    if (close(fd) != 0 && error == kNoFileError) {
+    if (close(fd) != 0 && error == FileError::None) {
         error = FileErrorFromErrno(errno, FileAction::Write);
     }
     return error;
@@ -82,9 +82,9 @@ int WriteInPlace(const fs::path& target, std::string_view contents) {
 
 }  // namespace
 
-int WriteFileSafely(const fs::path& path, std::string_view contents) {
+FileError WriteFileSafely(const fs::path& path, std::string_view contents) {
     fs::path target;
-    int error = kNoFileError;
+    FileError error = FileError::None;
     if (!ResolveLinks(path, target, error)) {
         return error;
     }
@@ -97,7 +97,7 @@ int WriteFileSafely(const fs::path& path, std::string_view contents) {
     if (exists) {
         if (!S_ISREG(existing.st_mode) || (existing.st_mode & S_IWUSR) == 0 ||
             access(target.c_str(), W_OK) != 0) {
-            return kPathFileAccessError;
+            return FileError::PathFileAccessError;
         }
     }
 
@@ -111,13 +111,13 @@ int WriteFileSafely(const fs::path& path, std::string_view contents) {
         const int createErrno = errno;
         if (exists && (createErrno == EACCES || createErrno == EPERM || createErrno == EROFS)) {
             // The directory takes no new file, but the file itself may be written.
-            return createErrno == EROFS ? kPermissionDenied : WriteInPlace(target, contents);
+            return createErrno == EROFS ? FileError::PermissionDenied : WriteInPlace(target, contents);
         }
         return FileErrorFromErrno(createErrno, FileAction::Create);
     }
 
     error = WriteAll(fd, contents);
-    if (error == kNoFileError) {
+    if (error == FileError::None) {
         const mode_t mode = exists ? (existing.st_mode & 07777) : NewFileMode();
         if (fchmod(fd, mode) != 0) {
             error = FileErrorFromErrno(errno, FileAction::Write);
@@ -130,16 +130,16 @@ int WriteFileSafely(const fs::path& path, std::string_view contents) {
             }
         }
     }
-    if (error == kNoFileError && fsync(fd) != 0) {
+    if (error == FileError::None && fsync(fd) != 0) {
         error = FileErrorFromErrno(errno, FileAction::Write);
     }
-    if (close(fd) != 0 && error == kNoFileError) {
+    if (close(fd) != 0 && error == FileError::None) {
         error = FileErrorFromErrno(errno, FileAction::Write);
     }
-    if (error == kNoFileError && rename(temporary.c_str(), target.c_str()) != 0) {
+    if (error == FileError::None && rename(temporary.c_str(), target.c_str()) != 0) {
         error = FileErrorFromErrno(errno, FileAction::Create);
     }
-    if (error != kNoFileError) {
+    if (error != FileError::None) {
         unlink(temporary.c_str());
         return error;
     }
@@ -149,7 +149,7 @@ int WriteFileSafely(const fs::path& path, std::string_view contents) {
         fsync(directoryFd);
         close(directoryFd);
     }
-    return kNoFileError;
+    return FileError::None;
 }
 
 }  // namespace glyph

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <string_view>
 
+#include "files/file_errors.h"
+
 namespace glyph {
 
 // Writes contents to path through a new temporary file in the same directory, flushed
 // and renamed over the name; through a symbolic link the link's target is replaced.
-// A replaced file keeps its permission bits. Returns 0 or a FileError number; on an
+// A replaced file keeps its permission bits. Returns FileError::None or the error; on an
 // error any existing file is as it was and no temporary file is left.
-int WriteFileSafely(const std::filesystem::path& path, std::string_view contents);
+FileError WriteFileSafely(const std::filesystem::path& path, std::string_view contents);
 
 }  // namespace glyph

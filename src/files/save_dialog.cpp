@@ -3,16 +3,16 @@
 
 #include <array>
 
-#include "files/panel_text.h"
+#include "files/dialog_panel.h"
 #include "files/pointer_formats.h"
 #include "files/safe_file_writer.h"
+#include "platform/key_codes.h"
 
 namespace glyph {
 
 namespace {
 
 constexpr std::string_view kTitle = "       SAVE FILE";
-constexpr char kEscape = 27;
 
 constexpr PanelLine kFormatScreen[] = {
     {10, " Choose a format:  press 1, 2, 3, or Esc."},
@@ -55,46 +55,13 @@ void DrawNameScreen(Display& display) {
 
 }  // namespace
 
-void DrawDialogFrame(Display& display, int16_t outerBottom, int16_t innerBottom,
-                     std::string_view title) {
-    display.FillBox(100, 100, 500, outerBottom, 15);
-    display.FillBox(105, 105, 495, innerBottom, 0);
-    display.FillBox(100, 130, 500, 135, 15);
-    display.FillBox(100, 165, 500, 170, 15);
-    display.SetTextColor(15);
-    display.Locate(8, 27);
-    display.PrintText(title, true);
-    display.Locate(10, 15);
-}
-
-void ShowFileError(Display& display, int error, const ErrorPlace& place) {
-    const int top = (place.row - 1) * kCellHeight;
-    const int rows = place.hintBelow ? 2 : 1;
-    display.FillBox(place.clearX1, top, place.clearX2, top + rows * kCellHeight - 1, 0);
-    display.SetTextColor(12);
-    display.Locate(place.row, place.column);
-    display.PrintText(ErrorMessage(error), false);
-    if (place.hintBelow) {
-        display.Locate(place.row + 1, place.column);
-    } else {
-        display.PrintText("  ", false);
-    }
-    display.PrintText("Press any key.", false);
-    display.SetTextColor(15);
-    display.Beep();
-    // An extended key arrives as two characters; both belong to this one key press.
-    if (display.WaitKey() == '\0') {
-        display.WaitKey();
-    }
-}
-
-void SaveDialog(EditorSession& session) {
-    Display& display = session.display;
+void SaveDialog(DialogContext& context) {
+    Display& display = context.display;
     char choice = 0;
     while (true) {
         DrawFormatScreen(display);
         choice = display.WaitKey();
-        if (choice == kEscape) {
+        if (choice == keys::kEscape) {
             return;
         }
         if (choice >= '1' && choice <= '3') {
@@ -111,9 +78,9 @@ void SaveDialog(EditorSession& session) {
     }
 
     const auto format = static_cast<PointerFormat>(choice - '0');
-    const std::string contents = FormatFile(format, session.shape.maskRows);
-    const int error = WriteFileSafely(session.directory / name, contents);
-    if (error != 0) {
+    const std::string contents = FormatFile(format, context.maskRows);
+    const FileError error = WriteFileSafely(context.directory / name, contents);
+    if (error != FileError::None) {
         // Row 12 of the name screen is blank, between the typed name and the help.
         ShowFileError(display, error, {12, 15, false, 105, 495});
     }

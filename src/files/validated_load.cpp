@@ -48,7 +48,7 @@ LoadResult LoadBinaryPointer(ByteSource& source, MaskRows& rows) {
     while (!reader.AtEndOfData() && !reject) {
         const ItemRead read = reader.ReadItem(item);
         if (read == ItemRead::PastEndOfData) {
-            return {LoadOutcome::Failed, kInputPastEndOfFile, 0};
+            return {LoadOutcome::Failed, FileError::InputPastEndOfFile, 0};
         }
         if (read == ItemRead::ReadError) {
             return {LoadOutcome::Failed, FileErrorFromErrno(source.ReadErrno(), FileAction::Write),
@@ -72,12 +72,12 @@ LoadResult LoadBinaryPointer(ByteSource& source, MaskRows& rows) {
         return {LoadOutcome::Failed, FileErrorFromErrno(source.ReadErrno(), FileAction::Write), 0};
     }
     if (reject) {
-        return {LoadOutcome::Rejected, 0, 0};
+        return {LoadOutcome::Rejected, FileError::None, 0};
     }
     for (int k = 1; k <= taken; ++k) {
         rows.Store(k, accepted[static_cast<size_t>(k - 1)]);
     }
-    return {LoadOutcome::Loaded, 0, taken};
+    return {LoadOutcome::Loaded, FileError::None, taken};
 }
 
 LoadResult LoadBinaryPointerFile(const std::filesystem::path& path, MaskRows& rows) {
@@ -90,7 +90,7 @@ LoadResult LoadBinaryPointerFile(const std::filesystem::path& path, MaskRows& ro
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        return {LoadOutcome::Failed, kPathFileAccessError, 0};
+        return {LoadOutcome::Failed, FileError::PathFileAccessError, 0};
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     FileByteSource source(fd);

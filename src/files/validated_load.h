@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "files/file_errors.h"
 #include "files/item_reader.h"
 #include "model/mask_rows.h"
 
@@ -13,7 +14,7 @@ enum class LoadOutcome { Loaded, Rejected, Failed };
 
 struct LoadResult {
     LoadOutcome outcome = LoadOutcome::Rejected;
-    int error = 0;       // the FileError number when Failed
+    FileError error = FileError::None;  // why, when Failed
     int rowsLoaded = 0;  // rows 1 to rowsLoaded were replaced when Loaded
 };
 

@@ -24,6 +24,7 @@ struct ReaderRow {
 struct WriteRequest {
     const PointerGlyph& glyph;  // already without INVERTED pixels for a target that lacks them
     const std::string& output;  // the output path, "-" for standard output
+    const std::string& inputName;  // for the files that say what they were made from
     int scale;                  // a PNG's pixel size
 };
 

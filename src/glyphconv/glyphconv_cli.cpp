@@ -27,7 +27,8 @@ constexpr std::string_view kUsage =
     "\n"
     "Formats: bin, hex, bas (Glyphmonger's own), cur (Windows cursor, 16 and 32 pixels;\n"
     "         reads .ico too), h (C header), xbm (X bitmap pair NAME.xbm and\n"
-    "         NAME_mask.xbm), xcur (Xcursor, 16 and 32 pixels), png. All are readable.\n"
+    "         NAME_mask.xbm), xcur (Xcursor, 16 and 32 pixels), png, and asm (nasm dw\n"
+    "         lines, written only). All the others are readable.\n"
     "\n"
     "Options:\n"
     "  --from FORMAT        the input's format (otherwise it is told from the content)\n"
@@ -178,11 +179,15 @@ Options ParseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
+std::string InputName(const Options& options) {
+    return options.files[0] == "-" ? "standard input" : options.files[0];
+}
+
 // The pointer the options ask for, with its warnings already on err; nothing after a
 // message there.
 std::optional<PointerGlyph> ReadPointer(Options& options, std::istream& in, std::ostream& err) {
     const std::string& input = options.files[0];
-    const std::string inputName = input == "-" ? "standard input" : input;
+    const std::string inputName = InputName(options);
     std::string error;
     const std::optional<std::string> bytes = ReadBoundedInput(input, in, error);
     if (!bytes) {
@@ -274,8 +279,7 @@ int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream&
         return kExitBadInput;
     }
     if (options.show) {
-        const std::string view =
-            TerminalView(*glyph, options.files[0] == "-" ? "standard input" : options.files[0]);
+        const std::string view = TerminalView(*glyph, InputName(options));
         return WriteOutputs({{"-", view}}, out, err) ? kExitSuccess : kExitBadInput;
     }
     std::string error;
@@ -292,7 +296,7 @@ int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream&
         return kExitBadInput;
     }
     const std::optional<std::vector<OutputFile>> files =
-        WriteAs(to, {*target, options.files[1], options.scale}, error);
+        WriteAs(to, {*target, options.files[1], InputName(options), options.scale}, error);
     if (!files) {
         err << "glyphconv: " << options.files[1] << ": " << error << "\n";
         return kExitBadInput;

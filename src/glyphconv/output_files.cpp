@@ -10,7 +10,6 @@
 
 #include "files/file_errors.h"
 #include "files/safe_file_writer.h"
-#include "glyphconv/file_error_text.h"
 #include "glyphconv/input_file.h"
 
 namespace glyph {
@@ -33,13 +32,13 @@ bool CanReplace(const std::filesystem::path& path, std::ostream& err) {
     std::error_code code;
     const auto status = std::filesystem::status(path, code);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        err << "glyphconv: " << path.string() << ": " << FileErrorText(kPathFileAccessError)
+        err << "glyphconv: " << path.string() << ": " << ErrorMessage(FileError::PathFileAccessError)
             << " (not a regular file); nothing was written\n";
         return false;
     }
     const std::filesystem::path parent = path.parent_path().empty() ? "." : path.parent_path();
     if (!std::filesystem::is_directory(parent, code)) {
-        err << "glyphconv: " << path.string() << ": " << FileErrorText(kPathNotFound)
+        err << "glyphconv: " << path.string() << ": " << ErrorMessage(FileError::PathNotFound)
             << "; nothing was written\n";
         return false;
     }
@@ -67,11 +66,11 @@ bool WriteOutputs(const std::vector<OutputFile>& files, std::ostream& out, std::
         std::istringstream none;
         previous.push_back(files.size() > 1 ? ReadBoundedInput(file.path, none, ignored)
                                             : std::nullopt);
-        const int error = WriteFileSafely(file.path, file.bytes);
-        if (error == kNoFileError) {
+        const FileError error = WriteFileSafely(file.path, file.bytes);
+        if (error == FileError::None) {
             continue;
         }
-        err << "glyphconv: " << file.path << ": " << FileErrorText(error) << "\n";
+        err << "glyphconv: " << file.path << ": " << ErrorMessage(error) << "\n";
         for (size_t i = 0; i + 1 < previous.size(); ++i) {
             if (previous[i]) {
                 WriteFileSafely(files[i].path, *previous[i]);

@@ -27,6 +27,7 @@ constexpr FormatRow kFormats[] = {
     {FileFormat::XBitmap, "xbm", true, true},
     {FileFormat::Xcursor, "xcur", true, true},
     {FileFormat::Png, "png", true, true},
+    {FileFormat::NasmSource, "asm", false, false},
 };
 
 const FormatRow& RowOf(FileFormat format) {

@@ -15,7 +15,8 @@ enum class FileFormat {
     CHeader,
     XBitmap,
     Xcursor,
-    Png
+    Png,
+    NasmSource
 };
 
 std::optional<FileFormat> FormatNamed(std::string_view name);  // "bin", "hex", ...

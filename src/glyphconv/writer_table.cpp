@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "files/pointer_formats.h"
+#include "glyphconv/asm_export.h"
 #include "glyphconv/c_header.h"
 #include "glyphconv/format_tables.h"
 #include "glyphconv/picture_export.h"
@@ -42,6 +43,11 @@ Files WriteHeader(const WriteRequest& request, std::string&) {
     return One(request, WriteCHeader(request.glyph, IdentifierFor(request.output)));
 }
 
+Files WriteNasm(const WriteRequest& request, std::string&) {
+    return One(request,
+               WriteNasmSource(request.glyph, IdentifierFor(request.output), request.inputName));
+}
+
 Files WriteXcursorFile(const WriteRequest& request, std::string&) {
     return One(request, WriteXcursor(request.glyph));
 }
@@ -69,6 +75,7 @@ const WriterRow kWriters[] = {
     {FileFormat::BasicData, WriteBasicData},
     {FileFormat::WindowsCursor, WriteCursor},
     {FileFormat::CHeader, WriteHeader},
+    {FileFormat::NasmSource, WriteNasm},
     {FileFormat::XBitmap, WriteXBitmaps},
     {FileFormat::Xcursor, WriteXcursorFile},
     {FileFormat::Png, WritePng},

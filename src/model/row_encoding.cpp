@@ -55,4 +55,11 @@ int16_t RowWord(std::string_view hexText) {
                                                 : static_cast<int32_t>(value));
 }
 
+std::string EncodeMaskRow(MaskRows& rows, int i) {
+    std::string work = rows.Row(i);
+    std::string hex = EncodeRow(work);
+    rows.Store(i, work);
+    return hex;
+}
+
 }  // namespace glyph

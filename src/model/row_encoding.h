@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/mask_rows.h"
+
 namespace glyph {
 
 // Trims blanks (code 32 only) from both ends of row in place, then returns "&H" and
@@ -15,5 +17,10 @@ std::string EncodeRow(std::string& row);
 // Reads an "&H" text as a 16-bit two's-complement pattern: &H8000-&HFFFF give
 // -32768 to -1. A text without digits reads as 0.
 int16_t RowWord(std::string_view hexText);
+
+// Encodes row i (1-32) of the mask rows through a copy and stores the trimmed copy
+// back, as every caller that encodes a stored row does; for rows of '0'/'1' this
+// leaves the row as it was.
+std::string EncodeMaskRow(MaskRows& rows, int i);
 
 }  // namespace glyph

@@ -42,7 +42,7 @@ void Display::LeaveGraphicsMode(std::optional<int> colourSwitch, std::optional<i
 void Display::SetTextWidth(int columns) {
     // The text screen already has 80 columns whenever the program asks for 80.
     if (columns != kTextColumns) {
-        FatalError(kIllegalFunctionCall);
+        FatalError(ErrorNumber::IllegalFunctionCall);
     }
 }
 
@@ -55,7 +55,7 @@ void Display::ClearScreen() {
 
 void Display::CheckColour(int colour, std::source_location where) {
     if (colour < 0 || colour > 15) {
-        FatalError(kIllegalFunctionCall, where);
+        FatalError(ErrorNumber::IllegalFunctionCall, where);
     }
 }
 
@@ -66,7 +66,7 @@ void Display::SetTextColor(int colour) {
 
 void Display::Locate(int row, int column) {
     if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) {
-        FatalError(kIllegalFunctionCall);
+        FatalError(ErrorNumber::IllegalFunctionCall);
     }
     text_.row = row;
     text_.column = column;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/error_numbers.h"
 #include "platform/font.h"
 #include "platform/program_end.h"
 #include "platform/screen.h"
@@ -17,8 +18,6 @@
 namespace glyph {
 
 enum class DisplayMode { StartupText, Graphics, TextAfterGraphics };
-
-inline constexpr int kIllegalFunctionCall = 5;
 
 class Display {
   public:
@@ -50,15 +49,13 @@ class Display {
     void Beep();
     // Writes the fatal error report and ends the program with the error's number as
     // its exit status. The location names the failing operation in the source.
-    [[noreturn]] void FatalError(int errorNumber,
+    [[noreturn]] void FatalError(ErrorNumber error,
                                  std::source_location where = std::source_location::current());
 
     DisplayMode Mode() const { return mode_; }
     int TextColor() const { return text_.colour; }
     int CursorRow() const { return text_.row; }
     int CursorColumn() const { return text_.column; }
-    Screen& ScreenPixels() { return screen_; }
-    TextLayer& Text() { return text_; }
 
   private:
     void CheckColour(int colour, std::source_location where = std::source_location::current());
@@ -71,9 +68,5 @@ class Display {
     DisplayMode mode_ = DisplayMode::StartupText;
     std::optional<char> pendingScanCode_;
 };
-
-// The message of a BASIC-style error number, as the fatal report and the file
-// dialogs show it.
-std::string_view ErrorMessage(int errorNumber);
 
 }  // namespace glyph

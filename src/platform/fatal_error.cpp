@@ -1,37 +1,11 @@
-// The fatal error report, and the messages of the error numbers the program can meet.
+// The fatal error report: the message, the module and the place, then a key wait.
 #include <array>
 #include <cstdio>
 #include <string>
-#include <utility>
 
 #include "platform/display.h"
 
 namespace glyph {
-
-std::string_view ErrorMessage(int errorNumber) {
-    static constexpr std::array<std::pair<int, std::string_view>, 14> kMessages = {{
-        {5, "Illegal function call"},
-        {53, "File not found"},
-        {57, "Device I/O error"},
-        {61, "Disk full"},
-        {62, "Input past end of file"},
-        {64, "Bad file name"},
-        {67, "Too many files"},
-        {68, "Device unavailable"},
-        {70, "Permission denied"},
-        {71, "Disk not ready"},
-        {72, "Disk-media error"},
-        {75, "Path/File access error"},
-        {76, "Path not found"},
-        {7, "Out of memory"},
-    }};
-    for (const auto& [number, message] : kMessages) {
-        if (number == errorNumber) {
-            return message;
-        }
-    }
-    return "Unprintable error";
-}
 
 namespace {
 
@@ -50,8 +24,8 @@ std::string ReportAddress(const std::source_location& where) {
 
 }  // namespace
 
-void Display::FatalError(int errorNumber, std::source_location where) {
-    const std::string report = std::string(ErrorMessage(errorNumber)) + " in module GLYPHMON" +
+void Display::FatalError(ErrorNumber error, std::source_location where) {
+    const std::string report = std::string(ErrorMessage(error)) + " in module GLYPHMON" +
                                " at address " + ReportAddress(where);
     // The report goes out through the console at the text cursor, over whatever the
     // screen shows; the mode is not changed first.
@@ -83,7 +57,7 @@ void Display::FatalError(int errorNumber, std::source_location where) {
         }
         write("\n");
     }
-    throw ProgramEnd{errorNumber};
+    throw ProgramEnd{NumberOf(error)};
 }
 
 }  // namespace glyph

@@ -2,19 +2,11 @@
 // erases the whole entry, so a half-typed name can be given up and Enter then cancels.
 #include "platform/line_entry.h"
 
+#include "platform/key_codes.h"
+
 namespace glyph {
 
-namespace {
-constexpr char kBackspace = 8;
-constexpr char kEnter = 13;
-constexpr char kEscape = 27;
-constexpr char kLeft = 75;
-constexpr char kRight = 77;
-constexpr char kHome = 71;
-constexpr char kEnd = 79;
-constexpr char kInsert = 82;
-constexpr char kDelete = 83;
-}  // namespace
+using keys::ScanCode;
 
 std::pair<int, int> LineEntry::CellOf(size_t index) {
     while (true) {
@@ -73,28 +65,28 @@ std::string LineEntry::Run() {
     while (true) {
         PlaceTextCursor(cursor_);
         const std::string key = nextKey_();
-        if (key.size() == 2 && key[0] == '\0') {
-            switch (key[1]) {
-                case kLeft:
+        if (keys::IsExtended(key)) {
+            switch (keys::ScanCodeOf(key)) {
+                case ScanCode::Left:
                     if (cursor_ > 0) {
                         --cursor_;
                     }
                     break;
-                case kRight:
+                case ScanCode::Right:
                     if (cursor_ < entry_.size()) {
                         ++cursor_;
                     }
                     break;
-                case kHome:
+                case ScanCode::Home:
                     cursor_ = 0;
                     break;
-                case kEnd:
+                case ScanCode::End:
                     cursor_ = entry_.size();
                     break;
-                case kInsert:
+                case ScanCode::Insert:
                     inserting_ = !inserting_;
                     break;
-                case kDelete:
+                case ScanCode::Delete:
                     if (cursor_ < entry_.size()) {
                         entry_.erase(cursor_, 1);
                         Repaint(cursor_, 1);
@@ -109,10 +101,10 @@ std::string LineEntry::Run() {
             continue;
         }
         const char c = key.empty() ? '\0' : key[0];
-        if (c == kEnter) {
+        if (c == keys::kEnter) {
             break;
         }
-        if (c == kBackspace) {
+        if (c == keys::kBackspace) {
             if (cursor_ == 0) {
                 bell_();
                 continue;
@@ -120,7 +112,7 @@ std::string LineEntry::Run() {
             --cursor_;
             entry_.erase(cursor_, 1);
             Repaint(cursor_, 1);
-        } else if (c == kEscape) {
+        } else if (c == keys::kEscape) {
             const size_t shown = entry_.size();
             entry_.clear();
             cursor_ = 0;

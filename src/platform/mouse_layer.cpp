@@ -51,4 +51,11 @@ void MouseLayer::MouseSetShape(int16_t hotSpotX, int16_t hotSpotY, const ShapeBl
     driver_.SetGraphicsPointerShape(hotSpotX, hotSpotY, block);
 }
 
+void MouseLayer::InstallPointerShape(int16_t hotSpotX, int16_t hotSpotY,
+                                     const PointerWords& words) {
+    MouseHide();
+    MouseSetShape(hotSpotX, hotSpotY, words);
+    MouseShow();
+}
+
 }  // namespace glyph

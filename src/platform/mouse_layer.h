@@ -3,11 +3,12 @@
 
 #include <cstdint>
 
+#include "model/pointer_shape.h"
 #include "platform/mouse_driver.h"
 
 namespace glyph {
 
-class MouseLayer {
+class MouseLayer final : public PointerShapeTarget {
   public:
     explicit MouseLayer(MouseDriver& driver) : driver_(driver) {}
 
@@ -22,6 +23,9 @@ class MouseLayer {
     int16_t LeftButton();
     int16_t RightButton();
     void MouseSetShape(int16_t hotSpotX, int16_t hotSpotY, const ShapeBlock& block);
+    // Hides the pointer, hands the driver the shape and shows the pointer again.
+    void InstallPointerShape(int16_t hotSpotX, int16_t hotSpotY,
+                             const PointerWords& words) override;
 
     int16_t pointerVisible = 0;
 

@@ -19,8 +19,8 @@ HeadlessBackend& HeadlessBackend::Type(std::string_view text) {
     return *this;
 }
 
-HeadlessBackend& HeadlessBackend::ExtendedKey(char scanCode) {
-    return Key(std::string{'\0', scanCode});
+HeadlessBackend& HeadlessBackend::ExtendedKey(keys::ScanCode scanCode) {
+    return Key(keys::ExtendedKey(scanCode));
 }
 
 HeadlessBackend& HeadlessBackend::MouseTo(int x, int y) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/key_codes.h"
 #include "platform/button_latch.h"
 
 namespace glyph {
@@ -21,7 +22,7 @@ class HeadlessBackend final : public Backend {
     // Scripting.
     HeadlessBackend& Key(std::string keyValue);
     HeadlessBackend& Type(std::string_view text);  // one key per character
-    HeadlessBackend& ExtendedKey(char scanCode);
+    HeadlessBackend& ExtendedKey(keys::ScanCode scanCode);
     HeadlessBackend& MouseTo(int x, int y);
     HeadlessBackend& Press(MouseButton button);
     HeadlessBackend& Release(MouseButton button);

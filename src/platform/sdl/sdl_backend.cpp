@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
+#include "platform/frame_diff.h"
 #include "platform/palette.h"
 #include "platform/program_end.h"
 #include "platform/screen.h"
@@ -194,38 +196,26 @@ bool SdlBackend::Present(bool force) {
     shownKey_ = key;
 
     // Only the rows and columns that changed are converted and sent to the window.
-    int top = kScreenHeight;
-    int bottom = -1;
-    int left = kScreenWidth;
-    int right = -1;
     const bool full = force || layoutDirty_ || !haveShown_;
-    for (int y = 0; y < kScreenHeight; ++y) {
-        const uint8_t* now = frame_.data() + static_cast<size_t>(y) * kScreenWidth;
-        const uint8_t* before = shown_.data() + static_cast<size_t>(y) * kScreenWidth;
-        if (!full && std::memcmp(now, before, kScreenWidth) == 0) {
-            continue;
-        }
-        int first = 0;
-        int last = kScreenWidth - 1;
-        if (!full) {
-            while (now[first] == before[first]) {
-                ++first;
-            }
-            while (now[last] == before[last]) {
-                --last;
-            }
-        }
-        top = std::min(top, y);
-        bottom = y;
-        left = std::min(left, first);
-        right = std::max(right, last);
-    }
-    if (bottom < 0) {
+    const std::optional<ChangedArea> changed =
+        full ? ChangedArea{0, 0, kScreenWidth - 1, kScreenHeight - 1}
+             : FindChangedArea(frame_, shown_);
+    if (!changed) {
         return false;
     }
     if (layoutDirty_) {
         UpdateLayout();
     }
+    if (!Blit(*changed, full)) {
+        return false;
+    }
+    shown_.swap(frame_);
+    haveShown_ = true;
+    lastPresent_ms_ = SDL_GetTicks();
+    return true;
+}
+
+bool SdlBackend::Blit(const ChangedArea& area, bool full) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) {
         return false;
@@ -242,7 +232,7 @@ bool SdlBackend::Present(bool force) {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     }
     auto* pixels = static_cast<uint8_t*>(surface->pixels);
-    for (int y = top; y <= bottom; ++y) {
+    for (int y = area.top; y <= area.bottom; ++y) {
         const uint8_t* source = frame_.data() + static_cast<size_t>(y) * kScreenWidth;
         for (int repeat = 0; repeat < scale_; ++repeat) {
             const int windowY = offsetY_ + y * scale_ + repeat;
@@ -250,7 +240,7 @@ bool SdlBackend::Present(bool force) {
                 continue;
             }
             uint8_t* row = pixels + static_cast<size_t>(windowY) * surface->pitch;
-            for (int x = left; x <= right; ++x) {
+            for (int x = area.left; x <= area.right; ++x) {
                 const uint32_t colour = mapped[source[x] & 15u];
                 for (int step = 0; step < scale_; ++step) {
                     const int windowX = offsetX_ + x * scale_ + step;
@@ -264,16 +254,13 @@ bool SdlBackend::Present(bool force) {
         }
     }
     SDL_UnlockSurface(surface);
-    SDL_Rect changed{offsetX_ + left * scale_, offsetY_ + top * scale_, (right - left + 1) * scale_,
-                     (bottom - top + 1) * scale_};
     if (full) {
         SDL_UpdateWindowSurface(window_);
     } else {
-        SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+        SDL_Rect rect{offsetX_ + area.left * scale_, offsetY_ + area.top * scale_,
+                      (area.right - area.left + 1) * scale_, (area.bottom - area.top + 1) * scale_};
+        SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
     }
-    shown_.swap(frame_);
-    haveShown_ = true;
-    lastPresent_ms_ = SDL_GetTicks();
     return true;
 }
 

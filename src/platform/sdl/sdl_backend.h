@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/button_latch.h"
+#include "platform/frame_diff.h"
 #include "platform/sdl/sdl_beep.h"
 
 namespace glyph {
@@ -48,6 +49,8 @@ class SdlBackend final : public Backend {
     void HandleEvent(const SDL_Event& event);
     // Shows the frame if it changed; true when something was shown.
     bool Present(bool force);
+    // Converts one area of the composed frame into the window's pixels and sends it.
+    bool Blit(const ChangedArea& area, bool full);
     void UpdateLayout();
     void ThrowIfClosed() const;
 

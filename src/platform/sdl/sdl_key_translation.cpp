@@ -5,14 +5,13 @@
 #include <array>
 
 #include "platform/font.h"
+#include "platform/key_codes.h"
 
 namespace glyph {
 
 namespace {
 
-std::string Extended(int scanCode) {
-    return std::string{'\0', static_cast<char>(scanCode)};
-}
+using keys::ScanCode;
 
 // Scan codes of the letter keys, a to z, which Alt+letter delivers.
 constexpr std::array<int, 26> kLetterScanCodes = {
@@ -20,61 +19,61 @@ constexpr std::array<int, 26> kLetterScanCodes = {
     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,
 };
 
-std::optional<int> ExtendedScanCode(SDL_Keycode sym, bool numLock) {
+std::optional<ScanCode> ExtendedScanCode(SDL_Keycode sym, bool numLock) {
     switch (sym) {
         case SDLK_UP:
-            return 72;
+            return ScanCode::Up;
         case SDLK_DOWN:
-            return 80;
+            return ScanCode::Down;
         case SDLK_LEFT:
-            return 75;
+            return ScanCode::Left;
         case SDLK_RIGHT:
-            return 77;
+            return ScanCode::Right;
         case SDLK_HOME:
-            return 71;
+            return ScanCode::Home;
         case SDLK_END:
-            return 79;
+            return ScanCode::End;
         case SDLK_PAGEUP:
-            return 73;
+            return ScanCode::PageUp;
         case SDLK_PAGEDOWN:
-            return 81;
+            return ScanCode::PageDown;
         case SDLK_INSERT:
-            return 82;
+            return ScanCode::Insert;
         case SDLK_DELETE:
-            return 83;
+            return ScanCode::Delete;
         case SDLK_F11:
-            return 133;
+            return ScanCode::F11;
         case SDLK_F12:
-            return 134;
+            return ScanCode::F12;
         default:
             break;
     }
     if (sym >= SDLK_F1 && sym <= SDLK_F10) {
-        return 59 + static_cast<int>(sym - SDLK_F1);
+        return static_cast<ScanCode>(static_cast<int>(ScanCode::F1) + static_cast<int>(sym - SDLK_F1));
     }
     if (!numLock) {
         // The keypad's navigation keys, with Num Lock off.
         switch (sym) {
             case SDLK_KP_8:
-                return 72;
+                return ScanCode::Up;
             case SDLK_KP_2:
-                return 80;
+                return ScanCode::Down;
             case SDLK_KP_4:
-                return 75;
+                return ScanCode::Left;
             case SDLK_KP_6:
-                return 77;
+                return ScanCode::Right;
             case SDLK_KP_7:
-                return 71;
+                return ScanCode::Home;
             case SDLK_KP_1:
-                return 79;
+                return ScanCode::End;
             case SDLK_KP_9:
-                return 73;
+                return ScanCode::PageUp;
             case SDLK_KP_3:
-                return 81;
+                return ScanCode::PageDown;
             case SDLK_KP_0:
-                return 82;
+                return ScanCode::Insert;
             case SDLK_KP_PERIOD:
-                return 83;
+                return ScanCode::Delete;
             default:
                 break;
         }
@@ -95,23 +94,23 @@ KeyDownTranslation TranslateKeyDown(SDL_Keycode sym, Uint16 modifiers, bool repe
         result.suppressText = true;
         return result;
     }
-    if (const std::optional<int> scanCode = ExtendedScanCode(sym, numLock)) {
-        result.keyValue = Extended(*scanCode);
+    if (const std::optional<ScanCode> scanCode = ExtendedScanCode(sym, numLock)) {
+        result.keyValue = keys::ExtendedKey(*scanCode);
         return result;
     }
     switch (sym) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            result.keyValue = "\r";
+            result.keyValue = std::string(keys::kEnterKey);
             return result;
         case SDLK_ESCAPE:
-            result.keyValue = "\x1b";
+            result.keyValue = std::string(keys::kEscapeKey);
             return result;
         case SDLK_BACKSPACE:
-            result.keyValue = "\b";
+            result.keyValue = std::string(1, keys::kBackspace);
             return result;
         case SDLK_TAB:
-            result.keyValue = "\t";
+            result.keyValue = std::string(1, keys::kTab);
             return result;
         default:
             break;
@@ -119,7 +118,8 @@ KeyDownTranslation TranslateKeyDown(SDL_Keycode sym, Uint16 modifiers, bool repe
     if (sym >= SDLK_a && sym <= SDLK_z) {
         const int letter = static_cast<int>(sym - SDLK_a);
         if (alt) {
-            result.keyValue = Extended(kLetterScanCodes[static_cast<size_t>(letter)]);
+            result.keyValue =
+                keys::ExtendedKey(static_cast<ScanCode>(kLetterScanCodes[static_cast<size_t>(letter)]));
             result.suppressText = true;
             return result;
         }
@@ -130,9 +130,11 @@ KeyDownTranslation TranslateKeyDown(SDL_Keycode sym, Uint16 modifiers, bool repe
         }
     }
     if (alt && sym >= SDLK_0 && sym <= SDLK_9) {
-        // Alt+1 is 120 ... Alt+9 128, Alt+0 129.
+        // Alt+1 to Alt+9 follow each other; Alt+0 comes after Alt+9, as on the keyboard.
         const int digit = static_cast<int>(sym - SDLK_0);
-        result.keyValue = Extended(digit == 0 ? 129 : 119 + digit);
+        result.keyValue = keys::ExtendedKey(
+            digit == 0 ? ScanCode::AltZero
+                       : static_cast<ScanCode>(static_cast<int>(ScanCode::AltOne) + digit - 1));
         result.suppressText = true;
         return result;
     }

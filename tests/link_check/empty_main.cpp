@@ -1,0 +1,4 @@
+// Nothing runs: the program exists to be linked with one whole library.
+int main() {
+    return 0;
+}
