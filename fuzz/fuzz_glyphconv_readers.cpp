@@ -13,10 +13,9 @@ namespace {
 
 using glyph::FileFormat;
 
-constexpr FileFormat kFormats[] = {FileFormat::Binary,        FileFormat::Hexadecimal,
-                                   FileFormat::BasicData,     FileFormat::CHeader,
-                                   FileFormat::WindowsCursor, FileFormat::XBitmap,
-                                   FileFormat::Xcursor,       FileFormat::Png};
+constexpr FileFormat kFormats[] = {
+    FileFormat::Binary,        FileFormat::Hexadecimal, FileFormat::BasicData, FileFormat::CHeader,
+    FileFormat::WindowsCursor, FileFormat::XBitmap,     FileFormat::Xcursor,   FileFormat::Png};
 
 void Check(bool condition) {
     if (!condition) {
@@ -44,12 +43,11 @@ void CheckRoundTrips(const glyph::PointerGlyph& glyph) {
     for (FileFormat format : kFormats) {
         const glyph::InvertPolicy policy =
             format == FileFormat::Png ? glyph::InvertPolicy::Keep : glyph::InvertPolicy::Black;
-        const glyph::PointerGlyph target = glyph::LacksInverted(format)
-                                               ? glyph::WithoutInverted(glyph, policy)->glyph
-                                               : glyph;
+        const glyph::PointerGlyph target =
+            glyph::LacksInverted(format) ? glyph::WithoutInverted(glyph, policy)->glyph : glyph;
         std::string error;
         const std::string output = "f";
-        const auto files = glyph::WriteAs(format, {target, output, 1}, error);
+        const auto files = glyph::WriteAs(format, {target, output, output, 1}, error);
         Check(files.has_value() && !files->empty());
         glyph::ImportOptions options;
         if (files->size() == 2) {

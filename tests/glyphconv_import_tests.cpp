@@ -2,14 +2,15 @@
 // PNG pictures, the window and the approximation rules, and the format detection.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <functional>
 
+#include "files/import/c_header_reader.h"
+#include "files/import/png_reader.h"
+#include "files/import/pointer_file_format.h"
+#include "files/import/windows_cursor_reader.h"
+#include "files/import/x_cursor_readers.h"
 #include "glyphconv/c_header.h"
 #include "glyphconv/picture_export.h"
-#include "glyphconv/png_reader.h"
-#include "glyphconv/pointer_file_format.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
 #include "model/little_endian.h"
@@ -76,8 +77,8 @@ std::string BitmapImage(int size, int bits, const Picture& picture) {
                 const auto index = static_cast<uint32_t>(
                     std::find(palette.begin(), palette.end(), colour) - palette.begin());
                 const size_t bit = static_cast<size_t>(x * bits);
-                row[bit / 8] = static_cast<char>(
-                    static_cast<uint8_t>(row[bit / 8]) | index << (8 - bits - bit % 8));
+                row[bit / 8] = static_cast<char>(static_cast<uint8_t>(row[bit / 8]) |
+                                                 index << (8 - bits - bit % 8));
             } else {
                 const size_t at = static_cast<size_t>(x * bits / 8);
                 row[at] = static_cast<char>(colour & 0xFF);
@@ -112,17 +113,8 @@ std::string PngImage(int size, const Picture& picture) {
                                          static_cast<uint8_t>(p.b), static_cast<uint8_t>(p.a)});
         }
     }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(size);
-    image.height = static_cast<png_uint_32>(size);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t bytes = 0;
-    png_image_write_to_memory(&image, nullptr, &bytes, 0, pixels.data(), 0, nullptr);
-    std::string png(bytes, '\0');
-    png_image_write_to_memory(&image, png.data(), &bytes, 0, pixels.data(), 0, nullptr);
-    png.resize(bytes);
-    return png;
+    std::string error;
+    return RgbaPng(pixels, size, size, error);
 }
 
 struct CursorImage {
@@ -221,8 +213,8 @@ TEST(GlyphconvImport, PixelsThatAreNotPensAreCountedOrRefused) {
     // Grey, half-transparent and a colour: three pixels no pen is exactly.
     auto shaded = [](int x, int y) {
         if (y == 0 && x < 3) {
-            return std::array{Rgba{128, 128, 128, 255}, Rgba{0, 0, 0, 100}, Rgba{200, 30, 30, 255}}
-                [static_cast<size_t>(x)];
+            return std::array{Rgba{128, 128, 128, 255}, Rgba{0, 0, 0, 100},
+                              Rgba{200, 30, 30, 255}}[static_cast<size_t>(x)];
         }
         return PlainArrowPixel(x, y);
     };
@@ -237,7 +229,8 @@ TEST(GlyphconvImport, PixelsThatAreNotPensAreCountedOrRefused) {
     strict.strict = true;
     const ReadResult refused = ReadWindowsCursor(file, "a.cur", strict);
     EXPECT_FALSE(refused.glyph);
-    EXPECT_NE(refused.error.find("3 pixels are not exactly one of the four pens"), std::string::npos)
+    EXPECT_NE(refused.error.find("3 pixels are not exactly one of the four pens"),
+              std::string::npos)
         << refused.error;
 }
 
@@ -256,7 +249,11 @@ TEST(GlyphconvImport, LargerPicturesNeedAWindowAndNeverScale) {
         int shift = 0;
     };
     const Case cases[] = {
-        {"no window", CropMode::None, 0, 0, {},
+        {"no window",
+         CropMode::None,
+         0,
+         0,
+         {},
          "a.cur: a Windows cursor with images 32 x 32 (4-bit); none is 16 x 16 and glyphconv "
          "never scales: take a 16 x 16 window with --crop X,Y or --crop auto (--size N picks "
          "the image)"},
@@ -264,7 +261,11 @@ TEST(GlyphconvImport, LargerPicturesNeedAWindowAndNeverScale) {
         {"automatic", CropMode::Auto, 0, 0, {}, "", 1},
         {"named window", CropMode::At, 8, 4, {}, ""},
         {"window past the edge", CropMode::At, 17, 0, {}, "reaches outside the picture"},
-        {"window that leaves out the hot spot", CropMode::At, 10, 4, {},
+        {"window that leaves out the hot spot",
+         CropMode::At,
+         10,
+         4,
+         {},
          "its hot spot 9,5 lies outside the window at 10,4"},
         {"the same with a hot spot given", CropMode::At, 10, 4, std::pair{0, 0}, "-"},
     };
@@ -452,8 +453,12 @@ TEST(GlyphconvImport, IdentifiersAreValidAndNeverReserved) {
         const char* identifier;
     };
     const Case cases[] = {
-        {"dir/my-cursor.xbm", "my_cursor"}, {"1st.h", "pointer_1st"}, {"_x_.h", "x"},
-        {"a--b.h", "a_b"},                  {"-.h", "pointer"},       {"ARROW.h", "ARROW"},
+        {"dir/my-cursor.xbm", "my_cursor"},
+        {"1st.h", "pointer_1st"},
+        {"_x_.h", "x"},
+        {"a--b.h", "a_b"},
+        {"-.h", "pointer"},
+        {"ARROW.h", "ARROW"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IdentifierFor(c.path), c.identifier) << c.path;

@@ -2,17 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <streambuf>
 #include <sstream>
+#include <streambuf>
 
+#include "files/import/c_header_reader.h"
+#include "files/import/editor_format_readers.h"
+#include "files/import/windows_cursor_reader.h"
+#include "files/import/x_cursor_readers.h"
 #include "files/pointer_formats.h"
 #include "glyphconv/asm_export.h"
 #include "glyphconv/c_header.h"
-#include "glyphconv/editor_format_readers.h"
 #include "glyphconv/glyphconv_cli.h"
-#include "model/little_endian.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
+#include "model/little_endian.h"
 #include "model/pointer_shape.h"
 #include "model/row_encoding.h"
 #include "test_support.h"
@@ -105,11 +108,13 @@ TEST(Glyphconv, ReadersNameTheFileTheLineAndTheFault) {
          "of file\")"},
         {"short hexadecimal", ReadHexadecimalPointer("&H0000\r\n", "A.HEX"),
          "A.HEX: expected 32 lines of &H words, found 1"},
-        {"not a cursor", ReadWindowsCursor("GIF89a", "A.CUR", {}), "A.CUR: not a Windows cursor or icon file"},
+        {"not a cursor", ReadWindowsCursor("GIF89a", "A.CUR", {}),
+         "A.CUR: not a Windows cursor or icon file"},
         // An image offset near 2^32 once wrapped past the bounds check.
         {"image offset beyond the file",
          ReadWindowsCursor(
-             std::string("\0\0\2\0\1\0\x10\x10\2\0\1\0\1\0\0\1\0\0\xf0\xff\xff\xff", 22), "A.CUR", {}),
+             std::string("\0\0\2\0\1\0\x10\x10\2\0\1\0\1\0\0\1\0\0\xf0\xff\xff\xff", 22), "A.CUR",
+             {}),
          "A.CUR: a Windows cursor whose image 1 is cut short"},
     };
     for (const Case& c : cases) {
@@ -213,7 +218,9 @@ TEST(GlyphconvCli, ExitStatusesAndMessages) {
         {{"--bogus", a, "x.hex"}, 2, "unknown option '--bogus'"},
         {{"--to", "gif", a, "x"}, 2, "unknown format 'gif'"},
         {{"--hotspot", "16,0", a, "x.cur"}, 2, "--hotspot takes X,Y"},
-        {{"--crop", "1,2,3", a, "x.cur"}, 2, "--crop takes X,Y (the window's top-left pixel) or auto"},
+        {{"--crop", "1,2,3", a, "x.cur"},
+         2,
+         "--crop takes X,Y (the window's top-left pixel) or auto"},
         {{"--size", "0", a, "x.cur"}, 2, "--size takes a whole number from 1 to 1024"},
         {{"--invert", "keep", a, "x.xcur"}, 2, "--invert keep is for png"},
         {{"--scale", "0", a, "x.png"}, 2, "--scale takes"},

@@ -1,9 +1,11 @@
-// The load dialog: panel, two-pass listing, picker, validated load.
+// The load dialog: panel, two-pass listing, picker, validated load, and the other
+// pointer formats for a file the binary check refuses.
 #include "files/load_dialog.h"
 
+#include "files/dialog_panel.h"
 #include "files/directory_reader.h"
 #include "files/file_picker.h"
-#include "files/dialog_panel.h"
+#include "files/import/imported_load.h"
 #include "files/validated_load.h"
 
 namespace glyph {
@@ -54,6 +56,23 @@ int16_t ListDirectory(DialogContext& context) {
     return collected;
 }
 
+// Rows 21-23 of the help side are blank.
+constexpr ErrorPlace kMessagePlace{21, 35, true, 251, 495};
+
+// A file the binary check refused may be one of the other pointer formats; one that
+// only glyphconv can take in is refused with the reason and the way to bring it in.
+void LoadOtherFormat(Display& display, const std::filesystem::path& path, MaskRows& rows) {
+    const ImportedLoad load = LoadImportedPointer(path, rows);
+    if (load.outcome == ImportOutcome::NotAPointer) {
+        display.Beep();
+    } else if (load.outcome == ImportOutcome::NeedsGlyphconv) {
+        const int colour = display.TextColor();
+        const std::string_view lines[] = {load.reason, "Convert it with glyphconv."};
+        ShowPanelMessage(display, lines, kMessagePlace);
+        display.SetTextColor(colour);
+    }
+}
+
 }  // namespace
 
 void LoadDialog(DialogContext& context) {
@@ -63,15 +82,14 @@ void LoadDialog(DialogContext& context) {
     const int16_t count = ListDirectory(context);
     const int16_t chosen = PickFile(display, context.fileList, count);
     if (chosen != 0) {
-        const LoadResult result =
-            LoadBinaryPointerFile(context.directory / context.fileList[static_cast<size_t>(chosen)],
-                                  context.maskRows);
+        const std::filesystem::path path =
+            context.directory / context.fileList[static_cast<size_t>(chosen)];
+        const LoadResult result = LoadBinaryPointerFile(path, context.maskRows);
         if (result.outcome == LoadOutcome::Rejected) {
-            display.Beep();
+            LoadOtherFormat(display, path, context.maskRows);
         } else if (result.outcome == LoadOutcome::Failed) {
-            // Rows 21-22 of the help side are blank.
             const int colour = display.TextColor();
-            ShowFileError(display, result.error, {21, 35, true, 251, 495});
+            ShowFileError(display, result.error, kMessagePlace);
             // The editor's labels take the colour the file list left current.
             display.SetTextColor(colour);
         }

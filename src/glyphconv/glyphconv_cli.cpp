@@ -6,10 +6,10 @@
 #include <optional>
 #include <sstream>
 
+#include "files/import/pointer_input.h"
+#include "files/import/pointer_raster.h"
 #include "glyphconv/format_tables.h"
-#include "glyphconv/input_file.h"
 #include "glyphconv/picture_export.h"
-#include "glyphconv/pointer_raster.h"
 #include "glyphconv/terminal_view.h"
 
 namespace glyph {
@@ -86,8 +86,8 @@ std::optional<std::pair<int, int>> ParsePair(const std::string& text, int most) 
     int y = -1;
     char comma = 0;
     std::istringstream parse(text);
-    if (!(parse >> x >> comma >> y) || comma != ',' || !parse.eof() || x < 0 || x > most ||
-        y < 0 || y > most) {
+    if (!(parse >> x >> comma >> y) || comma != ',' || !parse.eof() || x < 0 || x > most || y < 0 ||
+        y > most) {
         return std::nullopt;
     }
     return std::pair{x, y};
@@ -194,26 +194,8 @@ std::optional<PointerGlyph> ReadPointer(Options& options, std::istream& in, std:
         err << "glyphconv: " << error << "\n";
         return std::nullopt;
     }
-    const std::optional<FileFormat> from = options.from ? options.from : FormatOfContent(*bytes);
-    if (!from) {
-        err << "glyphconv: " << inputName
-            << ": not a pointer file glyphconv knows (bin, hex, bas, cur, ico, h, xbm, xcur, "
-               "png); if it is one, name its format with --from\n";
-        return std::nullopt;
-    }
-    if (*from == FileFormat::XBitmap) {
-        const std::optional<std::string> mask = options.mask ? options.mask : FindXBitmapMask(input);
-        if (mask) {
-            std::istringstream none;
-            options.import.maskBytes = ReadBoundedInput(*mask, none, error);
-            options.import.maskName = *mask;
-            if (!options.import.maskBytes) {
-                err << "glyphconv: " << error << "\n";
-                return std::nullopt;
-            }
-        }
-    }
-    const ReadResult read = ReadAs(*from, *bytes, inputName, options.import);
+    const ReadResult read =
+        ReadPointerBytes(*bytes, input, inputName, options.from, options.import, options.mask);
     if (!read.glyph) {
         err << "glyphconv: " << read.error << "\n";
         return std::nullopt;

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "files/file_errors.h"
+#include "files/import/pointer_input.h"
 #include "files/safe_file_writer.h"
-#include "glyphconv/input_file.h"
 
 namespace glyph {
 
@@ -32,7 +32,8 @@ bool CanReplace(const std::filesystem::path& path, std::ostream& err) {
     std::error_code code;
     const auto status = std::filesystem::status(path, code);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        err << "glyphconv: " << path.string() << ": " << ErrorMessage(FileError::PathFileAccessError)
+        err << "glyphconv: " << path.string() << ": "
+            << ErrorMessage(FileError::PathFileAccessError)
             << " (not a regular file); nothing was written\n";
         return false;
     }

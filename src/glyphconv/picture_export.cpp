@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "glyphconv/png_reader.h"
+#include "files/import/png_reader.h"
 #include "platform/palette.h"
 
 namespace glyph {
@@ -37,6 +37,10 @@ std::string EncodePng(const std::vector<uint8_t>& pixels, int width, int height,
 }
 
 }  // namespace
+
+std::string RgbaPng(const std::vector<uint8_t>& pixels, int width, int height, std::string& error) {
+    return EncodePng(pixels, width, height, PNG_FORMAT_RGBA, error);
+}
 
 std::string PointerPng(const PointerGlyph& glyph, int scale, std::string& error) {
     const int size = 16 * scale;

@@ -3,11 +3,7 @@
 
 #include <string>
 
-#include <string_view>
-
-#include "glyphconv/conversion_result.h"
-#include "glyphconv/import_options.h"
-#include "glyphconv/pointer_glyph.h"
+#include "files/import/pointer_glyph.h"
 
 namespace glyph {
 
@@ -21,15 +17,6 @@ struct XBitmapPair {
 XBitmapPair WriteXBitmapPair(const PointerGlyph& glyph, const std::string& identifier);
 // An Xcursor file with images of nominal sizes 16 and 32. No INVERTED pixels.
 std::string WriteXcursor(const PointerGlyph& glyph);
-
-// An X bitmap, with the mask the options hold: UNCHANGED where the mask is clear, BLACK
-// where the bitmap is set, WHITE elsewhere, as xsetroot draws the pair.
-ReadResult ReadXBitmap(std::string_view bytes, const std::string& name,
-                       const ImportOptions& options);
-// The 16 x 16 image of an Xcursor file (or the one the options choose), thresholded
-// to the pens with every pixel that is not exactly one counted.
-ReadResult ReadXcursor(std::string_view bytes, const std::string& name,
-                       const ImportOptions& options);
 
 // A C identifier made from a file name: its stem, other characters as '_', never a
 // reserved identifier (no leading underscore, no double underscore) and never empty.

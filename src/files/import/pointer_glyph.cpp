@@ -1,5 +1,5 @@
 // Pixel access over the mask rows, and the stand-ins for INVERTED pixels.
-#include "glyphconv/pointer_glyph.h"
+#include "files/import/pointer_glyph.h"
 
 namespace glyph {
 

@@ -1,6 +1,6 @@
 // The readers of the editor's formats. The binary reader goes through the editor's
 // own validated load, so the two can never disagree about a file.
-#include "glyphconv/editor_format_readers.h"
+#include "files/import/editor_format_readers.h"
 
 #include <cctype>
 
@@ -118,7 +118,7 @@ ReadResult ReadHexadecimalPointer(std::string_view bytes, const std::string& nam
         }
         glyph.maskRows.Store(static_cast<int>(i) + 1, RowOfWord(lines[i]));
     }
-    return {glyph, {}, {}, 0};
+    return {glyph, {}, {}, 0, false};
 }
 
 ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name) {
@@ -161,7 +161,7 @@ ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name)
         }
         glyph.maskRows.Store(static_cast<int>(i) - 3, row);
     }
-    return {glyph, {}, {}, 0};
+    return {glyph, {}, {}, 0, false};
 }
 
 }  // namespace glyph

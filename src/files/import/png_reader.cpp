@@ -1,5 +1,5 @@
 // Through libpng's simplified API, which converts every colour type to RGBA for us.
-#include "glyphconv/png_reader.h"
+#include "files/import/png_reader.h"
 
 #include <png.h>
 

@@ -1,12 +1,13 @@
 // Reading the X formats: an X bitmap is C source (bits least significant first, rows
 // padded to whole bytes), an Xcursor file a table of contents over premultiplied ARGB
 // images.
+#include "files/import/x_cursor_readers.h"
+
 #include <algorithm>
 #include <map>
 
-#include "glyphconv/c_scanner.h"
-#include "glyphconv/pointer_raster.h"
-#include "glyphconv/x_cursor_formats.h"
+#include "files/import/c_scanner.h"
+#include "files/import/pointer_raster.h"
 #include "model/little_endian.h"
 
 namespace glyph {
@@ -55,7 +56,8 @@ std::optional<XBitmap> ParseXBitmap(std::string_view text, std::string& error) {
             if (token.kind != CToken::Kind::Number || token.line != macro.line) {
                 return fail("#define " + std::string(macro.text) + " has no number");
             }
-            const int value = negative ? -1 : static_cast<int>(std::min<uint64_t>(token.value, 1u << 20));
+            const int value =
+                negative ? -1 : static_cast<int>(std::min<uint64_t>(token.value, 1u << 20));
             if (EndsWith(macro.text, "_width") || macro.text == "width") {
                 bitmap.width = value;
             } else if (EndsWith(macro.text, "_height") || macro.text == "height") {
@@ -88,7 +90,8 @@ std::optional<XBitmap> ParseXBitmap(std::string_view text, std::string& error) {
     const uint64_t expected = perRow * static_cast<uint64_t>(bitmap.height);
     for (token = scanner.Next(); token.text != "}"; token = scanner.Next()) {
         if (token.kind != CToken::Kind::Number) {
-            return fail("expected a number, found \"" + std::string(token.text.substr(0, 20)) + "\"");
+            return fail("expected a number, found \"" + std::string(token.text.substr(0, 20)) +
+                        "\"");
         }
         if (token.value >= (uint64_t{1} << bitmap.bitsPerWord)) {
             return fail(std::string(token.text.substr(0, 20)) + " does not fit " +
@@ -105,7 +108,8 @@ std::optional<XBitmap> ParseXBitmap(std::string_view text, std::string& error) {
             break;
         }
         if (token.text != ",") {
-            return fail("expected a comma, found \"" + std::string(token.text.substr(0, 20)) + "\"");
+            return fail("expected a comma, found \"" + std::string(token.text.substr(0, 20)) +
+                        "\"");
         }
     }
     if (bitmap.words.size() != expected) {
@@ -120,9 +124,10 @@ std::optional<XBitmap> ParseXBitmap(std::string_view text, std::string& error) {
 }
 
 bool BitAt(const XBitmap& bitmap, int x, int y) {
-    const size_t perRow = static_cast<size_t>((bitmap.width + bitmap.bitsPerWord - 1) / bitmap.bitsPerWord);
-    const uint32_t word = bitmap.words[static_cast<size_t>(y) * perRow +
-                                       static_cast<size_t>(x / bitmap.bitsPerWord)];
+    const size_t perRow =
+        static_cast<size_t>((bitmap.width + bitmap.bitsPerWord - 1) / bitmap.bitsPerWord);
+    const uint32_t word =
+        bitmap.words[static_cast<size_t>(y) * perRow + static_cast<size_t>(x / bitmap.bitsPerWord)];
     return ((word >> (x % bitmap.bitsPerWord)) & 1u) != 0;
 }
 
@@ -184,21 +189,24 @@ ReadResult ReadXBitmap(std::string_view bytes, const std::string& name,
     for (int y = 0; y < source->height; ++y) {
         for (int x = 0; x < source->width; ++x) {
             const bool shown = !mask || BitAt(*mask, x, y);
-            raster.At(x, y).pen =
-                !shown ? Pen::Unchanged : BitAt(*source, x, y) ? Pen::Black : Pen::White;
+            raster.At(x, y).pen = !shown                 ? Pen::Unchanged
+                                  : BitAt(*source, x, y) ? Pen::Black
+                                                         : Pen::White;
         }
     }
     // xsetroot puts a missing hot spot in the middle.
-    raster.hotSpot = source->hotSpot ? source->hotSpot
-                                     : std::pair{source->width / 2, source->height / 2};
+    raster.hotSpot =
+        source->hotSpot ? source->hotSpot : std::pair{source->width / 2, source->height / 2};
     ReadResult result = GlyphFromRaster(raster, name, options);
     if (result.glyph && !source->hotSpot && !options.hotSpot) {
-        result.warnings.push_back(name + ": no hot spot defined; took the middle, as xsetroot does");
+        result.warnings.push_back(name +
+                                  ": no hot spot defined; took the middle, as xsetroot does");
     }
     if (result.glyph && !mask) {
         result.warnings.push_back(
-            name + ": no mask found, so every pixel shows: BLACK where a bit is set, WHITE "
-                   "elsewhere (name the mask with --mask FILE)");
+            name +
+            ": no mask found, so every pixel shows: BLACK where a bit is set, WHITE "
+            "elsewhere (name the mask with --mask FILE)");
     }
     return result;
 }
@@ -221,7 +229,8 @@ ReadResult ReadXcursor(std::string_view bytes, const std::string& name,
             continue;
         }
         const size_t at = Get32(bytes, toc + 8);
-        if (at > bytes.size() || bytes.size() - at < 36 || Get32(bytes, at + 4) != kXcursorImageType) {
+        if (at > bytes.size() || bytes.size() - at < 36 ||
+            Get32(bytes, at + 4) != kXcursorImageType) {
             return ReadFailure(name + ": an Xcursor file whose image " + std::to_string(i + 1) +
                                " is cut short");
         }
@@ -241,9 +250,10 @@ ReadResult ReadXcursor(std::string_view bytes, const std::string& name,
     std::vector<ImageChoice> images;
     for (const auto& entry : firstOfSize) {
         const XcursorImage& image = entry.second;
-        images.push_back({image.width, image.height, static_cast<int>(image.nominal),
-                          std::to_string(image.width) + " x " + std::to_string(image.height),
-                          [bytes, image](std::string&) { return DecodeXcursorImage(bytes, image); }});
+        images.push_back(
+            {image.width, image.height, static_cast<int>(image.nominal),
+             std::to_string(image.width) + " x " + std::to_string(image.height),
+             [bytes, image](std::string&) { return DecodeXcursorImage(bytes, image); }});
     }
     ReadResult result = ReadChosenImage(images, "an Xcursor file", name, options);
     if (result.glyph && static_cast<size_t>(frames) > firstOfSize.size()) {

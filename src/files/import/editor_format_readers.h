@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "glyphconv/conversion_result.h"
+#include "files/import/conversion_result.h"
 
 namespace glyph {
 

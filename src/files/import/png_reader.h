@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "glyphconv/conversion_result.h"
-#include "glyphconv/import_options.h"
-#include "glyphconv/pointer_raster.h"
+#include "files/import/conversion_result.h"
+#include "files/import/import_options.h"
+#include "files/import/pointer_raster.h"
 
 namespace glyph {
 

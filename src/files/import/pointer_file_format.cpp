@@ -1,11 +1,11 @@
 // One table of the formats: name, extension, and whether it can be read back.
-#include "glyphconv/pointer_file_format.h"
+#include "files/import/pointer_file_format.h"
 
 #include <array>
 #include <cctype>
 #include <filesystem>
 
-#include "glyphconv/c_scanner.h"
+#include "files/import/c_scanner.h"
 
 namespace glyph {
 
@@ -19,14 +19,10 @@ struct FormatRow {
 };
 
 constexpr FormatRow kFormats[] = {
-    {FileFormat::Binary, "bin", true, false},
-    {FileFormat::Hexadecimal, "hex", true, false},
-    {FileFormat::BasicData, "bas", true, false},
-    {FileFormat::WindowsCursor, "cur", true, false},
-    {FileFormat::CHeader, "h", true, false},
-    {FileFormat::XBitmap, "xbm", true, true},
-    {FileFormat::Xcursor, "xcur", true, true},
-    {FileFormat::Png, "png", true, true},
+    {FileFormat::Binary, "bin", true, false},      {FileFormat::Hexadecimal, "hex", true, false},
+    {FileFormat::BasicData, "bas", true, false},   {FileFormat::WindowsCursor, "cur", true, false},
+    {FileFormat::CHeader, "h", true, false},       {FileFormat::XBitmap, "xbm", true, true},
+    {FileFormat::Xcursor, "xcur", true, true},     {FileFormat::Png, "png", true, true},
     {FileFormat::NasmSource, "asm", false, false},
 };
 

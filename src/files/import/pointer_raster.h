@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "glyphconv/conversion_result.h"
-#include "glyphconv/import_options.h"
+#include "files/import/conversion_result.h"
+#include "files/import/import_options.h"
 
 namespace glyph {
 
@@ -21,7 +21,9 @@ struct RasterPixel {
 
 struct PointerRaster {
     PointerRaster(int w, int h, std::string what)
-        : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h)),
+        : width(w),
+          height(h),
+          pixels(static_cast<size_t>(w) * static_cast<size_t>(h)),
           description(std::move(what)) {}
     RasterPixel& At(int x, int y) { return pixels[Index(x, y)]; }
     const RasterPixel& At(int x, int y) const { return pixels[Index(x, y)]; }

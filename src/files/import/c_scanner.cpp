@@ -1,6 +1,6 @@
 // Integer literals follow C's rules: 0x hexadecimal, a leading 0 octal, otherwise
 // decimal, with any of the u and l suffixes; a digit the base does not have is an error.
-#include "glyphconv/c_scanner.h"
+#include "files/import/c_scanner.h"
 
 #include <cctype>
 
@@ -70,7 +70,8 @@ CToken CScanner::Number(size_t start) {
         ++end;
     }
     size_t suffix = end;
-    while (suffix > digits && std::string_view("uUlL").find(text_[suffix - 1]) != std::string_view::npos) {
+    while (suffix > digits &&
+           std::string_view("uUlL").find(text_[suffix - 1]) != std::string_view::npos) {
         --suffix;
     }
     CToken token{CToken::Kind::Number, text_.substr(start, end - start), 0, line_};

@@ -1,10 +1,11 @@
 // Every image a Windows cursor or icon may hold: 1-, 4- and 8-bit palette images, 24-
 // and 32-bit colour, and PNG-compressed entries; the AND mask decides what shows through.
+#include "files/import/windows_cursor_reader.h"
+
 #include <algorithm>
 
-#include "glyphconv/png_reader.h"
-#include "glyphconv/pointer_raster.h"
-#include "glyphconv/windows_cursor.h"
+#include "files/import/png_reader.h"
+#include "files/import/pointer_raster.h"
 #include "model/little_endian.h"
 
 namespace glyph {
@@ -66,7 +67,8 @@ std::optional<PointerRaster> DecodeBitmapEntry(std::string_view data, const Entr
                 std::to_string(compression) + ", which glyphconv does not know";
         return std::nullopt;
     }
-    const size_t paletteSize = bits <= 8 ? (Get32(data, 32) != 0 ? Get32(data, 32) : 1u << bits) : 0;
+    const size_t paletteSize =
+        bits <= 8 ? (Get32(data, 32) != 0 ? Get32(data, 32) : 1u << bits) : 0;
     const size_t palette = Get32(data, 0);
     const size_t w = static_cast<size_t>(width);
     const size_t h = static_cast<size_t>(height);
@@ -89,7 +91,9 @@ std::optional<PointerRaster> DecodeBitmapEntry(std::string_view data, const Entr
         const size_t xorRow = xorAt + RowBytes(w, bits) * (h - 1 - row);
         const size_t andRow = andAt + RowBytes(w, 1) * (h - 1 - row);
         for (size_t x = 0; x < w; ++x) {
-            auto byte = [&](size_t at) { return static_cast<unsigned>(static_cast<uint8_t>(data[at])); };
+            auto byte = [&](size_t at) {
+                return static_cast<unsigned>(static_cast<uint8_t>(data[at]));
+            };
             unsigned blue = 0;
             unsigned green = 0;
             unsigned red = 0;
@@ -135,7 +139,8 @@ std::optional<PointerRaster> DecodeEntry(std::string_view bytes, const Entry& en
 
 ReadResult ReadWindowsCursor(std::string_view bytes, const std::string& name,
                              const ImportOptions& options) {
-    if (bytes.size() < 6 || Get16(bytes, 0) != 0 || (Get16(bytes, 2) != 1 && Get16(bytes, 2) != 2)) {
+    if (bytes.size() < 6 || Get16(bytes, 0) != 0 ||
+        (Get16(bytes, 2) != 1 && Get16(bytes, 2) != 2)) {
         return ReadFailure(name + ": not a Windows cursor or icon file");
     }
     const bool cursor = Get16(bytes, 2) == 2;
@@ -148,11 +153,11 @@ ReadResult ReadWindowsCursor(std::string_view bytes, const std::string& name,
     for (uint32_t i = 0; i < count; ++i) {
         const size_t at = 6 + 16 * static_cast<size_t>(i);
         // In size_t: a 32-bit offset near its maximum must not wrap past the check.
-        const Entry entry{Get32(bytes, at + 12), Get32(bytes, at + 8),
-                          cursor ? std::optional<std::pair<int, int>>(
-                                       {static_cast<int>(Get16(bytes, at + 4)),
-                                        static_cast<int>(Get16(bytes, at + 6))})
-                                 : std::nullopt};
+        const Entry entry{
+            Get32(bytes, at + 12), Get32(bytes, at + 8),
+            cursor ? std::optional<std::pair<int, int>>({static_cast<int>(Get16(bytes, at + 4)),
+                                                         static_cast<int>(Get16(bytes, at + 6))})
+                   : std::nullopt};
         if (entry.offset > bytes.size() || entry.size > bytes.size() - entry.offset) {
             return ReadFailure(name + ": " + what + " whose image " + std::to_string(i + 1) +
                                " is cut short");
@@ -168,9 +173,10 @@ ReadResult ReadWindowsCursor(std::string_view bytes, const std::string& name,
             height = static_cast<int>(Get32(data, 8) / 2);
             depth = std::to_string(Get16(data, 14)) + "-bit";
         }
-        images.push_back({width, height, width,
-                          std::to_string(width) + " x " + std::to_string(height) + " (" + depth + ")",
-                          [bytes, entry](std::string& error) { return DecodeEntry(bytes, entry, error); }});
+        images.push_back(
+            {width, height, width,
+             std::to_string(width) + " x " + std::to_string(height) + " (" + depth + ")",
+             [bytes, entry](std::string& error) { return DecodeEntry(bytes, entry, error); }});
     }
     return ReadChosenImage(images, what, name, options);
 }

@@ -1,7 +1,7 @@
 // Never scales: a picture larger than 16 x 16 is refused unless the user names a window,
 // and every pixel that is not exactly a pen is counted, so a read says honestly whether
 // it kept the picture.
-#include "glyphconv/pointer_raster.h"
+#include "files/import/pointer_raster.h"
 
 #include <algorithm>
 #include <climits>
@@ -112,17 +112,20 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
     switch (options.crop) {
         case CropMode::None:
             if (raster.width > 16 || raster.height > 16) {
-                return ReadFailure(what + "; a pointer is 16 x 16 and glyphconv never scales: "
-                                          "take a 16 x 16 window with --crop X,Y or --crop auto");
+                ReadResult refused =
+                    ReadFailure(what +
+                                "; a pointer is 16 x 16 and glyphconv never scales: take a 16 x 16 "
+                                "window with --crop X,Y or --crop auto");
+                refused.tooLarge = true;
+                return refused;
             }
             break;
         case CropMode::At:
             if (options.cropX < 0 || options.cropY < 0 ||
                 options.cropX > std::max(0, raster.width - 16) ||
                 options.cropY > std::max(0, raster.height - 16)) {
-                return ReadFailure(what + ": the window at " + std::to_string(options.cropX) +
-                                   "," + std::to_string(options.cropY) +
-                                   " reaches outside the picture");
+                return ReadFailure(what + ": the window at " + std::to_string(options.cropX) + "," +
+                                   std::to_string(options.cropY) + " reaches outside the picture");
             }
             window = {options.cropX, options.cropY};
             break;
@@ -172,12 +175,11 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
         }
     }
     if (options.crop != CropMode::None) {
-        result.warnings.push_back(name + ": took the 16 x 16 window at " + std::to_string(window.x) +
-                                  "," + std::to_string(window.y) + " of the " +
-                                  SizeText(raster.width, raster.height) + " picture" +
-                                  (dropped > 0 ? "; " + Plural(dropped, "visible pixel") +
-                                                     " outside it dropped"
-                                               : ""));
+        result.warnings.push_back(
+            name + ": took the 16 x 16 window at " + std::to_string(window.x) + "," +
+            std::to_string(window.y) + " of the " + SizeText(raster.width, raster.height) +
+            " picture" +
+            (dropped > 0 ? "; " + Plural(dropped, "visible pixel") + " outside it dropped" : ""));
     }
     if (raster.width < 16 || raster.height < 16) {
         result.warnings.push_back(name + ": the " + SizeText(raster.width, raster.height) +
@@ -220,9 +222,12 @@ ReadResult ReadChosenImage(const std::vector<ImageChoice>& images, const std::st
             [](const ImageChoice& a, const ImageChoice& b) { return a.width < b.width; }));
     }
     if (wanted.empty()) {
-        return ReadFailure(name + ": " + what + " with images " + found +
-                           "; none is 16 x 16 and glyphconv never scales: take a 16 x 16 window "
-                           "with --crop X,Y or --crop auto (--size N picks the image)");
+        ReadResult refused = ReadFailure(name + ": " + what + " with images " + found +
+                                         "; none is 16 x 16 and glyphconv never scales: take a "
+                                         "16 x 16 window with --crop X,Y or --crop auto (--size "
+                                         "N picks the image)");
+        refused.tooLarge = true;
+        return refused;
     }
     std::optional<ReadResult> best;
     std::string firstError;

@@ -1,6 +1,6 @@
 // Reads in blocks up to the bound plus one byte, so an endless stream is refused after
 // 16 MB instead of filling memory, and a large file is refused by its size unread.
-#include "glyphconv/input_file.h"
+#include "files/import/pointer_input.h"
 
 #include <array>
 #include <filesystem>
