@@ -32,9 +32,9 @@ void CheckWhole(const glyph::PointerGlyph& glyph) {
           glyph.hotSpotY <= 15);
 }
 
+// Every format but the hexadecimal one and a picture keeps the hot spot.
 bool KeepsHotSpot(FileFormat format) {
-    return format == FileFormat::WindowsCursor || format == FileFormat::CHeader ||
-           format == FileFormat::XBitmap || format == FileFormat::Xcursor;
+    return format != FileFormat::Hexadecimal && format != FileFormat::Png;
 }
 
 // Writes the glyph in every format, tells each file's format from its bytes and reads

@@ -80,7 +80,9 @@ TEST_F(LoadFixture, PanelTextsAndListColours) {
     EXPECT_EQ(second[0], ' ');
     EXPECT_EQ(h.TextColourAt(8, 16), 9);
     EXPECT_EQ(h.TextColourAt(9, 16), 11);
-    EXPECT_TRUE(first == "*A.BIN       " || first == "*a-name-longe") << first;
+    // Sorted by name without case ('-' before '.'); the long name is shortened.
+    EXPECT_EQ(first, "*A-NAME~1.BIN");
+    EXPECT_EQ(second, " A.BIN       ");
     EXPECT_EQ(h.Text(10, 15, 12), std::string(12, ' '));
 }
 

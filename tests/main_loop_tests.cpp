@@ -173,7 +173,7 @@ TEST(MainLoop, CommandsActOnTheShape) {
         for (char key : c.keys) {
             h.backend.Key(std::string(1, key));
         }
-        h.backend.ExtendedKey(keys::ScanCode::Up);
+        h.backend.ExtendedKey(keys::ScanCode::PageUp);
         h.StartEditor();
         h.RunPasses(static_cast<int>(c.keys.size()) + 1);
         EXPECT_EQ(h.machine.driver.Shape().words[0], c.wantLiveWord1) << c.keys;

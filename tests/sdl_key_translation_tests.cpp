@@ -17,6 +17,8 @@ TEST(SdlKeys, KeyDownTable) {
         std::optional<std::string> want;
         bool suppressText;
     };
+    // Redo as today's desktops know it, Ctrl+Shift+Z, arrives as Ctrl+Y.
+    const auto ctrlShift = static_cast<Uint16>(KMOD_LCTRL | KMOD_LSHIFT);
     const Case cases[] = {
         {SDLK_RETURN, KMOD_NONE, "\r", false},      {SDLK_KP_ENTER, KMOD_NONE, "\r", false},
         {SDLK_ESCAPE, KMOD_NONE, "\x1b", false},    {SDLK_BACKSPACE, KMOD_NONE, "\b", false},
@@ -33,6 +35,8 @@ TEST(SdlKeys, KeyDownTable) {
         {SDLK_m, KMOD_RALT, Ext(50), true},         {SDLK_1, KMOD_LALT, Ext(120), true},
         {SDLK_0, KMOD_LALT, Ext(129), true},        {SDLK_a, KMOD_NONE, std::nullopt, false},
         {SDLK_a, KMOD_SHIFT, std::nullopt, false},  {SDLK_1, KMOD_NONE, std::nullopt, false},
+        {SDLK_y, KMOD_LCTRL, "\x19", true},         {SDLK_z, ctrlShift, "\x19", true},
+        {SDLK_a, ctrlShift, "\x01", true},
     };
     for (const Case& c : cases) {
         const KeyDownTranslation got = TranslateKeyDown(c.sym, c.mod, false);

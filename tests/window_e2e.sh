@@ -94,4 +94,35 @@ DISPLAY= "$binary" 2>"$work/err.log" || status=$?
 [ "$status" = 1 ] || fail "without a display the status should be 1, got $status"
 grep -q "no display" "$work/err.log" || fail "without a display: $(cat "$work/err.log")"
 
-echo "window end-to-end: 6 scenarios passed"
+# 7. The added keys: H and a click set the hot spot (its grey mark appears and T points
+#    with it), Ctrl+Z takes it back, F1 shows its panel and any key returns. The
+#    default arrow's WHITE pixel at image offset 2,1 shows where the hot spot is: over
+#    the black credits panel, with the pointer at 600,400 and the hot spot at 7,3 it is
+#    at 595,398; at 1,1 it is at 601,400.
+start_app
+key h
+click 150 70
+[ "$(pixel 149 69)" = "AAAAAA" ] || fail "H: the hot-spot mark in cell (8,4), got $(pixel 149 69)"
+[ "$(pixel 145 65)" = "55FFFF" ] || fail "H: the cell keeps its colour, got $(pixel 145 65)"
+key t
+move 600 401
+move 600 400
+[ "$(pixel 595 398)" = "FFFFFF" ] || fail "T should point with hot spot 7,3, got $(pixel 595 398)"
+key ctrl+z
+[ "$(pixel 149 69)" = "55FFFF" ] || fail "Ctrl+Z should take the mark away, got $(pixel 149 69)"
+key t
+move 600 401
+move 600 400
+[ "$(pixel 601 400)" = "FFFFFF" ] || fail "after Ctrl+Z, T should point with 1,1"
+key F1
+[ "$(pixel 102 102)" = "FFFFFF" ] || fail "F1: the panel's white frame, got $(pixel 102 102)"
+[ "$(pixel 110 110)" = "000000" ] || fail "F1: the panel's black inside, got $(pixel 110 110)"
+key space
+[ "$(pixel 102 102)" = "FF5555" ] || fail "after F1 a key should bring the grid back"
+key q
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" = 0 ] || fail "Q after the added keys should exit 0, got $status"
+
+echo "window end-to-end: 7 scenarios passed"

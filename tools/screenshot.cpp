@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     glyph::HeadlessBackend backend;
     using glyph::MouseButton;
     // Paint a small white diamond into the default arrow's empty corner with the WHITE
-    // pen, then an inverted bar, and show the pointer over the grid.
+    // pen, then an inverted bar, and show the pointer beside the grid.
     backend.Click(MouseButton::Left, 344, 150);
     for (auto [column, row] : {std::pair{13, 2}, {14, 1}, {14, 3}, {15, 2}}) {
         backend.Click(MouseButton::Left, 20 * column - 10, 20 * row - 10);
@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
     for (int row = 6; row <= 10; ++row) {
         backend.Click(MouseButton::Left, 20 * 14 - 10, 20 * row - 10);
     }
+    // The diamond's middle becomes the hot spot, so the grid shows its mark; H waits for
+    // the button to come up again, which the poll after the click shows it.
+    backend.Key("h").Click(MouseButton::Left, 20 * 14 - 10, 20 * 2 - 10).Idle();
     backend.Key("T").MouseTo(470, 120).Idle();
     backend.Screenshot(directory + "/editor.png");
     backend.Key("q");

@@ -12,24 +12,6 @@ namespace glyph {
 
 namespace {
 
-void DrawGrid(EditorSession& session) {
-    Display& display = session.display;
-    const MaskRows& rows = session.shape.maskRows;
-    for (int x = 0; x <= 300; x += kCellPitch) {
-        for (int y = 0; y <= 300; y += kCellPitch) {
-            display.DrawBox(x, y, x + 18, y + 18, kFrameColour);
-            const int c = x / kCellPitch + 1;
-            const int r = y / kCellPitch + 1;
-            const std::optional<Pen> pen = PenOf(rows.Character(r, c), rows.Character(r + 16, c));
-            if (!pen) {
-                continue;
-            }
-            display.SetPixel(kPreviewOriginX + c, kPreviewOriginY + r, SwatchOf(*pen).previewColour);
-            display.FloodFill(x + 5, y + 5, GridColour(*pen), kFrameColour);
-        }
-    }
-}
-
 void DrawTestArea(Display& display) {
     display.DrawLine(555, 30, 555, 270, 15);
     int colour = 0;
@@ -56,6 +38,44 @@ constexpr std::array<std::string_view, 5> kCredits = {
 };
 
 }  // namespace
+
+void DrawGrid(EditorSession& session) {
+    Display& display = session.display;
+    const MaskRows& rows = session.shape.maskRows;
+    for (int x = 0; x <= 300; x += kCellPitch) {
+        for (int y = 0; y <= 300; y += kCellPitch) {
+            display.DrawBox(x, y, x + 18, y + 18, kFrameColour);
+            const int c = x / kCellPitch + 1;
+            const int r = y / kCellPitch + 1;
+            const std::optional<Pen> pen = PenOf(rows.Character(r, c), rows.Character(r + 16, c));
+            if (!pen) {
+                continue;
+            }
+            display.SetPixel(kPreviewOriginX + c, kPreviewOriginY + r,
+                             SwatchOf(*pen).previewColour);
+            display.FloodFill(x + 5, y + 5, GridColour(*pen), kFrameColour);
+        }
+    }
+    // The standard hot spot goes unmarked, so that the screen is exactly the editor's
+    // own until the user moves the hot spot.
+    if (session.shape.ImageHotSpot() != HotSpot{}) {
+        DrawHotSpotMark(display, session.shape.ImageHotSpot());
+    }
+}
+
+void RedrawGrid(EditorSession& session) {
+    session.mouse.MouseHide();
+    session.display.FillBox(0, 0, 318, 318, 0);
+    DrawGrid(session);
+    session.mouse.MouseShow();
+}
+
+void DrawHotSpotMark(Display& display, HotSpot hotSpot) {
+    const int middleX = kCellPitch * hotSpot.x + 9;
+    const int middleY = kCellPitch * hotSpot.y + 9;
+    display.DrawLine(middleX - 3, middleY, middleX + 3, middleY, kFrameColour);
+    display.DrawLine(middleX, middleY - 3, middleX, middleY + 3, kFrameColour);
+}
 
 void DrawSwatch(Display& display, int x, int y, int colour) {
     display.FillBox(x, y, x + 20, y + 20, colour);

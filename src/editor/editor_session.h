@@ -8,6 +8,7 @@
 
 #include "files/dialog_context.h"
 #include "model/pointer_shape.h"
+#include "model/undo_history.h"
 #include "platform/display.h"
 #include "platform/mouse_layer.h"
 
@@ -38,9 +39,14 @@ struct EditorSession {
     std::vector<std::string> fileList = {"", ""};
     // Where pointer files are saved and listed: the directory the user started in.
     std::filesystem::path directory = ".";
+    // Undo and redo of the image; each pass that does not paint records a step.
+    UndoHistory history;
 
     // The part of the session the file dialogs may see and change.
-    DialogContext Dialogs() { return {display, mouse, shape.maskRows, directory, fileList}; }
+    DialogContext Dialogs() {
+        return {display,        mouse,     shape.maskRows, shape.hotSpotX,
+                shape.hotSpotY, directory, fileList};
+    }
 };
 
 }  // namespace glyph

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/editor_screen.h"
+#include "editor/extra_commands.h"
 #include "editor/painting.h"
 #include "files/load_dialog.h"
 #include "files/save_dialog.h"
@@ -61,6 +62,7 @@ void RunOnePass(EditorSession& session) {
     loop.cellColX = static_cast<int16_t>(loop.pointerX / 20 + 1);
     loop.cellRowY = static_cast<int16_t>(loop.pointerY / 20 + 1);
     ShowCellReadout(session);
+    NoteUndoStep(session);
 
     if (loop.keyText == "R") {
         session.shape.RestoreDefaultPointer(session.mouse);
@@ -81,6 +83,8 @@ void RunOnePass(EditorSession& session) {
     } else if (loop.keyText == "C") {
         session.shape.ClearShape();
         DrawEditorScreen(session);
+    } else if (IsExtraCommand(loop.keyText)) {
+        RunExtraCommand(session);
     } else if (loop.buttonState == 2) {
         session.shape.ApplyPointerShape(session.mouse);
     } else if (loop.buttonState != 0) {

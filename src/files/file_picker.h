@@ -1,7 +1,7 @@
 // Choosing one name from a list with the arrow keys, 17 rows at a time.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,8 +11,11 @@ namespace glyph {
 
 inline constexpr int kPickerRows = 17;
 
-// Returns the chosen index (1 to count) on Enter, 0 on Esc. Enter on an empty list
-// does nothing.
-int16_t PickFile(Display& display, const std::vector<std::string>& list, const int16_t& count);
+// shown holds the names as the picker draws them, index 0 unused, so the list has
+// shown.size() - 1 entries. Returns the chosen index (1 to that count) on Enter, 0 on
+// Esc. Enter on an empty list does nothing. Up and Down move by one entry; Page Up and
+// Page Down by a window, Home and End to the first and the last entry, so that every
+// entry of a large directory is in reach.
+size_t PickFile(Display& display, const std::vector<std::string>& shown);
 
 }  // namespace glyph

@@ -1,9 +1,11 @@
 // The item rules: blanks skipped before an item; a quoted item runs to its closing
-// quote; any other item runs to a comma or a carriage return; a lone line feed does
-// not end an item.
+// quote; any other item runs to a comma or a line end. A line ends with a carriage
+// return and the line feed behind it, or with a line feed alone as text files on
+// this system do (and a carriage return right behind that line feed).
 #include "files/item_reader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace glyph {
@@ -18,6 +20,23 @@ size_t MemoryByteSource::Read(uint8_t* into, size_t capacity) {
     std::memcpy(into, bytes_.data() + at_, count);
     at_ += count;
     return count;
+}
+
+size_t SizeLimitedSource::Read(uint8_t* into, size_t capacity) {
+    if (tooLarge_) {
+        return 0;
+    }
+    const size_t got = inner_.Read(into, capacity);
+    total_ += got;
+    if (total_ > limit_) {
+        tooLarge_ = true;
+        return 0;
+    }
+    return got;
+}
+
+int SizeLimitedSource::ReadErrno() const {
+    return tooLarge_ ? EFBIG : inner_.ReadErrno();
 }
 
 bool ItemReader::Refill() {
@@ -37,6 +56,20 @@ bool ItemReader::Refill() {
         return false;
     }
     return true;
+}
+
+void ItemReader::TakeLineEnd() {
+    const int first = Peek();
+    if (first != '\r' && first != '\n') {
+        return;
+    }
+    Take();
+    // CR LF is one line end; so is LF CR, which a lone line feed would otherwise
+    // turn into an empty line.
+    const int partner = first == '\r' ? '\n' : '\r';
+    if (Peek() == partner) {
+        Take();
+    }
 }
 
 bool ItemReader::AtEndOfData() {
@@ -116,11 +149,8 @@ ItemRead ItemReader::ReadItem(ItemSummary& item) {
             }
             if (Peek() == ',') {
                 Take();
-            } else if (Peek() == '\r') {
-                Take();
-                if (Peek() == '\n') {
-                    Take();
-                }
+            } else {
+                TakeLineEnd();
             }
         }
         return source_.ReadErrno() != 0 ? ItemRead::ReadError : ItemRead::Item;
@@ -141,23 +171,13 @@ ItemRead ItemReader::ReadItem(ItemSummary& item) {
             builder.AddRun(buffer_.data() + start, at_ - start);
             continue;
         }
+        if (c == '\r' || c == '\n') {
+            TakeLineEnd();
+            break;
+        }
         Take();
         if (c == ',') {
             break;
-        }
-        if (c == '\r') {
-            if (Peek() == '\n') {
-                Take();
-            }
-            break;
-        }
-        if (c == '\n') {
-            // A line feed not behind a carriage return is dropped, and so is a
-            // carriage return right behind it.
-            if (Peek() == '\r') {
-                Take();
-            }
-            continue;
         }
         if (c == '\0') {
             continue;

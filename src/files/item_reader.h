@@ -27,6 +27,23 @@ class MemoryByteSource final : public ByteSource {
     size_t at_ = 0;
 };
 
+// Passes another source's bytes on until more than limit of them have arrived; then
+// it ends the data as a failed read would (EFBIG), so a file that keeps growing is
+// never read without end.
+class SizeLimitedSource final : public ByteSource {
+  public:
+    SizeLimitedSource(ByteSource& inner, uint64_t limit) : inner_(inner), limit_(limit) {}
+    size_t Read(uint8_t* into, size_t capacity) override;
+    int ReadErrno() const override;
+    bool TooLarge() const { return tooLarge_; }
+
+  private:
+    ByteSource& inner_;
+    uint64_t limit_;
+    uint64_t total_ = 0;
+    bool tooLarge_ = false;
+};
+
 // What the load keeps of an item, so that memory does not grow with the item: its
 // first characters and its length after the trims.
 struct ItemSummary {
@@ -62,6 +79,8 @@ class ItemReader {
         return c;
     }
     bool Refill();
+    // Takes one line end, if one is next: CR, LF, CR LF or LF CR.
+    void TakeLineEnd();
 
     ByteSource& source_;
     std::vector<uint8_t> buffer_ = std::vector<uint8_t>(65536);

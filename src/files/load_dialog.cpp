@@ -1,9 +1,10 @@
-// The load dialog: panel, two-pass listing, picker, validated load, and the other
+// The load dialog: panel, sorted listing, picker, validated load, and the other
 // pointer formats for a file the binary check refuses.
 #include "files/load_dialog.h"
 
 #include "files/dialog_panel.h"
 #include "files/directory_reader.h"
+#include "files/file_names.h"
 #include "files/file_picker.h"
 #include "files/import/imported_load.h"
 #include "files/validated_load.h"
@@ -32,28 +33,21 @@ void DrawLoadPanel(Display& display) {
     PrintPanelLines(display, 35, kLines);
 }
 
-// Two passes, as the directory search gives entries one at a time: count, then
-// collect. The collecting pass stops at the end marker too, so a file deleted between
-// the passes cannot leave a stale name in the list.
-int16_t ListDirectory(DialogContext& context) {
+// One pass collects every name the search delivers, however many, into the list
+// (index 0 unused); the list is then sorted, as the search's order is arbitrary here.
+void ListDirectory(DialogContext& context) {
     DirectoryReader reader(context.directory);
     DirRecord record;
-    int16_t count = 0;
+    std::vector<std::string> names;
     reader.ReadDirectory(0, "*.*", 7, record);
-    while (record.Attribute() != kEndOfEntries && count < INT16_MAX) {
-        ++count;
+    while (record.Attribute() != kEndOfEntries) {
+        names.push_back(record.fullName);
         reader.ReadDirectory(-1, "", 0, record);
     }
-    context.fileList.assign(static_cast<size_t>(count) + 1, std::string());
-    reader.ReadDirectory(0, "*.*", 7, record);
-    int16_t collected = 0;
-    for (int16_t i = 1; i <= count && record.Attribute() != kEndOfEntries; ++i) {
-        context.fileList[static_cast<size_t>(i)] = record.fullName;
-        collected = i;
-        reader.ReadDirectory(-1, "", 0, record);
-    }
-    context.fileList.resize(static_cast<size_t>(collected) + 1);
-    return collected;
+    SortNamesIgnoringCase(names);
+    context.fileList.assign(1, std::string());
+    context.fileList.insert(context.fileList.end(), std::make_move_iterator(names.begin()),
+                            std::make_move_iterator(names.end()));
 }
 
 // Rows 21-23 of the help side are blank.
@@ -61,9 +55,13 @@ constexpr ErrorPlace kMessagePlace{21, 35, true, 251, 495};
 
 // A file the binary check refused may be one of the other pointer formats; one that
 // only glyphconv can take in is refused with the reason and the way to bring it in.
-void LoadOtherFormat(Display& display, const std::filesystem::path& path, MaskRows& rows) {
-    const ImportedLoad load = LoadImportedPointer(path, rows);
-    if (load.outcome == ImportOutcome::NotAPointer) {
+void LoadOtherFormat(DialogContext& context, const std::filesystem::path& path) {
+    Display& display = context.display;
+    const ImportedLoad load = LoadImportedPointer(path, context.maskRows);
+    if (load.outcome == ImportOutcome::Loaded) {
+        context.hotSpotX = static_cast<int16_t>(load.hotSpotX);
+        context.hotSpotY = static_cast<int16_t>(load.hotSpotY);
+    } else if (load.outcome == ImportOutcome::NotAPointer) {
         display.Beep();
     } else if (load.outcome == ImportOutcome::NeedsGlyphconv) {
         const int colour = display.TextColor();
@@ -79,14 +77,17 @@ void LoadDialog(DialogContext& context) {
     Display& display = context.display;
     context.mouse.MouseHide();
     DrawLoadPanel(display);
-    const int16_t count = ListDirectory(context);
-    const int16_t chosen = PickFile(display, context.fileList, count);
+    ListDirectory(context);
+    // The picker shows names as the screen can; the load opens the real name.
+    const size_t chosen = PickFile(display, PickerNames(context.fileList));
     if (chosen != 0) {
-        const std::filesystem::path path =
-            context.directory / context.fileList[static_cast<size_t>(chosen)];
+        const std::filesystem::path path = context.directory / context.fileList[chosen];
         const LoadResult result = LoadBinaryPointerFile(path, context.maskRows);
-        if (result.outcome == LoadOutcome::Rejected) {
-            LoadOtherFormat(display, path, context.maskRows);
+        if (result.outcome == LoadOutcome::Loaded) {
+            context.hotSpotX = result.hotSpot.x;
+            context.hotSpotY = result.hotSpot.y;
+        } else if (result.outcome == LoadOutcome::Rejected) {
+            LoadOtherFormat(context, path);
         } else if (result.outcome == LoadOutcome::Failed) {
             const int colour = display.TextColor();
             ShowFileError(display, result.error, kMessagePlace);

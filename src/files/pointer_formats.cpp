@@ -1,6 +1,9 @@
 // File contents for each format. Every line ends with CR LF; nothing follows the last.
 #include "files/pointer_formats.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "model/row_encoding.h"
 
 namespace glyph {
@@ -8,13 +11,56 @@ namespace glyph {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kHotSpotWord = "HOTSPOT ";
+
+// One decimal value 0-15 without sign or leading zero, up to the next blank or the end.
+std::optional<int16_t> HotSpotValue(std::string_view& text) {
+    const size_t end = std::min(text.find(' '), text.size());
+    const std::string_view digits = text.substr(0, end);
+    if (digits.empty() || digits.size() > 2 || (digits.size() == 2 && digits[0] == '0') ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    int value = 0;
+    const auto [at, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || at != digits.data() + digits.size() || value > kHotSpotLimit) {
+        return std::nullopt;
+    }
+    text.remove_prefix(end);
+    return static_cast<int16_t>(value);
+}
 
 }  // namespace
 
-std::string BinaryFormat(const MaskRows& rows) {
+std::string HotSpotLine(HotSpot hotSpot) {
+    return std::string(kHotSpotWord) + std::to_string(hotSpot.x) + " " + std::to_string(hotSpot.y);
+}
+
+std::optional<HotSpot> ParseHotSpotLine(std::string_view line) {
+    if (!line.starts_with(kHotSpotWord)) {
+        return std::nullopt;
+    }
+    line.remove_prefix(kHotSpotWord.size());
+    const std::optional<int16_t> x = HotSpotValue(line);
+    if (!x || !line.starts_with(' ')) {
+        return std::nullopt;
+    }
+    line.remove_prefix(1);
+    const std::optional<int16_t> y = HotSpotValue(line);
+    if (!y || !line.empty()) {
+        return std::nullopt;
+    }
+    return HotSpot{*x, *y};
+}
+
+std::string BinaryFormat(const MaskRows& rows, HotSpot hotSpot) {
     std::string file;
     for (int i = 1; i <= kMaskRowCount; ++i) {
         file += rows.Row(i);
+        file += kLineEnd;
+    }
+    if (hotSpot != HotSpot{}) {
+        file += HotSpotLine(hotSpot);
         file += kLineEnd;
     }
     return file;
@@ -29,7 +75,7 @@ std::string HexadecimalFormat(MaskRows& rows) {
     return file;
 }
 
-std::string BasicDataFormat(MaskRows& rows) {
+std::string BasicDataFormat(MaskRows& rows, HotSpot hotSpot) {
     std::string file;
     for (std::string_view line : {"REM  Refer to the Glyphmonger documentation file for",
                                   "REM  information on how to use this basic data file ",
@@ -42,17 +88,21 @@ std::string BasicDataFormat(MaskRows& rows) {
         file += "DATA " + hex + " : REM " + rows.Row(i);
         file += kLineEnd;
     }
+    if (hotSpot != HotSpot{}) {
+        file += std::string(kBasicHotSpotPrefix) + HotSpotLine(hotSpot);
+        file += kLineEnd;
+    }
     return file;
 }
 
-std::string FormatFile(PointerFormat format, MaskRows& rows) {
+std::string FormatFile(PointerFormat format, MaskRows& rows, HotSpot hotSpot) {
     switch (format) {
         case PointerFormat::Binary:
-            return BinaryFormat(rows);
+            return BinaryFormat(rows, hotSpot);
         case PointerFormat::Hexadecimal:
             return HexadecimalFormat(rows);
         case PointerFormat::BasicData:
-            return BasicDataFormat(rows);
+            return BasicDataFormat(rows, hotSpot);
     }
     return {};
 }

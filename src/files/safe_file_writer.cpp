@@ -1,16 +1,14 @@
-// Temporary file, fsync, rename. A name that is not a regular file, or an existing
-// file that is read-only (its owner-write bit off, as DOS's read-only attribute, even
-// for root), is refused, so nothing can hang on a device or FIFO.
+// Choosing between the rename and the protected in-place write, and the rename itself.
 #include "files/safe_file_writer.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
 
-#include "files/file_errors.h"
+#include "files/in_place_write.h"
 
 namespace glyph {
 
@@ -65,22 +63,105 @@ mode_t NewFileMode() {
     return static_cast<mode_t>(0666 & ~mask);
 }
 
-FileError WriteInPlace(const fs::path& target, std::string_view contents) {
-    const int fd = open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
+// A rename replaces the inode: other links keep the old bytes, and an ACL or any
+// other extended attribute would be lost. A file system without extended attributes
+// has none to lose.
+bool RenameKeepsTheFile(const fs::path& target, const struct stat& existing) {
+    if (existing.st_nlink != 1) {
+        return false;
+    }
+    const ssize_t listed = listxattr(target.c_str(), nullptr, 0);
+    return listed == 0 || (listed < 0 && (errno == ENOTSUP || errno == ENOSYS));
+}
+
+// The temporary file's name is short and fixed apart from its random part, so that
+// every name the file system takes can be saved.
+enum class RenameOutcome { Done, UseInPlace };
+
+struct RenameResult {
+    RenameOutcome outcome;
+    FileError error;
+};
+
+RenameResult WriteByRename(const fs::path& directory, const fs::path& target,
+                           const struct stat* existing, std::string_view contents) {
+    std::string temporary = (directory / ".glyphmonger-XXXXXX").string();
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        return FileErrorFromErrno(errno, FileAction::Create);
+        const int createErrno = errno;
+        if (existing != nullptr && (createErrno == EACCES || createErrno == EPERM)) {
+            // The directory takes no new file, but the file itself may be written.
+            return {RenameOutcome::UseInPlace, FileError::None};
+        }
+        return {RenameOutcome::Done, FileErrorFromErrno(createErrno, FileAction::Create)};
+    }
+    auto giveUp = [&](RenameOutcome outcome, FileError error) {
+        close(fd);
+        unlink(temporary.c_str());
+        return RenameResult{outcome, error};
+    };
+    if (existing != nullptr) {
+        struct stat made {};
+        if (fstat(fd, &made) != 0) {
+            return giveUp(RenameOutcome::UseInPlace, FileError::None);
+        }
+        // The renamed file must keep the old one's owner and group; where we may not
+        // give it them, the old inode is written instead.
+        if ((made.st_uid != existing->st_uid || made.st_gid != existing->st_gid) &&
+            fchown(fd, existing->st_uid, existing->st_gid) != 0) {
+            return giveUp(RenameOutcome::UseInPlace, FileError::None);
+        }
     }
     FileError error = WriteAll(fd, contents);
-    if (error == FileError::None && fsync(fd) != 0 && errno != EINVAL) {
+    if (error == FileError::None) {
+        const mode_t mode = existing != nullptr ? (existing->st_mode & 07777) : NewFileMode();
+        if (fchmod(fd, mode) != 0) {
+            error = FileErrorFromErrno(errno, FileAction::Write);
+        }
+    }
+    if (error == FileError::None && fsync(fd) != 0) {
         error = FileErrorFromErrno(errno, FileAction::Write);
     }
-    if (close(fd) != 0 && error == FileError::None) {
-        error = FileErrorFromErrno(errno, FileAction::Write);
+    if (error != FileError::None) {
+        return giveUp(RenameOutcome::Done, error);
     }
-    return error;
+    if (close(fd) != 0) {
+        unlink(temporary.c_str());
+        return {RenameOutcome::Done, FileErrorFromErrno(errno, FileAction::Write)};
+    }
+    if (rename(temporary.c_str(), target.c_str()) != 0) {
+        const int renameErrno = errno;
+        unlink(temporary.c_str());
+        // A sticky directory refuses to replace another's file by rename, where the
+        // file itself may still be written.
+        if (existing != nullptr && (renameErrno == EPERM || renameErrno == EACCES)) {
+            return {RenameOutcome::UseInPlace, FileError::None};
+        }
+        return {RenameOutcome::Done, FileErrorFromErrno(renameErrno, FileAction::Create)};
+    }
+    // The rename itself reaches the disk only with the directory.
+    const int directoryFd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directoryFd >= 0) {
+        fsync(directoryFd);
+        close(directoryFd);
+    }
+    return {RenameOutcome::Done, FileError::None};
 }
 
 }  // namespace
+
+FileError CheckWritable(const fs::path& path, const struct stat& info) {
+    if (!S_ISREG(info.st_mode)) {
+        return FileError::PathFileAccessError;
+    }
+    if (geteuid() == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return FileError::PathFileAccessError;
+    }
+    if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        return errno == EROFS ? FileError::PermissionDenied : FileError::PathFileAccessError;
+    }
+    return FileError::None;
+}
 
 FileError WriteFileSafely(const fs::path& path, std::string_view contents) {
     fs::path target;
@@ -95,9 +176,12 @@ FileError WriteFileSafely(const fs::path& path, std::string_view contents) {
         return FileErrorFromErrno(errno, FileAction::Create);
     }
     if (exists) {
-        if (!S_ISREG(existing.st_mode) || (existing.st_mode & S_IWUSR) == 0 ||
-            access(target.c_str(), W_OK) != 0) {
-            return FileError::PathFileAccessError;
+        error = CheckWritable(target, existing);
+        if (error != FileError::None) {
+            return error;
+        }
+        if (!RenameKeepsTheFile(target, existing)) {
+            return WriteInPlaceProtected(target, contents);
         }
     }
 
@@ -105,51 +189,12 @@ FileError WriteFileSafely(const fs::path& path, std::string_view contents) {
     if (directory.empty()) {
         directory = ".";
     }
-    std::string temporary = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        const int createErrno = errno;
-        if (exists && (createErrno == EACCES || createErrno == EPERM || createErrno == EROFS)) {
-            // The directory takes no new file, but the file itself may be written.
-            return createErrno == EROFS ? FileError::PermissionDenied : WriteInPlace(target, contents);
-        }
-        return FileErrorFromErrno(createErrno, FileAction::Create);
+    const RenameResult result =
+        WriteByRename(directory, target, exists ? &existing : nullptr, contents);
+    if (result.outcome == RenameOutcome::UseInPlace) {
+        return WriteInPlaceProtected(target, contents);
     }
-
-    error = WriteAll(fd, contents);
-    if (error == FileError::None) {
-        const mode_t mode = exists ? (existing.st_mode & 07777) : NewFileMode();
-        if (fchmod(fd, mode) != 0) {
-            error = FileErrorFromErrno(errno, FileAction::Write);
-        }
-        if (exists && (existing.st_uid != geteuid() || existing.st_gid != getegid())) {
-            // Keep the replaced file's owner where we may; when we may not, the file
-            // becomes ours, as any editor's save would make it.
-            if (fchown(fd, existing.st_uid, existing.st_gid) != 0) {
-                errno = 0;
-            }
-        }
-    }
-    if (error == FileError::None && fsync(fd) != 0) {
-        error = FileErrorFromErrno(errno, FileAction::Write);
-    }
-    if (close(fd) != 0 && error == FileError::None) {
-        error = FileErrorFromErrno(errno, FileAction::Write);
-    }
-    if (error == FileError::None && rename(temporary.c_str(), target.c_str()) != 0) {
-        error = FileErrorFromErrno(errno, FileAction::Create);
-    }
-    if (error != FileError::None) {
-        unlink(temporary.c_str());
-        return error;
-    }
-    // The rename itself reaches the disk only with the directory.
-    const int directoryFd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directoryFd >= 0) {
-        fsync(directoryFd);
-        close(directoryFd);
-    }
-    return FileError::None;
+    return result.error;
 }
 
 }  // namespace glyph

@@ -1,6 +1,8 @@
 // Saving a file so that a failure never destroys what was there before.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string_view>
 
@@ -8,10 +10,19 @@
 
 namespace glyph {
 
-// Writes contents to path through a new temporary file in the same directory, flushed
-// and renamed over the name; through a symbolic link the link's target is replaced.
-// A replaced file keeps its permission bits. Returns FileError::None or the error; on an
-// error any existing file is as it was and no temporary file is left.
+// Writes contents to path; through a symbolic link the link's target is written and
+// the link stays. A new name, or a file that renaming would leave the same file (one
+// link, the saver's owner and group, no extended attribute or ACL), gets a temporary
+// file beside it, flushed and renamed over the name. Any other existing file, or one
+// in a directory that takes no new file, is written in place through
+// WriteInPlaceProtected. Names that are not regular files, and files the user may not
+// write, are refused. Returns FileError::None or the error; on an error the old file
+// holds its old bytes and no temporary file is left.
 FileError WriteFileSafely(const std::filesystem::path& path, std::string_view contents);
+
+// Whether an existing file may be written: by what the user may really do, and for
+// root, whose access ignores the mode, only when some write bit is set, as a file with
+// DOS's read-only attribute was refused to everyone.
+FileError CheckWritable(const std::filesystem::path& path, const struct stat& info);
 
 }  // namespace glyph

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "files/dialog_panel.h"
+#include "files/file_names.h"
 #include "files/pointer_formats.h"
 #include "files/safe_file_writer.h"
 #include "platform/key_codes.h"
@@ -78,8 +79,10 @@ void SaveDialog(DialogContext& context) {
     }
 
     const auto format = static_cast<PointerFormat>(choice - '0');
-    const std::string contents = FormatFile(format, context.maskRows);
-    const FileError error = WriteFileSafely(context.directory / name, contents);
+    const std::string contents =
+        FormatFile(format, context.maskRows, HotSpot{context.hotSpotX, context.hotSpotY});
+    // The line entry holds code page 437; names on this system are UTF-8.
+    const FileError error = WriteFileSafely(context.directory / Cp437ToUtf8(name), contents);
     if (error != FileError::None) {
         // Row 12 of the name screen is blank, between the typed name and the help.
         ShowFileError(display, error, {12, 15, false, 105, 495});

@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "files/file_errors.h"
+#include "files/pointer_formats.h"
 
 namespace glyph {
 
@@ -44,17 +45,27 @@ LoadResult LoadBinaryPointer(ByteSource& source, MaskRows& rows) {
     std::array<std::string, kMaskRowCount> accepted;
     int taken = 0;
     bool reject = false;
+    bool pastRows = false;
+    HotSpot hotSpot;
     ItemSummary item;
     while (!reader.AtEndOfData() && !reject) {
         const ItemRead read = reader.ReadItem(item);
         if (read == ItemRead::PastEndOfData) {
-            return {LoadOutcome::Failed, FileError::InputPastEndOfFile, 0};
+            return {LoadOutcome::Failed, FileError::InputPastEndOfFile, 0, {}};
         }
         if (read == ItemRead::ReadError) {
-            return {LoadOutcome::Failed, FileErrorFromErrno(source.ReadErrno(), FileAction::Write),
-                    0};
+            return {LoadOutcome::Failed,
+                    FileErrorFromErrno(source.ReadErrno(), FileAction::Write),
+                    0,
+                    {}};
         }
         if (taken == kMaskRowCount) {
+            // Only the item right behind the rows can be the hot-spot line; any other
+            // text there is ignored as it always was.
+            if (!pastRows && item.length <= ItemSummary::kPrefixLength) {
+                hotSpot = ParseHotSpotLine(item.prefix).value_or(HotSpot{});
+            }
+            pastRows = true;
             continue;
         }
         accepted[static_cast<size_t>(taken++)] = item.prefix;
@@ -69,33 +80,43 @@ LoadResult LoadBinaryPointer(ByteSource& source, MaskRows& rows) {
         }
     }
     if (source.ReadErrno() != 0) {
-        return {LoadOutcome::Failed, FileErrorFromErrno(source.ReadErrno(), FileAction::Write), 0};
+        return {
+            LoadOutcome::Failed, FileErrorFromErrno(source.ReadErrno(), FileAction::Write), 0, {}};
     }
     if (reject) {
-        return {LoadOutcome::Rejected, FileError::None, 0};
+        return {LoadOutcome::Rejected, FileError::None, 0, {}};
     }
     for (int k = 1; k <= taken; ++k) {
         rows.Store(k, accepted[static_cast<size_t>(k - 1)]);
     }
-    return {LoadOutcome::Loaded, FileError::None, taken};
+    return {LoadOutcome::Loaded, FileError::None, taken, hotSpot};
 }
 
-LoadResult LoadBinaryPointerFile(const std::filesystem::path& path, MaskRows& rows) {
+LoadResult LoadBinaryPointerFile(const std::filesystem::path& path, MaskRows& rows,
+                                 uint64_t limit) {
     // O_NONBLOCK keeps the open itself from waiting on a FIFO; the check below then
     // refuses it.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return {LoadOutcome::Failed, FileErrorFromErrno(errno, FileAction::OpenForReading), 0};
+        return {LoadOutcome::Failed, FileErrorFromErrno(errno, FileAction::OpenForReading), 0, {}};
     }
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        return {LoadOutcome::Failed, FileError::PathFileAccessError, 0};
+        return {LoadOutcome::Failed, FileError::PathFileAccessError, 0, {}};
+    }
+    if (static_cast<uint64_t>(info.st_size) > limit) {
+        close(fd);
+        return {LoadOutcome::Failed, FileError::FileTooLarge, 0, {}};
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    FileByteSource source(fd);
+    FileByteSource file(fd);
+    SizeLimitedSource source(file, limit);
     LoadResult result = LoadBinaryPointer(source, rows);
     close(fd);
+    if (source.TooLarge()) {
+        return {LoadOutcome::Failed, FileError::FileTooLarge, 0, {}};
+    }
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include "files/import/pointer_glyph.h"
 #include "files/import/pointer_readers.h"
 #include "glyphconv/output_files.h"
+#include "model/pointer_shape.h"
 
 namespace glyph {
 
@@ -27,6 +28,10 @@ struct WriterRow {
     FileFormat format;
     WriteFunction write;
 };
+
+// The hot spot the editor's binary and Basic Data files can hold: a pixel of the
+// image. Any other is left out, and the file keeps 1, 1.
+HotSpot EditorHotSpot(const PointerGlyph& glyph);
 
 std::optional<std::vector<OutputFile>> WriteAs(FileFormat format, const WriteRequest& request,
                                                std::string& error);

@@ -211,11 +211,14 @@ std::optional<PointerGlyph> ReadPointer(Options& options, std::istream& in, std:
 std::optional<PointerGlyph> ForTarget(const PointerGlyph& glyph, FileFormat to,
                                       const Options& options, std::ostream& err) {
     if (!LacksInverted(to)) {
-        if ((to == FileFormat::Binary || to == FileFormat::Hexadecimal ||
-             to == FileFormat::BasicData) &&
-            (glyph.hotSpotX != 1 || glyph.hotSpotY != 1)) {
+        const bool moved = glyph.hotSpotX != 1 || glyph.hotSpotY != 1;
+        if (to == FileFormat::Hexadecimal && moved) {
             err << "glyphconv: warning: " << FormatName(to)
                 << " files hold no hot spot; programs that use them take 1, 1\n";
+        } else if ((to == FileFormat::Binary || to == FileFormat::BasicData) && moved &&
+                   EditorHotSpot(glyph) == HotSpot{}) {
+            err << "glyphconv: warning: the hot spot " << glyph.hotSpotX << ", " << glyph.hotSpotY
+                << " is outside the image; the file keeps 1, 1\n";
         }
         return glyph;
     }

@@ -21,7 +21,7 @@ Files One(const WriteRequest& request, std::string bytes) {
 }
 
 Files WriteBinary(const WriteRequest& request, std::string&) {
-    return One(request, BinaryFormat(request.glyph.maskRows));
+    return One(request, BinaryFormat(request.glyph.maskRows, EditorHotSpot(request.glyph)));
 }
 
 // The editor's encoders take the rows it edits; these get a copy.
@@ -32,7 +32,7 @@ Files WriteHexadecimal(const WriteRequest& request, std::string&) {
 
 Files WriteBasicData(const WriteRequest& request, std::string&) {
     MaskRows rows = request.glyph.maskRows;
-    return One(request, BasicDataFormat(rows));
+    return One(request, BasicDataFormat(rows, EditorHotSpot(request.glyph)));
 }
 
 Files WriteCursor(const WriteRequest& request, std::string&) {
@@ -82,6 +82,14 @@ const WriterRow kWriters[] = {
 };
 
 }  // namespace
+
+HotSpot EditorHotSpot(const PointerGlyph& glyph) {
+    if (glyph.hotSpotX < 0 || glyph.hotSpotX > kHotSpotLimit || glyph.hotSpotY < 0 ||
+        glyph.hotSpotY > kHotSpotLimit) {
+        return {};
+    }
+    return {static_cast<int16_t>(glyph.hotSpotX), static_cast<int16_t>(glyph.hotSpotY)};
+}
 
 std::optional<std::vector<OutputFile>> WriteAs(FileFormat format, const WriteRequest& request,
                                                std::string& error) {

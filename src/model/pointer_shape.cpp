@@ -16,7 +16,7 @@ void PointerShape::ApplyPointerShape(PointerShapeTarget& target) {
     for (int i = 1; i <= kMaskRowCount; ++i) {
         pointerWords[static_cast<size_t>(i - 1)] = RowWord(EncodeMaskRow(maskRows, i));
     }
-    target.InstallPointerShape(kHotSpotX, kHotSpotY, pointerWords);
+    target.InstallPointerShape(hotSpotX, hotSpotY, pointerWords);
 }
 
 void PointerShape::RestoreDefaultPointer(PointerShapeTarget& target) {
@@ -32,6 +32,7 @@ void PointerShape::ClearShape() {
         maskRows.Store(r, "1111111111111111");
         maskRows.Store(r + kPixelRows, "0000000000000000");
     }
+    SetHotSpot(HotSpot{});
 }
 
 }  // namespace glyph

@@ -7,7 +7,7 @@
 namespace glyph {
 
 std::string_view ErrorMessage(ErrorNumber error) {
-    static constexpr std::array<std::pair<ErrorNumber, std::string_view>, 14> kMessages = {{
+    static constexpr std::array<std::pair<ErrorNumber, std::string_view>, 15> kMessages = {{
         {ErrorNumber::IllegalFunctionCall, "Illegal function call"},
         {ErrorNumber::OutOfMemory, "Out of memory"},
         {ErrorNumber::FileNotFound, "File not found"},
@@ -22,6 +22,7 @@ std::string_view ErrorMessage(ErrorNumber error) {
         {ErrorNumber::DiskMediaError, "Disk-media error"},
         {ErrorNumber::PathFileAccessError, "Path/File access error"},
         {ErrorNumber::PathNotFound, "Path not found"},
+        {ErrorNumber::FileTooLarge, "File too large"},
     }};
     for (const auto& [number, message] : kMessages) {
         if (number == error) {

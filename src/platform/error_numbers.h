@@ -24,6 +24,9 @@ enum class ErrorNumber : int {
     DiskMediaError = 72,
     PathFileAccessError = 75,
     PathNotFound = 76,
+    // Past the BASIC numbers: a file far larger than any pointer file, refused
+    // rather than read.
+    FileTooLarge = 77,
 };
 
 // "Unprintable error" for a number the table does not hold.

@@ -12,10 +12,15 @@ inline constexpr char kBackspace = 8;
 inline constexpr char kTab = 9;
 inline constexpr char kEnter = 13;
 inline constexpr char kEscape = 27;
+// Ctrl+letter gives the letter's place in the alphabet.
+inline constexpr char kCtrlY = 25;
+inline constexpr char kCtrlZ = 26;
 
 // As key values, for comparing with what the keyboard delivers.
 inline constexpr std::string_view kEnterKey = "\r";
 inline constexpr std::string_view kEscapeKey = "\x1b";
+inline constexpr std::string_view kCtrlYKey = "\x19";
+inline constexpr std::string_view kCtrlZKey = "\x1a";
 
 // The scan codes of the extended keys the program knows.
 enum class ScanCode : unsigned char {

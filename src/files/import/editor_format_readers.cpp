@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "files/item_reader.h"
+#include "files/pointer_formats.h"
 #include "files/validated_load.h"
 #include "model/row_encoding.h"
 
@@ -96,7 +97,9 @@ ReadResult ReadBinaryPointer(std::string_view bytes, const std::string& name) {
         }
         return ReadFailure(name + ": not a binary pointer file");
     }
-    ReadResult result{glyph, {}, {}};
+    glyph.hotSpotX = load.hotSpot.x;
+    glyph.hotSpotY = load.hotSpot.y;
+    ReadResult result{glyph, {}, {}, 0, false};
     if (load.rowsLoaded < 32) {
         result.warnings.push_back(name + ": only " + std::to_string(load.rowsLoaded) +
                                   " of 32 rows; the others are taken as UNCHANGED");
@@ -122,7 +125,16 @@ ReadResult ReadHexadecimalPointer(std::string_view bytes, const std::string& nam
 }
 
 ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name) {
-    const std::vector<std::string_view> lines = SplitLines(bytes, 36);
+    std::vector<std::string_view> lines = SplitLines(bytes, 37);
+    std::optional<HotSpot> hotSpot;
+    if (lines.size() == 37 && lines[36].starts_with(kBasicHotSpotPrefix)) {
+        hotSpot = ParseHotSpotLine(lines[36].substr(kBasicHotSpotPrefix.size()));
+        if (!hotSpot) {
+            return ReadFailure(name + ":37: expected \"REM HOTSPOT x y\" with each 0-15, found " +
+                               Quoted(lines[36]));
+        }
+        lines.pop_back();
+    }
     if (lines.size() != 36) {
         return ReadFailure(name + ": expected 36 lines (4 header lines and 32 DATA lines), found " +
                            CountText(lines, 36));
@@ -160,6 +172,10 @@ ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name)
                                " does not match its REM row " + std::string(row));
         }
         glyph.maskRows.Store(static_cast<int>(i) - 3, row);
+    }
+    if (hotSpot) {
+        glyph.hotSpotX = hotSpot->x;
+        glyph.hotSpotY = hotSpot->y;
     }
     return {glyph, {}, {}, 0, false};
 }

@@ -26,7 +26,7 @@ ImportedLoad LoadImportedPointer(const std::filesystem::path& path, MaskRows& ro
         ReadPointerBytes(*bytes, path.string(), path.string(), format, {}, std::nullopt);
     if (read.glyph && read.approximated == 0) {
         rows = read.glyph->maskRows;
-        return {ImportOutcome::Loaded, {}};
+        return {ImportOutcome::Loaded, {}, read.glyph->hotSpotX, read.glyph->hotSpotY};
     }
     if (read.glyph) {
         return {ImportOutcome::NeedsGlyphconv,

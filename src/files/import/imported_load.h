@@ -18,6 +18,8 @@ enum class ImportOutcome {
 struct ImportedLoad {
     ImportOutcome outcome = ImportOutcome::NotAPointer;
     std::string reason;  // for NeedsGlyphconv: a line of at most 26 characters
+    int hotSpotX = 1;    // when Loaded: the file's, or 1, 1 for a format without one
+    int hotSpotY = 1;
 };
 
 // Reads path through glyphconv's readers, with its X bitmap mask from beside it; the

@@ -124,6 +124,14 @@ KeyDownTranslation TranslateKeyDown(SDL_Keycode sym, Uint16 modifiers, bool repe
             return result;
         }
         if (ctrl) {
+            // The BIOS gives Ctrl+Shift+Z the code of Ctrl+Z; today's desktops make it
+            // redo, so it is handed on as Ctrl+Y, the other redo key.
+            const bool shift = (modifiers & KMOD_SHIFT) != 0;
+            if (shift && sym == SDLK_z) {
+                result.keyValue = std::string(keys::kCtrlYKey);
+                result.suppressText = true;
+                return result;
+            }
             result.keyValue = std::string(1, static_cast<char>(letter + 1));
             result.suppressText = true;
             return result;

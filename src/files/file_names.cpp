@@ -1,0 +1,192 @@
+// Code page 437 <-> UTF-8 for names, the case-blind order, and the ~N short names.
+#include "files/file_names.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "platform/font.h"
+
+namespace glyph {
+
+namespace {
+
+constexpr size_t kFieldWidth = 12;
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+// The next character of a UTF-8 text, or 0xFFFD for a byte that begins no
+// well-formed sequence (that byte alone is skipped).
+char32_t NextCharacter(std::string_view text, size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    if (lead < 0x80) {
+        return lead;
+    }
+    size_t extra = 0;
+    char32_t code = 0;
+    char32_t least = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1, code = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2, code = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3, code = lead & 0x07, least = 0x10000;
+    } else {
+        return 0xFFFD;
+    }
+    if (text.size() - at < extra) {
+        return 0xFFFD;
+    }
+    for (size_t i = 0; i < extra; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) {
+            return 0xFFFD;
+        }
+        code = code << 6 | (next & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return 0xFFFD;
+    }
+    at += extra;
+    return code;
+}
+
+// Code point -> code page 437 byte for the characters above ASCII; built once and
+// never changed.
+const std::unordered_map<char32_t, char>& Cp437Bytes() {
+    static const std::unordered_map<char32_t, char> bytes = [] {
+        std::unordered_map<char32_t, char> table;
+        for (size_t c = 255; c >= 1; --c) {
+            table[kCodePage437[c]] = static_cast<char>(c);
+        }
+        return table;
+    }();
+    return bytes;
+}
+
+char FoldCase(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// DOS's short form: the base without blanks and dots, cut so that the mark fits in 8,
+// then the first 3 characters of the extension.
+std::string ShortForm(std::string_view base, std::string_view extension, size_t number) {
+    std::string stem;
+    for (char c : base) {
+        if (c != ' ' && c != '.') {
+            stem.push_back(FoldCase(c));
+        }
+    }
+    const std::string mark = "~" + std::to_string(number);
+    stem.resize(std::min(stem.size(), 8 - std::min<size_t>(mark.size(), 8)));
+    std::string shortName = stem + mark;
+    if (!extension.empty()) {
+        shortName += '.';
+        for (char c : extension.substr(0, 3)) {
+            shortName.push_back(FoldCase(c));
+        }
+    }
+    return shortName;
+}
+
+}  // namespace
+
+std::string Cp437ToUtf8(std::string_view typed) {
+    std::string name;
+    for (char c : typed) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            name.push_back(c);
+        } else {
+            AppendUtf8(name, kCodePage437[byte]);
+        }
+    }
+    return name;
+}
+
+std::string Utf8ToCp437(std::string_view name) {
+    const auto& bytes = Cp437Bytes();
+    std::string shown;
+    size_t at = 0;
+    while (at < name.size()) {
+        const char32_t code = NextCharacter(name, at);
+        if (code < 0x80) {
+            shown.push_back(static_cast<char>(code));
+            continue;
+        }
+        const auto found = bytes.find(code);
+        shown.push_back(found != bytes.end() ? found->second : '?');
+    }
+    return shown;
+}
+
+void SortNamesIgnoringCase(std::vector<std::string>& names) {
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const size_t common = std::min(a.size(), b.size());
+        for (size_t i = 0; i < common; ++i) {
+            const auto x = static_cast<unsigned char>(FoldCase(a[i]));
+            const auto y = static_cast<unsigned char>(FoldCase(b[i]));
+            if (x != y) {
+                return x < y;
+            }
+        }
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+}
+
+std::vector<std::string> PickerNames(const std::vector<std::string>& fullNames) {
+    std::vector<std::string> shown(fullNames.size());
+    std::unordered_map<std::string, size_t> uses;
+    for (size_t i = 1; i < fullNames.size(); ++i) {
+        shown[i] = Utf8ToCp437(fullNames[i]);
+        if (shown[i].size() <= kFieldWidth) {
+            ++uses[shown[i]];
+        }
+    }
+    std::unordered_set<std::string> taken;
+    for (const auto& [name, count] : uses) {
+        if (count == 1) {
+            taken.insert(name);
+        }
+    }
+    // The next number to try for each short stem, so a directory of many similar
+    // long names is numbered in one sweep.
+    std::map<std::string, size_t> nextNumber;
+    for (size_t i = 1; i < fullNames.size(); ++i) {
+        const auto fitting = uses.find(shown[i]);
+        if (fitting != uses.end() && fitting->second == 1) {
+            continue;
+        }
+        const std::string& name = shown[i];
+        const size_t dot = name.rfind('.');
+        const bool hasExtension = dot != std::string::npos && dot > 0;
+        const std::string_view base =
+            hasExtension ? std::string_view(name).substr(0, dot) : std::string_view(name);
+        const std::string_view extension =
+            hasExtension ? std::string_view(name).substr(dot + 1) : std::string_view();
+        size_t& number = nextNumber[ShortForm(base, extension, 0)];
+        std::string candidate;
+        do {
+            candidate = ShortForm(base, extension, ++number);
+        } while (taken.contains(candidate));
+        taken.insert(candidate);
+        shown[i] = std::move(candidate);
+    }
+    return shown;
+}
+
+}  // namespace glyph

@@ -1,0 +1,24 @@
+// Whole-image moves: mirror, flip, quarter turn and one-cell shifts, hot spot included.
+#pragma once
+
+#include "model/pointer_shape.h"
+
+namespace glyph {
+
+enum class ImageTransform {
+    MirrorLeftRight,
+    FlipTopBottom,
+    RotateClockwise,
+    ShiftUp,
+    ShiftDown,
+    ShiftLeft,
+    ShiftRight,
+};
+
+// Moves every pixel of the image (both mask characters together) and the hot spot
+// with it. A shift drops the pixels it moves off the edge and brings UNCHANGED ones
+// in; a hot spot that a shift would move off the image stays on its edge, since the
+// driver can only point with a pixel of the image. The words are not touched.
+void TransformImage(PointerShape& shape, ImageTransform transform);
+
+}  // namespace glyph

@@ -1,0 +1,15 @@
+#!/bin/sh
+# Runs a test binary again as user 65534 when the suite runs as root, as CI does, so
+# that file permissions mean what they mean to everyone else. Skips (77) when not root,
+# where the suite is unprivileged already, or when that user cannot reach the binary.
+binary=$1
+if [ "$(id -u)" != 0 ]; then
+    echo "not root: the suite already runs unprivileged"
+    exit 77
+fi
+as_nobody="setpriv --reuid=65534 --regid=65534 --clear-groups"
+if ! $as_nobody test -x "$binary"; then
+    echo "user 65534 cannot run $binary (a private build directory); skipped"
+    exit 77
+fi
+exec $as_nobody "$binary"

@@ -1,0 +1,314 @@
+// The added commands in whole runs: hot spot, undo and redo, transforms, the F1 panel.
+#include <gtest/gtest.h>
+
+#include "editor/main_loop.h"
+#include "files/pointer_formats.h"
+#include "model/image_transforms.h"
+#include "test_support.h"
+
+namespace glyph {
+namespace {
+
+using testing::CellInteriorX;
+using testing::CellInteriorY;
+using testing::Harness;
+using testing::ReadWholeFile;
+using testing::TemporaryDirectory;
+using testing::WriteWholeFile;
+
+const std::string kUndo(keys::kCtrlZKey);
+const std::string kRedo(keys::kCtrlYKey);
+
+// The middle of a grid cell given 0-15 from the top left, where the hot-spot mark is.
+int MarkX(int x) {
+    return 20 * x + 9;
+}
+int MarkY(int y) {
+    return 20 * y + 9;
+}
+
+// A click on grid cell (x, y), both 0-15.
+void ClickCell(Harness& h, int x, int y) {
+    h.backend.Click(MouseButton::Left, 20 * x + 10, 20 * y + 10);
+}
+
+// H and a click on cell (x, y), with the poll in which H sees the button let go.
+void SetHotSpot(Harness& h, int x, int y) {
+    h.backend.Key("h");
+    ClickCell(h, x, y);
+    h.backend.Idle();
+}
+
+constexpr int kWhiteSwatchX = 344;
+constexpr int kWhiteSwatchY = 150;
+
+std::vector<uint8_t> ScreenPixels(const Harness& h) {
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            pixels.push_back(h.Pixel(x, y));
+        }
+    }
+    return pixels;
+}
+
+TEST(HotSpotCommand, AClickSetsItMarksItAndTryOutsUseIt) {
+    Harness h;
+    // The WHITE pen is picked first: the click that sets the hot spot must not paint.
+    h.backend.Click(MouseButton::Left, kWhiteSwatchX, kWhiteSwatchY).Idle();
+    SetHotSpot(h, 7, 3);
+    h.backend.Key("t").MouseTo(600, 400).Idle();
+    h.StartEditor();
+    const MaskRows before = h.session.shape.maskRows;
+    h.RunPasses(3);
+    EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{7, 3}));
+    EXPECT_EQ(h.session.shape.maskRows, before) << "the click painted nothing";
+    EXPECT_EQ(h.session.drawColor, 15) << "the pen stays picked";
+    EXPECT_EQ(h.Pixel(MarkX(7), MarkY(3)), 7) << "the mark";
+    EXPECT_EQ(h.Pixel(MarkX(7) + 3, MarkY(3)), 7);
+    EXPECT_EQ(h.Pixel(MarkX(7) + 4, MarkY(3)), 11) << "the mark is small";
+    EXPECT_EQ(h.Pixel(CellInteriorX(8), CellInteriorY(4)), 11) << "the pen colour shows";
+    EXPECT_EQ(h.Text(30, 20, 20), std::string(20, ' ')) << "the prompt is gone";
+    h.RunPasses(2);
+    EXPECT_EQ(h.machine.driver.Shape().hotSpotX, 7) << "T";
+    EXPECT_EQ(h.machine.driver.Shape().hotSpotY, 3);
+
+    // R gives the default arrow its own hot spot; the right button tries the image out
+    // with the image's.
+    h.backend.Key("r").Press(MouseButton::Right).Idle().Release(MouseButton::Right);
+    h.RunPasses(1);
+    EXPECT_EQ(h.machine.driver.Shape().hotSpotX, 1) << "R";
+    h.RunPasses(1);
+    EXPECT_EQ(h.machine.driver.Shape().hotSpotX, 7) << "right button";
+    EXPECT_EQ(h.machine.driver.Shape().hotSpotY, 3);
+}
+
+TEST(HotSpotCommand, UndoAndRedo) {
+    Harness h;
+    h.backend.Key("H").MouseTo(600, 400).Idle(2);
+    ClickCell(h, 0, 15);
+    h.backend.Idle().Key(kUndo).Key(kRedo);
+    h.StartEditor();
+    h.RunPasses(1);
+    EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{0, 15}));
+    EXPECT_EQ(h.TextColourAt(30, 20), -1) << "the prompt is cleared";
+    h.RunPasses(1);
+    EXPECT_EQ(h.session.shape.ImageHotSpot(), HotSpot{}) << "undone";
+    EXPECT_NE(h.Pixel(MarkX(0), MarkY(15)), 7) << "the mark goes";
+    EXPECT_NE(h.Pixel(MarkX(1), MarkY(1)), 7) << "1, 1 is not marked";
+    h.RunPasses(1);
+    EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{0, 15})) << "redone";
+    EXPECT_EQ(h.Pixel(MarkX(0), MarkY(15)), 7);
+}
+
+TEST(HotSpotCommand, PromptWhileWaiting) {
+    Harness h;
+    h.backend.MouseTo(130, 230).Idle().Key("h").Idle();
+    h.StartEditor();
+    h.RunPasses(1);
+    // With no click to come, the run ends in the wait, as a window closed there would.
+    EXPECT_THROW(h.RunPasses(1), CloseRequested);
+    EXPECT_EQ(h.Text(30, 1, 39), "    X: 7   Y: 12   Hot spot: click cell");
+    EXPECT_EQ(h.TextColourAt(30, 20), 14);
+    EXPECT_EQ(h.TextColourAt(30, 5), 12) << "the readout keeps its colour";
+    EXPECT_EQ(h.machine.display.TextColor(), 12);
+}
+
+TEST(HotSpotCommand, EscapeCancelsWithoutQuittingAndAHeldButtonMustBeLetGo) {
+    Harness cancelled;
+    cancelled.backend.Key("h").MouseTo(600, 400).Idle().Key("\x1b").Key("t").Idle();
+    EXPECT_EQ(cancelled.Run(), 0);
+    EXPECT_EQ(cancelled.session.shape.ImageHotSpot(), HotSpot{});
+    EXPECT_EQ(cancelled.CountDriverCalls(9), 3) << "Esc cancelled H, then T ran";
+
+    // A drag in progress when H comes does not set the hot spot where it is.
+    Harness dragging;
+    dragging.backend.MouseTo(50, 50).Press(MouseButton::Left).Idle().Key("h").Idle(2);
+    dragging.backend.Release(MouseButton::Left).Idle();
+    ClickCell(dragging, 9, 9);
+    dragging.backend.Idle().Key("t").Idle();
+    dragging.Run();
+    EXPECT_EQ(dragging.session.shape.ImageHotSpot(), (HotSpot{9, 9}));
+}
+
+TEST(HotSpotCommand, TheSaveDialogWritesIt) {
+    TemporaryDirectory dir;
+    Harness h;
+    h.session.directory = dir.path();
+    SetHotSpot(h, 12, 2);
+    for (const char* format : {"1", "2", "3"}) {
+        h.backend.Key("s").Key(format).Type(std::string("A.") + format).Key("\r").Idle();
+    }
+    h.Run();
+    MaskRows rows = h.session.shape.maskRows;
+    EXPECT_EQ(ReadWholeFile(dir / "A.1"), BinaryFormat(rows, {12, 2}));
+    EXPECT_EQ(ReadWholeFile(dir / "A.2"), HexadecimalFormat(rows));
+    EXPECT_EQ(ReadWholeFile(dir / "A.3"), BasicDataFormat(rows, {12, 2}));
+    EXPECT_TRUE(ReadWholeFile(dir / "A.1").ends_with("\r\nHOTSPOT 12 2\r\n"));
+}
+
+TEST(HotSpotCommand, PaintingTheMarkedCellKeepsTheMark) {
+    Harness h;
+    SetHotSpot(h, 5, 5);
+    h.backend.Click(MouseButton::Left, kWhiteSwatchX, kWhiteSwatchY).Idle();
+    ClickCell(h, 5, 5);
+    h.backend.Idle();
+    h.Run();
+    EXPECT_EQ(h.Pixel(CellInteriorX(6), CellInteriorY(6)), 15);
+    EXPECT_EQ(h.Pixel(CellInteriorX(6) + 12, CellInteriorY(6) + 12), 15);
+    EXPECT_EQ(h.Pixel(MarkX(5), MarkY(5)), 7);
+    EXPECT_EQ(h.session.shape.maskRows.Row(22)[5], '1') << "painted WHITE";
+}
+
+TEST(Undo, ADragIsOneStepAndSoAreClearAndLoad) {
+    TemporaryDirectory dir;
+    MaskRows white;
+    for (int i = 1; i <= 16; ++i) {
+        white.Store(i, std::string(16, '0'));
+        white.Store(i + 16, std::string(16, '1'));
+    }
+    WriteWholeFile(dir / "WHITE.BIN", BinaryFormat(white, {3, 12}));
+
+    Harness h;
+    h.session.directory = dir.path();
+    h.backend.Click(MouseButton::Left, kWhiteSwatchX, kWhiteSwatchY).Idle();
+    h.backend.MouseTo(10, 310).Press(MouseButton::Left).Idle();
+    for (int column = 2; column <= 4; ++column) {
+        h.backend.MouseTo(20 * column - 10, 310).Idle();
+    }
+    h.backend.Release(MouseButton::Left).Idle();
+    h.backend.Key("c").Key("l").Key("\r").MouseTo(600, 400).Idle();
+    h.StartEditor();
+    PointerShape arrow;
+    arrow.LoadDefaultShape();
+    h.RunPasses(7);
+    const MaskRows painted = h.session.shape.maskRows;
+    EXPECT_EQ(painted.Row(32), "1111000000000000");
+    h.RunPasses(3);
+    EXPECT_EQ(h.session.shape.maskRows, white);
+    EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{3, 12})) << "the load takes the file's";
+    EXPECT_EQ(h.Pixel(MarkX(3), MarkY(12)), 7);
+
+    struct Step {
+        std::string key;
+        MaskRows want;
+        HotSpot wantHotSpot;
+        const char* name;
+    };
+    PointerShape cleared;
+    cleared.ClearShape();
+    const Step steps[] = {
+        {kUndo, cleared.maskRows, {}, "undo the load"},     {kUndo, painted, {}, "undo the clear"},
+        {kUndo, arrow.maskRows, {}, "undo the whole drag"}, {kRedo, painted, {}, "redo the drag"},
+        {kUndo, arrow.maskRows, {}, "and undo it again"},
+    };
+    for (const Step& step : steps) {
+        h.backend.Key(step.key);
+        h.RunPasses(1);
+        EXPECT_EQ(h.session.shape.maskRows, step.want) << step.name;
+        EXPECT_EQ(h.session.shape.ImageHotSpot(), step.wantHotSpot) << step.name;
+        EXPECT_EQ(h.backend.BellCount(), 0) << step.name;
+    }
+    EXPECT_EQ(h.Pixel(CellInteriorX(2), CellInteriorY(16)), 11) << "the grid follows";
+    EXPECT_EQ(h.session.drawColor, 11) << "the load's repaint reset the pen, undo kept it";
+    h.backend.Key(kUndo);
+    h.RunPasses(1);
+    EXPECT_EQ(h.backend.BellCount(), 1) << "nothing left to undo";
+    EXPECT_EQ(h.machine.driver.Shape().words[0], -24577) << "the live pointer never changed";
+}
+
+TEST(Transforms, EachKeyMovesTheImageAndTheHotSpotAndUndoes) {
+    struct Case {
+        std::string key;
+        ImageTransform transform;
+    };
+    using enum ImageTransform;
+    const Case cases[] = {
+        {"m", MirrorLeftRight},
+        {"F", FlipTopBottom},
+        {"o", RotateClockwise},
+        {keys::ExtendedKey(keys::ScanCode::Up), ShiftUp},
+        {keys::ExtendedKey(keys::ScanCode::Down), ShiftDown},
+        {keys::ExtendedKey(keys::ScanCode::Left), ShiftLeft},
+        {keys::ExtendedKey(keys::ScanCode::Right), ShiftRight},
+    };
+    for (const Case& c : cases) {
+        const std::string name =
+            keys::IsExtended(c.key) ? "scan " + std::to_string(c.key[1]) : c.key;
+        Harness h;
+        h.backend.Click(MouseButton::Left, kWhiteSwatchX, kWhiteSwatchY).Idle();
+        SetHotSpot(h, 3, 5);
+        h.backend.MouseTo(600, 400).Idle().Key(c.key).Key(kUndo);
+        h.StartEditor();
+        h.RunPasses(4);
+        const PointerShape before = h.session.shape;
+        PointerShape want = before;
+        TransformImage(want, c.transform);
+        h.RunPasses(1);
+        EXPECT_EQ(h.session.shape.maskRows, want.maskRows) << name;
+        EXPECT_EQ(h.session.shape.ImageHotSpot(), want.ImageHotSpot()) << name;
+        EXPECT_EQ(h.session.drawColor, 15) << name << ": the pen stays picked";
+        // The grid shows the new image: each cell's colour is its pen's.
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const Pen pen = *PenOf(want.maskRows.Character(y + 1, x + 1),
+                                       want.maskRows.Character(y + 17, x + 1));
+                ASSERT_EQ(h.Pixel(CellInteriorX(x + 1), CellInteriorY(y + 1)),
+                          static_cast<int>(pen))
+                    << name << " cell " << x << "," << y;
+            }
+        }
+        const HotSpot spot = want.ImageHotSpot();
+        EXPECT_EQ(h.Pixel(MarkX(spot.x), MarkY(spot.y)), 7) << name;
+        EXPECT_NE(h.Pixel(MarkX(3), MarkY(5)), 7) << name << ": the old mark is gone";
+        h.RunPasses(1);
+        EXPECT_EQ(h.session.shape.maskRows, before.maskRows) << name << " undone";
+        EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{3, 5})) << name << " undone";
+    }
+}
+
+TEST(ExtraKeysPanel, ShowsTheKeysAndAnyKeyRestoresTheScreen) {
+    Harness h;
+    // After the first repaint the editor's texts have the colour that repaint left, as
+    // after C, S or L; the panel must not change it.
+    h.backend.Key("c");
+    h.backend.Click(MouseButton::Left, kWhiteSwatchX, kWhiteSwatchY).MouseTo(600, 400).Idle();
+    h.backend.ExtendedKey(keys::ScanCode::F1);
+    // An arrow key closes the panel and must not also shift the image.
+    h.backend.ExtendedKey(keys::ScanCode::Right).Idle();
+    h.StartEditor();
+    h.RunPasses(3);
+    const std::vector<uint8_t> before = ScreenPixels(h);
+    const MaskRows rows = h.session.shape.maskRows;
+    h.RunPasses(2);
+    const std::vector<uint8_t> after = ScreenPixels(h);
+    for (size_t i = 0; i < after.size(); ++i) {
+        ASSERT_EQ(after[i], before[i])
+            << "the editor screen is back as it was; first change at " << i % 640 << "," << i / 640;
+    }
+    EXPECT_EQ(h.session.shape.maskRows, rows);
+    EXPECT_EQ(h.session.drawColor, 15);
+}
+
+TEST(ExtraKeysPanel, DrawnLikeTheDialogs) {
+    Harness h;
+    h.backend.MouseTo(600, 400).ExtendedKey(keys::ScanCode::F1);
+    h.StartEditor();
+    // With no key to close it, the run ends in the panel's key wait, as a window
+    // closed there would.
+    EXPECT_THROW(h.RunPasses(1), CloseRequested);
+    EXPECT_EQ(h.Text(8, 27, 17), "       EXTRA KEYS");
+    EXPECT_EQ(h.Text(12, 15, 41), "  H        set the hot spot: click a grid");
+    EXPECT_EQ(h.Text(14, 15, 16), "  Ctrl+Z   undo ");
+    EXPECT_EQ(h.Text(24, 15, 26), "  Press any key to return.");
+    EXPECT_EQ(h.TextColourAt(24, 17), 12);
+    EXPECT_EQ(h.TextColourAt(12, 17), 15);
+    EXPECT_EQ(h.Pixel(100, 100), 15) << "the white frame";
+    EXPECT_EQ(h.Pixel(110, 110), 0) << "the black panel";
+    EXPECT_EQ(h.Pixel(300, 132), 15) << "the bar under the title";
+    EXPECT_EQ(h.Pixel(300, 402), 0) << "as tall as the save dialog's format screen";
+    EXPECT_FALSE(h.machine.driver.PointerVisible());
+}
+
+}  // namespace
+}  // namespace glyph

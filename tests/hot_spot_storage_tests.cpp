@@ -1,0 +1,193 @@
+// The hot spot in the three file formats: what is written, what each reader takes
+// back, and that a loader following only the original rules still takes the file.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "files/item_reader.h"
+#include "files/pointer_formats.h"
+#include "files/validated_load.h"
+#include "files/import/editor_format_readers.h"
+#include "glyphconv/glyphconv_cli.h"
+
+namespace glyph {
+namespace {
+
+MaskRows DefaultRows() {
+    PointerShape shape;
+    shape.LoadDefaultShape();
+    return shape.maskRows;
+}
+
+// The load as it was before hot spots: 32 items, each at least 16 characters with
+// the first 16 '0' or '1', everything behind them read and ignored. Written out here
+// on its own so that it cannot learn about hot-spot lines.
+std::optional<MaskRows> OriginalRulesLoad(const std::string& file) {
+    MemoryByteSource source(file);
+    ItemReader reader(source);
+    MaskRows rows;
+    int taken = 0;
+    ItemSummary item;
+    while (!reader.AtEndOfData()) {
+        if (reader.ReadItem(item) != ItemRead::Item) {
+            return std::nullopt;
+        }
+        if (taken == 32) {
+            continue;
+        }
+        ++taken;
+        if (item.length < 16 || item.prefix.find_first_not_of("01") != std::string::npos) {
+            return std::nullopt;
+        }
+        rows.Store(taken, item.prefix);
+    }
+    return rows;
+}
+
+TEST(HotSpotLine, WrittenAndParsed) {
+    EXPECT_EQ(HotSpotLine({7, 3}), "HOTSPOT 7 3");
+    EXPECT_EQ(HotSpotLine({15, 15}).size(), 13u) << "fits the 16 characters an item keeps";
+    struct Case {
+        std::string line;
+        std::optional<HotSpot> want;
+    };
+    const Case cases[] = {
+        {"HOTSPOT 7 3", HotSpot{7, 3}},   {"HOTSPOT 0 15", HotSpot{0, 15}},
+        {"HOTSPOT 15 0", HotSpot{15, 0}}, {"HOTSPOT 16 0", std::nullopt},
+        {"HOTSPOT 07 3", std::nullopt},   {"HOTSPOT -1 3", std::nullopt},
+        {"HOTSPOT +1 3", std::nullopt},   {"HOTSPOT 7  3", std::nullopt},
+        {"HOTSPOT 7 3 ", std::nullopt},   {"HOTSPOT 7", std::nullopt},
+        {"HOTSPOT 7 3 4", std::nullopt},  {"hotspot 7 3", std::nullopt},
+        {"HOTSPOT  7 3", std::nullopt},   {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseHotSpotLine(c.line), c.want) << '"' << c.line << '"';
+    }
+}
+
+TEST(HotSpotStorage, FilesAtOneOneAreAsBeforeAndOthersGainOneLine) {
+    struct Case {
+        PointerFormat format;
+        HotSpot hotSpot;
+        size_t wantSize;
+        std::string wantEnd;
+    };
+    const Case cases[] = {
+        {PointerFormat::Binary, {}, 576, "0000000000000000\r\n"},
+        {PointerFormat::Hexadecimal, {}, 256, "&H0000\r\n"},
+        {PointerFormat::BasicData, {}, 1302, "REM 0000000000000000\r\n"},
+        {PointerFormat::Binary, {7, 3}, 576 + 13, "0000000000000000\r\nHOTSPOT 7 3\r\n"},
+        // The hexadecimal format's readers take exactly 32 items: it never holds one.
+        {PointerFormat::Hexadecimal, {7, 3}, 256, "&H0000\r\n"},
+        {PointerFormat::BasicData, {0, 15}, 1302 + 18, "0000\r\nREM HOTSPOT 0 15\r\n"},
+    };
+    for (const Case& c : cases) {
+        MaskRows rows = DefaultRows();
+        const std::string file = FormatFile(c.format, rows, c.hotSpot);
+        const std::string row = std::to_string(static_cast<int>(c.format)) + " at " +
+                                std::to_string(c.hotSpot.x) + "," + std::to_string(c.hotSpot.y);
+        EXPECT_EQ(file.size(), c.wantSize) << row;
+        EXPECT_TRUE(file.ends_with(c.wantEnd)) << row;
+        if (c.hotSpot == HotSpot{}) {
+            EXPECT_EQ(file, FormatFile(c.format, rows)) << row;
+        }
+    }
+}
+
+TEST(HotSpotStorage, RoundTripsThroughEveryReader) {
+    for (const HotSpot spot : {HotSpot{}, HotSpot{0, 0}, HotSpot{7, 3}, HotSpot{15, 15}}) {
+        const std::string where = std::to_string(spot.x) + "," + std::to_string(spot.y);
+        MaskRows rows = DefaultRows();
+        const std::string binary = BinaryFormat(rows, spot);
+
+        MemoryByteSource source(binary);
+        MaskRows loaded;
+        const LoadResult load = LoadBinaryPointer(source, loaded);
+        ASSERT_EQ(load.outcome, LoadOutcome::Loaded) << where;
+        EXPECT_EQ(load.rowsLoaded, 32) << where;
+        EXPECT_EQ(load.hotSpot, spot) << where;
+        EXPECT_EQ(loaded, rows) << where;
+
+        const ReadResult fromBinary = ReadBinaryPointer(binary, "A.BIN");
+        ASSERT_TRUE(fromBinary.glyph) << where << ": " << fromBinary.error;
+        EXPECT_EQ(fromBinary.glyph->hotSpotX, spot.x) << where;
+        EXPECT_EQ(fromBinary.glyph->hotSpotY, spot.y) << where;
+
+        const ReadResult fromBasic = ReadBasicDataPointer(BasicDataFormat(rows, spot), "A.BAS");
+        ASSERT_TRUE(fromBasic.glyph) << where << ": " << fromBasic.error;
+        EXPECT_EQ(fromBasic.glyph->maskRows, rows) << where;
+        EXPECT_EQ(fromBasic.glyph->hotSpotX, spot.x) << where;
+        EXPECT_EQ(fromBasic.glyph->hotSpotY, spot.y) << where;
+
+        const ReadResult fromHex = ReadHexadecimalPointer(HexadecimalFormat(rows), "A.HEX");
+        ASSERT_TRUE(fromHex.glyph) << where << ": " << fromHex.error;
+        EXPECT_EQ(fromHex.glyph->maskRows, rows) << where;
+        EXPECT_EQ(fromHex.glyph->hotSpotX, 1) << where << ": the format holds none";
+    }
+}
+
+TEST(HotSpotStorage, TheOriginalLoaderRulesStillTakeTheFile) {
+    for (const HotSpot spot : {HotSpot{7, 3}, HotSpot{15, 15}, HotSpot{0, 0}}) {
+        MaskRows rows = DefaultRows();
+        const std::optional<MaskRows> loaded = OriginalRulesLoad(BinaryFormat(rows, spot));
+        ASSERT_TRUE(loaded) << spot.x << "," << spot.y;
+        EXPECT_EQ(*loaded, rows);
+    }
+}
+
+TEST(HotSpotStorage, OnlyAValidLineRightBehindTheRowsCounts) {
+    MaskRows rows = DefaultRows();
+    const std::string body = BinaryFormat(rows);
+    struct Case {
+        const char* name;
+        std::string file;
+        HotSpot want;
+    };
+    const Case cases[] = {
+        {"line 33", body + "HOTSPOT 4 5\r\n", {4, 5}},
+        {"with blanks around", body + "  HOTSPOT 4 5  \r\n", {4, 5}},
+        {"no line", body, {}},
+        {"other text", body + "made by hand\r\n", {}},
+        {"out of range", body + "HOTSPOT 16 5\r\n", {}},
+        {"line 34", body + "\r\nHOTSPOT 4 5\r\n", {}},
+        {"after a long line", body + "HOTSPOT 4 5 and more\r\n", {}},
+    };
+    for (const Case& c : cases) {
+        MemoryByteSource source(c.file);
+        MaskRows loaded;
+        const LoadResult load = LoadBinaryPointer(source, loaded);
+        ASSERT_EQ(load.outcome, LoadOutcome::Loaded) << c.name;
+        EXPECT_EQ(load.hotSpot, c.want) << c.name;
+    }
+    const ReadResult badBasic =
+        ReadBasicDataPointer(BasicDataFormat(rows) + "REM HOTSPOT 99 1\r\n", "A.BAS");
+    EXPECT_FALSE(badBasic.glyph);
+    EXPECT_NE(badBasic.error.find("A.BAS:37:"), std::string::npos) << badBasic.error;
+}
+
+TEST(HotSpotStorage, GlyphconvCarriesItBetweenTheEditorsFormats) {
+    MaskRows rows = DefaultRows();
+    auto run = [](const std::vector<std::string>& args, const std::string& input,
+                  std::string& err) {
+        std::istringstream in(input);
+        std::ostringstream out;
+        std::ostringstream errors;
+        const int status = RunGlyphconv(args, in, out, errors);
+        err = errors.str();
+        return status == 0 ? out.str() : std::string();
+    };
+    std::string err;
+    const std::string basic = run({"-", "-", "--to", "bas"}, BinaryFormat(rows, {9, 2}), err);
+    EXPECT_EQ(basic, BasicDataFormat(rows, {9, 2})) << err;
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(run({"-", "-", "--to", "bin"}, basic, err), BinaryFormat(rows, {9, 2})) << err;
+    EXPECT_EQ(run({"-", "-", "--to", "hex"}, basic, err), HexadecimalFormat(rows));
+    EXPECT_NE(err.find("hold no hot spot"), std::string::npos) << err;
+    // The other outputs take the hot spot the editor's file holds.
+    const std::string header = run({"-", "-", "--to", "h"}, BinaryFormat(rows, {9, 2}), err);
+    EXPECT_NE(header.find("_HOT_X 9\n"), std::string::npos) << header << err;
+    EXPECT_NE(header.find("_HOT_Y 2\n"), std::string::npos) << header;
+}
+
+}  // namespace
+}  // namespace glyph
