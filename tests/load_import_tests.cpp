@@ -6,6 +6,7 @@
 
 #include "files/import/pointer_glyph.h"
 #include "files/pointer_formats.h"
+#include "glyphconv/c_header.h"
 #include "glyphconv/picture_export.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
@@ -29,6 +30,8 @@ PointerGlyph Sample() {
     }
     glyph.SetPen(3, 4, Pen::Inverted);
     glyph.SetPen(5, 6, Pen::Black);
+    glyph.hotSpotX = 7;
+    glyph.hotSpotY = 2;
     return glyph;
 }
 
@@ -65,19 +68,23 @@ TEST(LoadImport, ExactPointersOfEveryFormatLoad) {
         const char* name;
         std::vector<std::pair<std::string, std::string>> files;  // the first is loaded
         MaskRows expected;
+        bool keepsHotSpot;  // a PNG has none, and the editor takes 1, 1
     };
     const XBitmapPair pair = WriteXBitmapPair(SampleWithoutInverted(), "s");
     const Case cases[] = {
-        {"hexadecimal", {{"S.HEX", HexadecimalFormat(rows)}}, Sample().maskRows},
-        {"Basic Data", {{"S.BAS", BasicDataFormat(rows)}}, Sample().maskRows},
-        {"Windows cursor", {{"s.cur", WriteWindowsCursor(Sample())}}, Sample().maskRows},
+        {"hexadecimal", {{"S.HEX", HexadecimalFormat(rows)}}, Sample().maskRows, false},
+        {"Basic Data", {{"S.BAS", BasicDataFormat(rows, {7, 2})}}, Sample().maskRows, true},
+        {"C header", {{"s.h", WriteCHeader(Sample(), "s")}}, Sample().maskRows, true},
+        {"Windows cursor", {{"s.cur", WriteWindowsCursor(Sample())}}, Sample().maskRows, true},
         {"X bitmap pair",
          {{"s.xbm", pair.source}, {"s_mask.xbm", pair.mask}},
-         SampleWithoutInverted().maskRows},
-        {"PNG", {{"s.png", PointerPng(Sample(), 1, error)}}, Sample().maskRows},
+         SampleWithoutInverted().maskRows,
+         true},
+        {"PNG", {{"s.png", PointerPng(Sample(), 1, error)}}, Sample().maskRows, false},
         {"Xcursor",
          {{"s.xcur", WriteXcursor(SampleWithoutInverted())}},
-         SampleWithoutInverted().maskRows},
+         SampleWithoutInverted().maskRows,
+         true},
     };
     for (const Case& c : cases) {
         TemporaryDirectory dir;
@@ -87,6 +94,8 @@ TEST(LoadImport, ExactPointersOfEveryFormatLoad) {
         LoadRun run(dir, c.files[0].first);
         EXPECT_EQ(run.h.session.shape.maskRows, c.expected) << c.name;
         EXPECT_EQ(run.h.backend.BellCount(), 0) << c.name;
+        EXPECT_EQ(run.h.session.shape.hotSpotX, c.keepsHotSpot ? 7 : 1) << c.name;
+        EXPECT_EQ(run.h.session.shape.hotSpotY, c.keepsHotSpot ? 2 : 1) << c.name;
     }
 }
 
