@@ -16,8 +16,10 @@ namespace glyph {
 class KeyboardDevice {
   public:
     virtual ~KeyboardDevice() = default;
-    // Returns at once with the next key or "". Where the program polls in a loop, a
-    // backend may wait for input for at most one display frame when nothing happened.
+    // Returns the next key or "". The program polls in a loop whose passes act only
+    // on what they read, so once a whole pass has run on nothing new and shown nothing
+    // new, the passes after it would repeat it: then a backend may sleep until the
+    // next input event (or signal) arrives, instead of returning at once.
     virtual std::string PollKey() = 0;
     // Blocks until a key is available and returns it whole.
     virtual std::string WaitForKey() = 0;

@@ -13,13 +13,12 @@
 #include "platform/palette.h"
 #include "platform/program_end.h"
 #include "platform/screen.h"
+#include "platform/sdl/sdl_first_window.h"
 #include "platform/sdl/sdl_key_translation.h"
 
 namespace glyph {
 
 namespace {
-
-constexpr uint32_t kFrame_ms = 16;
 
 bool IsRealVideoDriver(std::string_view name) {
     return name != "offscreen" && name != "dummy" && name != "evdev";
@@ -49,20 +48,19 @@ bool SdlBackend::OpenGraphics(std::string& error) {
         return false;
     }
 
-    int scale = 1;
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        scale = std::max(
-            1, std::min(usable.w * 4 / 5 / kScreenWidth, usable.h * 4 / 5 / kScreenHeight));
-    }
-    window_ = SDL_CreateWindow("Glyphmonger", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    // Hidden until it has its size, so that it appears once, in its place.
+    window_ = CreateFirstWindow("Glyphmonger");
     if (window_ == nullptr) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+    SDL_ShowWindow(window_);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    SetLayout(LayoutForWindow(width, height));
     // The driver's own pointer is drawn into the frame; the system's arrow never shows
     // over the window.
     SDL_ShowCursor(SDL_DISABLE);
@@ -89,14 +87,10 @@ void SdlBackend::ThrowIfClosed() const {
     }
 }
 
-void SdlBackend::UpdateLayout() {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    scale_ = std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
-    offsetX_ = (width - kScreenWidth * scale_) / 2;
-    offsetY_ = (height - kScreenHeight * scale_) / 2;
-    layoutDirty_ = false;
+void SdlBackend::SetLayout(const WindowLayout& layout) {
+    scale_ = layout.scale;
+    offsetX_ = layout.offsetX;
+    offsetY_ = layout.offsetY;
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& event) {
@@ -105,23 +99,20 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             closed_ = true;
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                event.window.event == SDL_WINDOWEVENT_RESTORED) {
+            // The layout follows the size the window reports having, never the size
+            // asked for: a request can be refused or changed by the window manager.
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                SetLayout(LayoutForWindow(event.window.data1, event.window.data2));
+                layoutDirty_ = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 layoutDirty_ = true;
             }
             break;
         case SDL_MOUSEMOTION:
-            mouseX_ = (event.motion.x - offsetX_) / scale_;
-            mouseY_ = (event.motion.y - offsetY_) / scale_;
-            // Over the letterbox the division can round towards the screen; the
-            // driver clamps what lies outside.
-            if (event.motion.x < offsetX_) {
-                mouseX_ = -1;
-            }
-            if (event.motion.y < offsetY_) {
-                mouseY_ = -1;
-            }
+            // The driver clamps what lies outside the picture.
+            mouseX_ = ScreenCoordinate(event.motion.x, offsetX_, scale_);
+            mouseY_ = ScreenCoordinate(event.motion.y, offsetY_, scale_);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -144,9 +135,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
                 TranslateKeyDown(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
             suppressText_ = key.suppressText;
             if (key.toggleFullscreen) {
-                fullscreen_ = !fullscreen_;
-                SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-                layoutDirty_ = true;
+                fullscreen_.Toggle();
             }
             if (key.keyValue) {
                 keys_.push_back(*key.keyValue);
@@ -181,7 +170,23 @@ bool SdlBackend::DrainQueuedEvents() {
         HandleEvent(event);
         any = true;
     }
+    // Once per batch, so that a burst of Alt+Enter presses costs at most one switch.
+    if (fullscreen_.Apply(window_)) {
+        layoutDirty_ = true;
+    }
     return any;
+}
+
+bool SdlBackend::WaitForEvents(int timeout_ms) {
+    SDL_Event event;
+    const int got =
+        timeout_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout_ms);
+    if (got == 0) {
+        return false;
+    }
+    HandleEvent(event);
+    DrainQueuedEvents();
+    return true;
 }
 
 bool SdlBackend::Present(bool force) {
@@ -203,12 +208,10 @@ bool SdlBackend::Present(bool force) {
     if (!changed) {
         return false;
     }
-    if (layoutDirty_) {
-        UpdateLayout();
-    }
     if (!Blit(*changed, full)) {
         return false;
     }
+    layoutDirty_ = false;
     shown_.swap(frame_);
     haveShown_ = true;
     lastPresent_ms_ = SDL_GetTicks();
@@ -268,21 +271,19 @@ std::string SdlBackend::PollKey() {
     ThrowIfClosed();
     left_.BeginPoll();
     right_.BeginPoll();
-    // A wait that just timed out has pumped the X connection moments ago; asking again
-    // would only cost an idle editor its sleep. Queued events are still taken.
-    bool active = pumpedByWait_ ? DrainQueuedEvents() : PumpEvents();
-    pumpedByWait_ = false;
+    bool active = PumpEvents();
     active = Present(false) || active;
-    if (keys_.empty() && !active && window_ != nullptr) {
-        // Nothing happened and nothing changed: wait for input for at most one frame
-        // instead of spinning a core. An event ends the wait at once.
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(kFrame_ms))) {
-            HandleEvent(event);
-            DrainQueuedEvents();
-        } else {
-            pumpedByWait_ = true;
-        }
+    const bool quiet = keys_.empty() && !active && window_ != nullptr;
+    if (quiet && quietPass_) {
+        // A whole pass has run since the last event and showed nothing new. A pass
+        // reads only input, so every pass until the next event would repeat it: sleep
+        // until one arrives (a signal ends the sleep too), with no timer to wake an
+        // idle editor.
+        WaitForEvents(kNoTimeLimit);
+        Present(false);
+        quietPass_ = false;
+    } else {
+        quietPass_ = quiet;
     }
     ThrowIfClosed();
     if (keys_.empty()) {
@@ -302,12 +303,11 @@ std::string SdlBackend::WaitForKey() {
         if (!keys_.empty()) {
             std::string key = std::move(keys_.front());
             keys_.pop_front();
+            quietPass_ = false;
             return key;
         }
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(kFrame_ms))) {
-            HandleEvent(event);
-        }
+        // Only an event can bring a key or change the frame.
+        WaitForEvents(kNoTimeLimit);
     }
 }
 
@@ -328,9 +328,6 @@ void SdlBackend::MoveTo(int x, int y) {
     mouseX_ = x;
     mouseY_ = y;
     if (window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0) {
-        if (layoutDirty_) {
-            UpdateLayout();
-        }
         SDL_WarpMouseInWindow(window_, offsetX_ + x * scale_ + scale_ / 2,
                               offsetY_ + y * scale_ + scale_ / 2);
     }
@@ -347,11 +344,15 @@ void SdlBackend::WriteError(std::string_view text) {
 }
 
 void SdlBackend::Pause(int duration_ms) {
-    const uint32_t until = SDL_GetTicks() + static_cast<uint32_t>(duration_ms);
-    while (SDL_GetTicks() < until && window_ != nullptr) {
+    const uint32_t start = SDL_GetTicks();
+    while (window_ != nullptr) {
         PumpEvents();
         Present(false);
-        SDL_Delay(kFrame_ms);
+        const uint32_t elapsed_ms = SDL_GetTicks() - start;
+        if (elapsed_ms >= static_cast<uint32_t>(duration_ms)) {
+            break;
+        }
+        WaitForEvents(duration_ms - static_cast<int>(elapsed_ms));
     }
 }
 

@@ -12,6 +12,8 @@
 #include "platform/button_latch.h"
 #include "platform/frame_diff.h"
 #include "platform/sdl/sdl_beep.h"
+#include "platform/sdl/sdl_fullscreen.h"
+#include "platform/window_layout.h"
 
 namespace glyph {
 
@@ -47,11 +49,15 @@ class SdlBackend final : public Backend {
     // Handles the events SDL has queued already, without asking the X server.
     bool DrainQueuedEvents();
     void HandleEvent(const SDL_Event& event);
+    // Sleeps until an event arrives or timeout_ms pass (kNoTimeLimit: no limit) and
+    // handles it with those queued behind it; false when the time ran out.
+    bool WaitForEvents(int timeout_ms);
+    static constexpr int kNoTimeLimit = -1;
     // Shows the frame if it changed; true when something was shown.
     bool Present(bool force);
     // Converts one area of the composed frame into the window's pixels and sends it.
     bool Blit(const ChangedArea& area, bool full);
-    void UpdateLayout();
+    void SetLayout(const WindowLayout& layout);
     void ThrowIfClosed() const;
 
     SDL_Window* window_ = nullptr;
@@ -59,9 +65,11 @@ class SdlBackend final : public Backend {
     std::deque<std::string> keys_;
     bool suppressText_ = false;
     bool closed_ = false;
-    bool fullscreen_ = false;
+    FullscreenSwitch fullscreen_;
+    // The next present redraws the whole window: it was resized, exposed or restored.
     bool layoutDirty_ = true;
-    bool pumpedByWait_ = false;
+    // The last poll found nothing new, so the pass after it ran on old input.
+    bool quietPass_ = false;
 
     int scale_ = 1;
     int offsetX_ = 0;

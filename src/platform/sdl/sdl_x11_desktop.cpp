@@ -1,0 +1,148 @@
+// Reads the window manager's announcements (the EWMH root window properties) through
+// the X connection SDL opened. SDL knows them too but does not tell.
+#include "platform/sdl/sdl_x11_desktop.h"
+
+#include <SDL_syswm.h>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
+#include <vector>
+
+namespace glyph {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+
+namespace {
+
+struct X11Window {
+    Display* display = nullptr;
+    Window window = 0;
+};
+
+std::optional<X11Window> X11WindowOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return std::nullopt;
+    }
+    return X11Window{info.info.x11.display, info.info.x11.window};
+}
+
+// A property of 32-bit items (atoms, windows, cardinals); empty when it is not set.
+std::vector<long> ReadLongs(Display* display, Window window, const char* name, Atom type) {
+    const Atom property = XInternAtom(display, name, True);
+    if (property == None) {
+        return {};
+    }
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> items;
+    if (XGetWindowProperty(display, window, property, 0, 4096, False, type, &actualType, &format,
+                           &count, &remaining, &data) == Success &&
+        data != nullptr && format == 32) {
+        // Xlib hands 32-bit items over as longs, whatever the size of a long.
+        const long* values = reinterpret_cast<const long*>(data);
+        items.assign(values, values + count);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return items;
+}
+
+// A window manager that follows the desktop conventions names its check window on the
+// root window; without one, nobody frames, moves or fullscreens windows.
+bool WindowManagerRuns(Display* display) {
+    return !ReadLongs(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW)
+                .empty();
+}
+
+bool WindowManagerSupports(Display* display, const char* hint) {
+    const Atom wanted = XInternAtom(display, hint, True);
+    if (wanted == None) {
+        return false;
+    }
+    for (long atom : ReadLongs(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM)) {
+        if (static_cast<Atom>(atom) == wanted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<FrameExtents> ReadFrameExtents(const X11Window& x11) {
+    const std::vector<long> sides =
+        ReadLongs(x11.display, x11.window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (sides.size() != 4) {
+        return std::nullopt;
+    }
+    return FrameExtents{static_cast<int>(sides[0]), static_cast<int>(sides[1]),
+                        static_cast<int>(sides[2]), static_cast<int>(sides[3])};
+}
+
+}  // namespace
+
+bool DesktopHandlesFullscreen(SDL_Window* window) {
+    const std::optional<X11Window> x11 = X11WindowOf(window);
+    if (!x11) {
+        return true;
+    }
+    return WindowManagerRuns(x11->display) &&
+           WindowManagerSupports(x11->display, "_NET_WM_STATE_FULLSCREEN");
+}
+
+std::optional<FrameExtents> RequestFrameExtents(SDL_Window* window, int timeout_ms) {
+    const std::optional<X11Window> x11 = X11WindowOf(window);
+    if (!x11) {
+        return std::nullopt;
+    }
+    if (!WindowManagerRuns(x11->display)) {
+        return FrameExtents{};
+    }
+    if (std::optional<FrameExtents> known = ReadFrameExtents(*x11)) {
+        return known;
+    }
+    if (!WindowManagerSupports(x11->display, "_NET_REQUEST_FRAME_EXTENTS")) {
+        return std::nullopt;
+    }
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = x11->window;
+    request.xclient.message_type = XInternAtom(x11->display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(x11->display, DefaultRootWindow(x11->display), False,
+               SubstructureNotifyMask | SubstructureRedirectMask, &request);
+    XFlush(x11->display);
+    // The answer is a property on the window. Reading it again, rather than waiting
+    // for its change event, leaves SDL's own event stream untouched.
+    const Uint32 start = SDL_GetTicks();
+    while (true) {
+        if (std::optional<FrameExtents> answered = ReadFrameExtents(*x11)) {
+            return answered;
+        }
+        if (SDL_GetTicks() - start >= static_cast<Uint32>(timeout_ms)) {
+            return std::nullopt;
+        }
+        SDL_Delay(1);
+    }
+}
+
+#else
+
+bool DesktopHandlesFullscreen(SDL_Window*) {
+    return true;
+}
+
+std::optional<FrameExtents> RequestFrameExtents(SDL_Window*, int) {
+    return std::nullopt;
+}
+
+#endif
+
+}  // namespace glyph
