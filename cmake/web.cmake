@@ -14,11 +14,13 @@ if(NOT EXISTS "${GLYPH_WEB_FONT}")
 endif()
 
 # Every source of the editor's layers except those that read or write through native
-# libraries (zlib's font files, libpng's screenshots; the page brings its font itself)
+# libraries (zlib's font files, libpng's screenshots and PNG import; the page brings
+# its font itself, and src/web/ says why PNG files are refused)
 # and the signal watcher's thread: a page has no signals, closing it ends it.
 file(GLOB glyph_web_sources CONFIGURE_DEPENDS
-     src/model/*.cpp src/files/*.cpp src/editor/*.cpp src/platform/*.cpp)
+     src/model/*.cpp src/files/*.cpp src/files/import/*.cpp src/editor/*.cpp src/platform/*.cpp)
 list(REMOVE_ITEM glyph_web_sources
+     ${PROJECT_SOURCE_DIR}/src/files/import/png_reader.cpp
      ${PROJECT_SOURCE_DIR}/src/platform/png_writer.cpp
      ${PROJECT_SOURCE_DIR}/src/platform/console_font_files.cpp
      ${PROJECT_SOURCE_DIR}/src/platform/stop_signals.cpp)
@@ -30,7 +32,8 @@ add_executable(glyphmonger_web
   ${glyph_web_dir}/missing_syscalls.cpp
   ${glyph_web_dir}/web_backend.cpp
   ${glyph_web_dir}/web_window_backend.cpp
-  src/web_main.cpp)
+  src/web/main.cpp
+  src/web/png_unavailable.cpp)
 set_target_properties(glyphmonger_web PROPERTIES OUTPUT_NAME glyphmonger SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_include_directories(glyphmonger_web PRIVATE src)

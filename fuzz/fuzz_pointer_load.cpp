@@ -1,5 +1,6 @@
-// Any bytes through the item reader and the validated load: no crash, and the image
-// always stays 32 rows of 16 '0'/'1' characters.
+// Any bytes through the editor's item reader and validated load: no crash, and the
+// image always stays 32 rows of 16 '0'/'1' characters. glyphconv's readers have a
+// target of their own.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,9 +8,6 @@
 
 #include "files/item_reader.h"
 #include "files/validated_load.h"
-#include "glyphconv/c_header.h"
-#include "glyphconv/editor_format_readers.h"
-#include "glyphconv/windows_cursor.h"
 #include "model/pointer_shape.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -26,21 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 item.prefix.size() > item.length) {
                 std::abort();
             }
-        }
-    }
-    // glyphconv's readers: whatever they accept is a whole pointer.
-    for (const glyph::ReadResult& read :
-         {glyph::ReadBinaryPointer(bytes, "f"), glyph::ReadHexadecimalPointer(bytes, "f"),
-          glyph::ReadBasicDataPointer(bytes, "f"), glyph::ReadWindowsCursor(bytes, "f"),
-          glyph::ReadCHeader(bytes, "f")}) {
-        if (read.glyph) {
-            for (int row = 1; row <= glyph::kMaskRowCount; ++row) {
-                if (read.glyph->maskRows.Row(row).find_first_not_of("01") != std::string::npos) {
-                    std::abort();
-                }
-            }
-        } else if (read.error.empty()) {
-            std::abort();
         }
     }
     glyph::PointerShape shape;

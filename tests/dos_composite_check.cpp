@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "files/import/editor_format_readers.h"
 #include "files/pointer_formats.h"
-#include "glyphconv/editor_format_readers.h"
 #include "model/row_encoding.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_backend.h"

@@ -32,6 +32,19 @@ done >ARROW.BIN
 [ "$(convert arrow.png -crop 1x1+4+0 -format '%[fx:int(255*a)] %[fx:int(255*r)]' info:)" = "255 0" ] || fail "png: BLACK"
 [ "$(convert arrow.png -crop 1x1+8+4 -format '%[fx:int(255*a)] %[fx:int(255*r)]' info:)" = "255 255" ] || fail "png: WHITE"
 
+# And back: glyphconv reads its PNG, and the same picture as ImageMagick stores it (a
+# palette PNG, a grey-and-alpha PNG, a Windows icon of 32-bit pixels), all exactly.
+"$glyphconv" arrow.png --to bin - 2>/dev/null >/dev/null && fail "png: a 64 x 64 picture read unwindowed"
+"$glyphconv" ARROW.BIN arrow16.png 2>/dev/null
+"$glyphconv" arrow16.png --to bin - >want.bin
+convert arrow16.png -type PaletteAlpha PNG8:palette.png
+convert arrow16.png -type GrayscaleAlpha grey.png
+convert arrow16.png arrow.ico
+for picture in palette.png grey.png arrow.ico; do
+    "$glyphconv" --strict "$picture" --to bin - >got.bin || fail "$picture refused"
+    cmp -s want.bin got.bin || fail "$picture read differently"
+done
+
 # Windows cursor: two images, 16 and 32 pixels, hot spot 1,1 and 2,2 in the directory.
 "$glyphconv" ARROW.BIN arrow.cur
 [ "$(identify -format '%w ' arrow.cur)" = "16 32 " ] || fail "cur sizes: $(identify -format '%w ' arrow.cur)"

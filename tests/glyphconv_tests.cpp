@@ -3,15 +3,19 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <streambuf>
 
+#include "files/import/c_header_reader.h"
+#include "files/import/editor_format_readers.h"
+#include "files/import/windows_cursor_reader.h"
+#include "files/import/x_cursor_readers.h"
 #include "files/pointer_formats.h"
 #include "glyphconv/asm_export.h"
 #include "glyphconv/c_header.h"
-#include "glyphconv/editor_format_readers.h"
 #include "glyphconv/glyphconv_cli.h"
-#include "glyphconv/little_endian.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
+#include "model/little_endian.h"
 #include "model/pointer_shape.h"
 #include "model/row_encoding.h"
 #include "test_support.h"
@@ -70,7 +74,7 @@ TEST(Glyphconv, RoundTripsThroughEveryReadableFormat) {
         PointerGlyph withHotSpot = *fromBas.glyph;
         withHotSpot.hotSpotX = original.hotSpotX;
         withHotSpot.hotSpotY = original.hotSpotY;
-        const ReadResult fromCur = ReadWindowsCursor(WriteWindowsCursor(withHotSpot), "a.cur");
+        const ReadResult fromCur = ReadWindowsCursor(WriteWindowsCursor(withHotSpot), "a.cur", {});
         ASSERT_TRUE(fromCur.glyph) << fromCur.error;
         const ReadResult fromHeader = ReadCHeader(WriteCHeader(*fromCur.glyph, "a"), "a.h");
         ASSERT_TRUE(fromHeader.glyph) << fromHeader.error;
@@ -104,12 +108,14 @@ TEST(Glyphconv, ReadersNameTheFileTheLineAndTheFault) {
          "of file\")"},
         {"short hexadecimal", ReadHexadecimalPointer("&H0000\r\n", "A.HEX"),
          "A.HEX: expected 32 lines of &H words, found 1"},
-        {"not a cursor", ReadWindowsCursor("GIF89a", "A.CUR"), "A.CUR: not a Windows cursor file"},
+        {"not a cursor", ReadWindowsCursor("GIF89a", "A.CUR", {}),
+         "A.CUR: not a Windows cursor or icon file"},
         // An image offset near 2^32 once wrapped past the bounds check.
         {"image offset beyond the file",
          ReadWindowsCursor(
-             std::string("\0\0\2\0\1\0\x10\x10\2\0\1\0\1\0\0\1\0\0\xf0\xff\xff\xff", 22), "A.CUR"),
-         "A.CUR: the 16 x 16 image is cut short"},
+             std::string("\0\0\2\0\1\0\x10\x10\2\0\1\0\1\0\0\1\0\0\xf0\xff\xff\xff", 22), "A.CUR",
+             {}),
+         "A.CUR: a Windows cursor whose image 1 is cut short"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.result.glyph) << c.name;
@@ -166,7 +172,7 @@ TEST(Glyphconv, XcursorHeaderAndXBitmapHotSpot) {
     EXPECT_NE(pair.source.find("#define arrow_x_hot 1"), std::string::npos);
     EXPECT_NE(pair.mask.find("arrow_mask_bits[]"), std::string::npos);
     EXPECT_EQ(IdentifierFor("dir/my-cursor.xbm"), "my_cursor");
-    EXPECT_EQ(IdentifierFor("3d.h"), "_3d");
+    EXPECT_EQ(IdentifierFor("3d.h"), "pointer_3d");
 }
 
 TEST(Glyphconv, TheSystemCompilerTakesTheHeader) {
@@ -175,7 +181,7 @@ TEST(Glyphconv, TheSystemCompilerTakesTheHeader) {
     WriteWholeFile(
         dir / "use.c",
         "#include \"arrow.h\"\n"
-        "int main(void) { return arrow_shape[0] == 0x9FFF && ARROW_HOT_X == 1 ? 0 : 1; }\n");
+        "int main(void) { return arrow_shape[0] == 0x9FFF && arrow_HOT_X == 1 ? 0 : 1; }\n");
     const std::string build = "cc -std=c89 -pedantic -Wall -Werror -o " + (dir / "use").string() +
                               " " + (dir / "use.c").string();
     ASSERT_EQ(std::system(build.c_str()), 0);
@@ -212,6 +218,11 @@ TEST(GlyphconvCli, ExitStatusesAndMessages) {
         {{"--bogus", a, "x.hex"}, 2, "unknown option '--bogus'"},
         {{"--to", "gif", a, "x"}, 2, "unknown format 'gif'"},
         {{"--hotspot", "16,0", a, "x.cur"}, 2, "--hotspot takes X,Y"},
+        {{"--crop", "1,2,3", a, "x.cur"},
+         2,
+         "--crop takes X,Y (the window's top-left pixel) or auto"},
+        {{"--size", "0", a, "x.cur"}, 2, "--size takes a whole number from 1 to 1024"},
+        {{"--invert", "keep", a, "x.xcur"}, 2, "--invert keep is for png"},
         {{"--scale", "0", a, "x.png"}, 2, "--scale takes"},
         {{a, (dir / "x.unknown").string()}, 2, "cannot tell the output format"},
         {{a, "-", "--to", "xbm"}, 2, "cannot go to standard output"},
@@ -242,7 +253,75 @@ TEST(GlyphconvCli, StandardInputAndOutputAndContentDetection) {
     EXPECT_NE(cli.out.str().find("  .##............."), std::string::npos);
     EXPECT_NE(cli.out.str().find("~ INVERTED"), std::string::npos);
     EXPECT_EQ(cli.Run({"-", "-", "--to", "bin"}, "GIF89a"), 1);
-    EXPECT_NE(cli.err.str().find("cannot tell its format"), std::string::npos);
+    EXPECT_NE(cli.err.str().find("not a pointer file glyphconv knows"), std::string::npos);
+}
+
+// Takes everything written, and fails only when asked to pass it on, as a full disk does.
+class FailingFlush : public std::streambuf {
+  protected:
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+    int overflow(int c) override { return c; }
+    int sync() override { return -1; }
+};
+
+TEST(GlyphconvCli, AFailedWriteToStandardOutputIsAnError) {
+    TemporaryDirectory dir;
+    WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph().maskRows));
+    FailingFlush full;
+    std::ostream out(&full);
+    std::istringstream in;
+    std::ostringstream err;
+    EXPECT_EQ(RunGlyphconv({(dir / "A.BIN").string(), "--to", "cur", "-"}, in, out, err), 1);
+    EXPECT_EQ(err.str(), "glyphconv: standard output: the write failed\n");
+}
+
+TEST(GlyphconvCli, InputBeyondSixteenMegabytesIsRefusedUnread) {
+    Cli cli;
+    EXPECT_EQ(cli.Run({"-", "x.bin"}, std::string(16 * 1024 * 1024 + 1, '1')), 1);
+    EXPECT_EQ(cli.err.str(),
+              "glyphconv: standard input: larger than 16 MB, which no pointer file is; glyphconv "
+              "does not read it\n");
+}
+
+TEST(GlyphconvCli, XBitmapPairsAreReplacedTogetherOrNotAtAll) {
+    TemporaryDirectory dir;
+    WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph().maskRows));
+    WriteWholeFile(dir / "pair.xbm", "old");
+    std::filesystem::create_directory(dir / "pair_mask.xbm");
+    Cli cli;
+    EXPECT_EQ(cli.Run({(dir / "A.BIN").string(), (dir / "pair.xbm").string()}), 1);
+    EXPECT_NE(cli.err.str().find("pair_mask.xbm: Path/File access error"), std::string::npos)
+        << cli.err.str();
+    EXPECT_EQ(ReadWholeFile(dir / "pair.xbm"), "old");
+}
+
+TEST(GlyphconvCli, XBitmapsFindTheirMasks) {
+    TemporaryDirectory dir;
+    PointerGlyph plain = WithoutInverted(DefaultGlyph(), InvertPolicy::Black)->glyph;
+    const XBitmapPair pair = WriteXBitmapPair(plain, "arrow");
+    MaskRows rows = plain.maskRows;
+    // The names X bitmaps use for their masks, with and without an extension.
+    struct Case {
+        const char* source;
+        const char* mask;
+        std::vector<std::string> extra;
+    };
+    const Case cases[] = {
+        {"a.xbm", "a_mask.xbm", {}},
+        {"left_ptr", "left_ptrmsk", {}},
+        {"star", "starMask", {}},
+        {"b.xbm", "other", {"--mask", (dir / "other").string()}},
+    };
+    for (const Case& c : cases) {
+        WriteWholeFile(dir / c.source, pair.source);
+        WriteWholeFile(dir / c.mask, pair.mask);
+        Cli cli;
+        std::vector<std::string> args = {(dir / c.source).string(), "--to", "bin", "-"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        ASSERT_EQ(cli.Run(args), 0) << c.source << ": " << cli.err.str();
+        EXPECT_EQ(cli.out.str(), BinaryFormat(rows)) << c.source;
+        EXPECT_EQ(cli.err.str().find("no mask"), std::string::npos) << c.source << cli.err.str();
+    }
 }
 
 TEST(GlyphconvCli, XBitmapPairAndProof) {

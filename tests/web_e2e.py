@@ -233,6 +233,14 @@ def session(page, reference, downloads, work):
     page.open()
     run_steps(page, STEPS, reference)
 
+    # The failed save rang the bell once: a tone, as keys have been typed on the page,
+    # or the frame's flash where audio is refused.
+    bells = page.js("var d = document.getElementById('screen-box').dataset;"
+                    "return [Number(d.audibleBells || 0), Number(d.visibleBells || 0)];")
+    check(sum(bells) == 1, "one bell for the failed save, got %d audible and %d seen"
+          % tuple(bells))
+    print("the bell rang %s" % ("as a tone" if bells[0] else "as a flash"))
+
     # The try-out pointer, checked on its own as the window test does: with the painted
     # shape, the white pixel of cell (1,1) sits one pixel above-left of the hot spot.
     check(reference_frame(os.path.join(reference, "tried.png"))[399 * 640 + 599] == 15,
@@ -275,17 +283,6 @@ def session(page, reference, downloads, work):
                 "});", x, y)
         page.wait_idle()
     check(page.frame()[5 * 640 + 5] == 0, "a click delivered in one task was lost")
-
-    # Loading a file that is not in the binary format rings the bell: a tone, as keys
-    # have been typed on the page, or the frame's flash where audio is refused.
-    page.keys("l")
-    page.keys(Keys.ARROW_DOWN * names.index("PAINTED.HEX"))
-    page.keys(Keys.ENTER)
-    bells = page.js("var d = document.getElementById('screen-box').dataset;"
-                    "return [Number(d.audibleBells || 0), Number(d.visibleBells || 0)];")
-    check(sum(bells) == 1, "one bell for the rejected file, got %d audible and %d seen"
-          % tuple(bells))
-    print("the bell rang %s" % ("as a tone" if bells[0] else "as a flash"))
 
     # Alt+Enter puts the screen in full screen and takes it out again.
     for want in (True, False):

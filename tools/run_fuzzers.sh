@@ -8,8 +8,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Each target: its name and its longest input. The file-load target stretches its
-# inputs past the 64 KiB read buffer itself.
-targets=("fuzz_pointer_load 4096" "fuzz_file_load 4096")
+# inputs past the 64 KiB read buffer itself; glyphconv's readers take whole Xcursor
+# files of both sizes.
+targets=("fuzz_pointer_load 4096" "fuzz_file_load 4096" "fuzz_glyphconv_readers 8192")
 share=$(( seconds / ${#targets[@]} ))
 (( share > 0 )) || share=1
 for entry in "${targets[@]}"; do

@@ -46,4 +46,24 @@ void ShowFileError(Display& display, FileError error, const ErrorPlace& place) {
     }
 }
 
+void ShowPanelMessage(Display& display, std::span<const std::string_view> lines,
+                      const ErrorPlace& place) {
+    const int top = (place.row - 1) * kCellHeight;
+    const int rows = static_cast<int>(lines.size()) + 1;
+    display.FillBox(place.clearX1, top, place.clearX2, top + rows * kCellHeight - 1, 0);
+    display.SetTextColor(12);
+    int row = place.row;
+    for (std::string_view line : lines) {
+        display.Locate(row++, place.column);
+        display.PrintText(line, false);
+    }
+    display.Locate(row, place.column);
+    display.PrintText("Press any key.", false);
+    display.SetTextColor(15);
+    display.Beep();
+    if (display.WaitKey() == '\0') {
+        display.WaitKey();
+    }
+}
+
 }  // namespace glyph

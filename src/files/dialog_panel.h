@@ -42,4 +42,9 @@ struct ErrorPlace {
 // for a key. Leaves the text colour at 15.
 void ShowFileError(Display& display, FileError error, const ErrorPlace& place);
 
+// The same for a message of its own: its lines from place's row down, then the hint to
+// press a key on the row below them.
+void ShowPanelMessage(Display& display, std::span<const std::string_view> lines,
+                      const ErrorPlace& place);
+
 }  // namespace glyph

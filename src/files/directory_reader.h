@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/little_endian.h"
+
 namespace glyph {
 
 inline constexpr uint8_t kEndOfEntries = 255;
@@ -25,12 +27,9 @@ struct DirRecord {
         return {reinterpret_cast<const char*>(bytes.data() + 8), 3};
     }
     uint8_t Attribute() const { return bytes[11]; }
-    uint16_t Time() const { return static_cast<uint16_t>(bytes[12] | bytes[13] << 8); }
-    uint16_t Date() const { return static_cast<uint16_t>(bytes[14] | bytes[15] << 8); }
-    uint32_t Size() const {
-        return static_cast<uint32_t>(bytes[16]) | static_cast<uint32_t>(bytes[17]) << 8 |
-               static_cast<uint32_t>(bytes[18]) << 16 | static_cast<uint32_t>(bytes[19]) << 24;
-    }
+    uint16_t Time() const { return static_cast<uint16_t>(Get16(bytes, 12)); }
+    uint16_t Date() const { return static_cast<uint16_t>(Get16(bytes, 14)); }
+    uint32_t Size() const { return Get32(bytes, 16); }
 };
 
 // Attribute bits as DOS gives them.

@@ -1,10 +1,12 @@
-// The load dialog: panel, sorted listing, picker, validated load.
+// The load dialog: panel, sorted listing, picker, validated load, and the other
+// pointer formats for a file the binary check refuses.
 #include "files/load_dialog.h"
 
 #include "files/dialog_panel.h"
 #include "files/directory_reader.h"
 #include "files/file_names.h"
 #include "files/file_picker.h"
+#include "files/import/imported_load.h"
 #include "files/validated_load.h"
 
 namespace glyph {
@@ -48,6 +50,27 @@ void ListDirectory(DialogContext& context) {
                             std::make_move_iterator(names.end()));
 }
 
+// Rows 21-23 of the help side are blank.
+constexpr ErrorPlace kMessagePlace{21, 35, true, 251, 495};
+
+// A file the binary check refused may be one of the other pointer formats; one that
+// only glyphconv can take in is refused with the reason and the way to bring it in.
+void LoadOtherFormat(DialogContext& context, const std::filesystem::path& path) {
+    Display& display = context.display;
+    const ImportedLoad load = LoadImportedPointer(path, context.maskRows);
+    if (load.outcome == ImportOutcome::Loaded) {
+        context.hotSpotX = static_cast<int16_t>(load.hotSpotX);
+        context.hotSpotY = static_cast<int16_t>(load.hotSpotY);
+    } else if (load.outcome == ImportOutcome::NotAPointer) {
+        display.Beep();
+    } else if (load.outcome == ImportOutcome::NeedsGlyphconv) {
+        const int colour = display.TextColor();
+        const std::string_view lines[] = {load.reason, "Convert it with glyphconv."};
+        ShowPanelMessage(display, lines, kMessagePlace);
+        display.SetTextColor(colour);
+    }
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> LoadDialog(DialogContext& context) {
@@ -66,11 +89,10 @@ std::optional<std::filesystem::path> LoadDialog(DialogContext& context) {
             context.hotSpotY = result.hotSpot.y;
             loaded = path;
         } else if (result.outcome == LoadOutcome::Rejected) {
-            display.Beep();
+            LoadOtherFormat(context, path);
         } else if (result.outcome == LoadOutcome::Failed) {
-            // Rows 21-22 of the help side are blank.
             const int colour = display.TextColor();
-            ShowFileError(display, result.error, {21, 35, true, 251, 495});
+            ShowFileError(display, result.error, kMessagePlace);
             // The editor's labels take the colour the file list left current.
             display.SetTextColor(colour);
         }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "glyphconv/pointer_glyph.h"
+#include "files/import/pointer_glyph.h"
 
 namespace glyph {
 

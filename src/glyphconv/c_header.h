@@ -2,14 +2,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
-#include "glyphconv/conversion_result.h"
+#include "files/import/pointer_glyph.h"
 
 namespace glyph {
 
 std::string WriteCHeader(const PointerGlyph& glyph, const std::string& identifier);
-// Reads back a header written by WriteCHeader: the two hot-spot defines and the 32 words.
-ReadResult ReadCHeader(std::string_view text, const std::string& name);
 
 }  // namespace glyph

@@ -2,58 +2,47 @@
 // error that names the file, and a non-zero status.
 #include "glyphconv/glyphconv_cli.h"
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 
-#include "files/file_errors.h"
-#include "files/pointer_formats.h"
-#include "files/safe_file_writer.h"
-#include "glyphconv/asm_export.h"
-#include "glyphconv/c_header.h"
-#include "glyphconv/editor_format_readers.h"
+#include "files/import/pointer_input.h"
+#include "files/import/pointer_raster.h"
+#include "glyphconv/format_tables.h"
 #include "glyphconv/picture_export.h"
-#include "glyphconv/pointer_file_format.h"
 #include "glyphconv/terminal_view.h"
-#include "glyphconv/windows_cursor.h"
-#include "glyphconv/x_cursor_formats.h"
-#include "platform/error_numbers.h"
 
 namespace glyph {
 
 namespace {
 
-// The hot spot the editor's binary and Basic Data files can hold: a pixel of the
-// image. Any other is left out, and the file keeps 1, 1.
-HotSpot EditorHotSpot(const PointerGlyph& glyph) {
-    if (glyph.hotSpotX < 0 || glyph.hotSpotX > kHotSpotLimit || glyph.hotSpotY < 0 ||
-        glyph.hotSpotY > kHotSpotLimit) {
-        return {};
-    }
-    return {static_cast<int16_t>(glyph.hotSpotX), static_cast<int16_t>(glyph.hotSpotY)};
-}
-
 constexpr std::string_view kUsage =
     "Usage: glyphconv [OPTIONS] INPUT OUTPUT\n"
     "       glyphconv [OPTIONS] INPUT --proof PROOF.png\n"
-    "       glyphconv --show INPUT\n"
+    "       glyphconv [OPTIONS] --show INPUT\n"
     "\n"
     "Converts a 16 x 16 mouse pointer between Glyphmonger's files and the formats used\n"
-    "elsewhere. Formats follow the file names' extensions; '-' is standard input or output.\n"
+    "elsewhere. The input's format is told from its content, the output's from its\n"
+    "extension; '-' is standard input or output.\n"
     "\n"
-    "Formats: bin, hex, bas (Glyphmonger's own), cur (Windows cursor, 16 and 32 pixels),\n"
-    "         h (C header), xbm (X bitmap pair NAME.xbm and NAME_mask.xbm),\n"
-    "         xcur (Xcursor, 16 and 32 pixels), png, asm (nasm dw lines).\n"
-    "         Readable: bin, hex, bas, cur, h.\n"
+    "Formats: bin, hex, bas (Glyphmonger's own), cur (Windows cursor, 16 and 32 pixels;\n"
+    "         reads .ico too), h (C header), xbm (X bitmap pair NAME.xbm and\n"
+    "         NAME_mask.xbm), xcur (Xcursor, 16 and 32 pixels), png, and asm (nasm dw\n"
+    "         lines, written only). All the others are readable.\n"
     "\n"
     "Options:\n"
     "  --from FORMAT        the input's format (otherwise it is told from the content)\n"
     "  --to FORMAT          the output's format (otherwise from OUTPUT's extension)\n"
     "  --hotspot X,Y        the hot spot, 0-15 each (default: the input's, else 1,1)\n"
+    "  --mask FILE          an X bitmap's mask (default: NAME_mask, NAMEmsk or NAMEMask)\n"
+    "  --size N             the image of size N in a file that holds several\n"
+    "  --crop X,Y           take the 16 x 16 window at X,Y of a larger picture\n"
+    "  --crop auto          take the window that holds every visible pixel and the hot spot\n"
+    "  --strict             refuse a picture whose pixels are not exactly the four pens\n"
+    "                       (otherwise each is given the nearest pen, and counted)\n"
     "  --invert POLICY      what INVERTED pixels become in xbm, xcur and png:\n"
-    "                       black (default), shadow, checker, or fail\n"
+    "                       black (default), shadow, checker, fail, or keep (png only:\n"
+    "                       magenta, which glyphconv reads back as INVERTED)\n"
     "  --scale N            pixel size of a png, 1-64 (default 1)\n"
     "  --proof FILE.png     draw the pointer over black, white, grey, a checkerboard\n"
     "                       and the 16 palette colours, as the mouse driver shows it\n"
@@ -63,9 +52,10 @@ constexpr std::string_view kUsage =
     "Exit status: 0 success, 1 bad input or a failed write, 2 a usage error.\n";
 
 struct Options {
+    ImportOptions import;
+    std::optional<std::string> mask;
     std::optional<FileFormat> from;
     std::optional<FileFormat> to;
-    std::optional<std::pair<int, int>> hotSpot;
     InvertPolicy invert = InvertPolicy::Black;
     int scale = 1;
     bool show = false;
@@ -90,6 +80,48 @@ FileFormat ParseFormat(const std::string& text) {
     return *format;
 }
 
+// "X,Y" with each from 0 to most; nothing otherwise.
+std::optional<std::pair<int, int>> ParsePair(const std::string& text, int most) {
+    int x = -1;
+    int y = -1;
+    char comma = 0;
+    std::istringstream parse(text);
+    if (!(parse >> x >> comma >> y) || comma != ',' || !parse.eof() || x < 0 || x > most || y < 0 ||
+        y > most) {
+        return std::nullopt;
+    }
+    return std::pair{x, y};
+}
+
+int ParseWholeNumber(const std::string& option, const std::string& text, int least, int most) {
+    size_t used = 0;
+    int number = 0;
+    try {
+        number = std::stoi(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || number < least || number > most) {
+        throw UsageError(option + " takes a whole number from " + std::to_string(least) + " to " +
+                         std::to_string(most) + ", not '" + text + "'");
+    }
+    return number;
+}
+
+InvertPolicy ParsePolicy(const std::string& policy) {
+    const std::pair<const char*, InvertPolicy> names[] = {{"black", InvertPolicy::Black},
+                                                          {"shadow", InvertPolicy::Shadow},
+                                                          {"checker", InvertPolicy::Checker},
+                                                          {"fail", InvertPolicy::Fail},
+                                                          {"keep", InvertPolicy::Keep}};
+    for (const auto& [name, value] : names) {
+        if (policy == name) {
+            return value;
+        }
+    }
+    throw UsageError("--invert takes black, shadow, checker, fail or keep, not '" + policy + "'");
+}
+
 Options ParseOptions(const std::vector<std::string>& args) {
     Options options;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -106,42 +138,30 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.to = ParseFormat(value());
         } else if (arg == "--hotspot") {
             const std::string& spot = value();
-            int x = -1;
-            int y = -1;
-            char comma = 0;
-            std::istringstream parse(spot);
-            if (!(parse >> x >> comma >> y) || comma != ',' || !parse.eof() || x < 0 || x > 15 ||
-                y < 0 || y > 15) {
+            options.import.hotSpot = ParsePair(spot, 15);
+            if (!options.import.hotSpot) {
                 throw UsageError("--hotspot takes X,Y with each from 0 to 15, not '" + spot + "'");
             }
-            options.hotSpot = {x, y};
+        } else if (arg == "--crop") {
+            const std::string& window = value();
+            const std::optional<std::pair<int, int>> at = ParsePair(window, kLargestPicture);
+            if (window != "auto" && !at) {
+                throw UsageError("--crop takes X,Y (the window's top-left pixel) or auto, not '" +
+                                 window + "'");
+            }
+            options.import.crop = at ? CropMode::At : CropMode::Auto;
+            options.import.cropX = at ? at->first : 0;
+            options.import.cropY = at ? at->second : 0;
+        } else if (arg == "--size") {
+            options.import.size = ParseWholeNumber(arg, value(), 1, kLargestPicture);
+        } else if (arg == "--strict") {
+            options.import.strict = true;
+        } else if (arg == "--mask") {
+            options.mask = value();
         } else if (arg == "--invert") {
-            const std::string& policy = value();
-            if (policy == "black") {
-                options.invert = InvertPolicy::Black;
-            } else if (policy == "shadow") {
-                options.invert = InvertPolicy::Shadow;
-            } else if (policy == "checker") {
-                options.invert = InvertPolicy::Checker;
-            } else if (policy == "fail") {
-                options.invert = InvertPolicy::Fail;
-            } else {
-                throw UsageError("--invert takes black, shadow, checker or fail, not '" + policy +
-                                 "'");
-            }
+            options.invert = ParsePolicy(value());
         } else if (arg == "--scale") {
-            const std::string& text = value();
-            size_t used = 0;
-            int scale = 0;
-            try {
-                scale = std::stoi(text, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (used != text.size() || scale < 1 || scale > 64) {
-                throw UsageError("--scale takes a whole number from 1 to 64, not '" + text + "'");
-            }
-            options.scale = scale;
+            options.scale = ParseWholeNumber(arg, value(), 1, 64);
         } else if (arg == "--show") {
             options.show = true;
         } else if (arg == "--proof") {
@@ -159,179 +179,114 @@ Options ParseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-std::optional<std::string> ReadInput(const std::string& path, std::istream& in,
-                                     std::string& error) {
-    std::ostringstream bytes;
-    if (path == "-") {
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
-    std::error_code code;
-    if (!std::filesystem::is_regular_file(path, code)) {
-        error = path + ": " +
-                (std::filesystem::exists(path, code) ? "not a regular file" : "no such file");
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": cannot be opened";
-        return std::nullopt;
-    }
-    bytes << file.rdbuf();
-    return bytes.str();
+std::string InputName(const Options& options) {
+    return options.files[0] == "-" ? "standard input" : options.files[0];
 }
 
-ReadResult ReadAs(FileFormat format, std::string_view bytes, const std::string& name) {
-    switch (format) {
-        case FileFormat::Binary:
-            return ReadBinaryPointer(bytes, name);
-        case FileFormat::Hexadecimal:
-            return ReadHexadecimalPointer(bytes, name);
-        case FileFormat::BasicData:
-            return ReadBasicDataPointer(bytes, name);
-        case FileFormat::WindowsCursor:
-            return ReadWindowsCursor(bytes, name);
-        case FileFormat::CHeader:
-            return ReadCHeader(bytes, name);
-        default:
-            return ReadFailure(name + ": " + std::string(FormatName(format)) +
-                               " files cannot be read back (they lose the INVERTED pen)");
-    }
-}
-
-// Writes bytes to a file (safely, as the editor saves) or to standard output.
-bool Emit(const std::string& path, const std::string& bytes, std::ostream& out, std::ostream& err) {
-    if (path == "-") {
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return static_cast<bool>(out);
-    }
-    const FileError error = WriteFileSafely(path, bytes);
-    if (error != FileError::None) {
-        err << "glyphconv: " << path << ": " << ErrorMessage(error) << "\n";
-        return false;
-    }
-    return true;
-}
-
-int Convert(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+// The pointer the options ask for, with its warnings already on err; nothing after a
+// message there.
+std::optional<PointerGlyph> ReadPointer(Options& options, std::istream& in, std::ostream& err) {
     const std::string& input = options.files[0];
-    const std::string inputName = input == "-" ? "standard input" : input;
+    const std::string inputName = InputName(options);
     std::string error;
-    const std::optional<std::string> bytes = ReadInput(input, in, error);
+    const std::optional<std::string> bytes = ReadBoundedInput(input, in, error);
     if (!bytes) {
         err << "glyphconv: " << error << "\n";
-        return kExitBadInput;
+        return std::nullopt;
     }
-    const std::optional<FileFormat> from = options.from ? options.from : FormatOfContent(*bytes);
-    if (!from) {
-        err << "glyphconv: " << inputName
-            << ": cannot tell its format from the content; name it with --from\n";
-        return kExitBadInput;
-    }
-    const ReadResult read = ReadAs(*from, *bytes, inputName);
+    const ReadResult read =
+        ReadPointerBytes(*bytes, input, inputName, options.from, options.import, options.mask);
     if (!read.glyph) {
         err << "glyphconv: " << read.error << "\n";
-        return kExitBadInput;
+        return std::nullopt;
     }
     for (const std::string& warning : read.warnings) {
         err << "glyphconv: warning: " << warning << "\n";
     }
-    PointerGlyph glyph = *read.glyph;
-    if (options.hotSpot) {
-        glyph.hotSpotX = options.hotSpot->first;
-        glyph.hotSpotY = options.hotSpot->second;
-    }
+    return read.glyph;
+}
 
-    if (options.show) {
-        out << TerminalView(glyph, inputName);
-        return kExitSuccess;
+// The glyph as the target can hold it: INVERTED pixels replaced by the policy where the
+// target lacks the pen, with a count on err; nothing when the policy refuses.
+std::optional<PointerGlyph> ForTarget(const PointerGlyph& glyph, FileFormat to,
+                                      const Options& options, std::ostream& err) {
+    if (!LacksInverted(to)) {
+        const bool moved = glyph.hotSpotX != 1 || glyph.hotSpotY != 1;
+        if (to == FileFormat::Hexadecimal && moved) {
+            err << "glyphconv: warning: " << FormatName(to)
+                << " files hold no hot spot; programs that use them take 1, 1\n";
+        } else if ((to == FileFormat::Binary || to == FileFormat::BasicData) && moved &&
+                   EditorHotSpot(glyph) == HotSpot{}) {
+            err << "glyphconv: warning: the hot spot " << glyph.hotSpotX << ", " << glyph.hotSpotY
+                << " is outside the image; the file keeps 1, 1\n";
+        }
+        return glyph;
     }
+    const std::optional<Approximation> plain = WithoutInverted(glyph, options.invert);
+    if (!plain) {
+        const int count = WithoutInverted(glyph, InvertPolicy::Black)->approximated;
+        err << "glyphconv: " << options.files[0] << ": " << count << " INVERTED pixel"
+            << (count == 1 ? "" : "s") << " cannot be shown in " << FormatName(to)
+            << " (choose --invert black, shadow or checker)\n";
+        return std::nullopt;
+    }
+    if (plain->approximated > 0) {
+        err << "glyphconv: " << plain->approximated << " INVERTED pixel"
+            << (plain->approximated == 1 ? "" : "s") << " approximated for " << FormatName(to)
+            << "\n";
+    }
+    return plain->glyph;
+}
+
+int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    FileFormat to = FileFormat::Binary;
+    if (!options.show && !options.proof) {
+        const std::optional<FileFormat> named =
+            options.to ? options.to : FormatOfPath(options.files[1]);
+        if (!named) {
+            err << "glyphconv: " << options.files[1]
+                << ": cannot tell the output format; name it with --to\n";
+            return kExitUsage;
+        }
+        to = *named;
+        if (options.invert == InvertPolicy::Keep && to != FileFormat::Png) {
+            err << "glyphconv: --invert keep is for png, which has a colour for INVERTED\n";
+            return kExitUsage;
+        }
+        if (to == FileFormat::XBitmap && options.files[1] == "-") {
+            err << "glyphconv: an X bitmap is a pair of files and cannot go to standard "
+                   "output\n";
+            return kExitUsage;
+        }
+    }
+    const std::optional<PointerGlyph> glyph = ReadPointer(options, in, err);
+    if (!glyph) {
+        return kExitBadInput;
+    }
+    if (options.show) {
+        const std::string view = TerminalView(*glyph, InputName(options));
+        return WriteOutputs({{"-", view}}, out, err) ? kExitSuccess : kExitBadInput;
+    }
+    std::string error;
     if (options.proof) {
-        const std::string png = ProofSheetPng(glyph, error);
+        const std::string png = ProofSheetPng(*glyph, error);
         if (png.empty()) {
             err << "glyphconv: " << *options.proof << ": " << error << "\n";
             return kExitBadInput;
         }
-        return Emit(*options.proof, png, out, err) ? kExitSuccess : kExitBadInput;
+        return WriteOutputs({{*options.proof, png}}, out, err) ? kExitSuccess : kExitBadInput;
     }
-
-    const std::string& output = options.files[1];
-    const std::optional<FileFormat> to = options.to ? options.to : FormatOfPath(output);
-    if (!to) {
-        err << "glyphconv: " << output << ": cannot tell the output format; name it with --to\n";
-        return kExitUsage;
+    const std::optional<PointerGlyph> target = ForTarget(*glyph, to, options, err);
+    if (!target) {
+        return kExitBadInput;
     }
-    if (*to == FileFormat::XBitmap && output == "-") {
-        err << "glyphconv: an X bitmap is a pair of files and cannot go to standard output\n";
-        return kExitUsage;
+    const std::optional<std::vector<OutputFile>> files =
+        WriteAs(to, {*target, options.files[1], InputName(options), options.scale}, error);
+    if (!files) {
+        err << "glyphconv: " << options.files[1] << ": " << error << "\n";
+        return kExitBadInput;
     }
-    if (LacksInverted(*to)) {
-        const std::optional<Approximation> plain = WithoutInverted(glyph, options.invert);
-        if (!plain) {
-            const int count = WithoutInverted(glyph, InvertPolicy::Black)->approximated;
-            err << "glyphconv: " << inputName << ": " << count << " INVERTED pixel"
-                << (count == 1 ? "" : "s") << " cannot be shown in " << FormatName(*to)
-                << " (choose --invert black, shadow or checker)\n";
-            return kExitBadInput;
-        }
-        if (plain->approximated > 0) {
-            err << "glyphconv: " << plain->approximated << " INVERTED pixel"
-                << (plain->approximated == 1 ? "" : "s") << " approximated for " << FormatName(*to)
-                << "\n";
-        }
-        glyph = plain->glyph;
-    } else if (*to == FileFormat::Hexadecimal && (glyph.hotSpotX != 1 || glyph.hotSpotY != 1)) {
-        err << "glyphconv: warning: " << FormatName(*to)
-            << " files hold no hot spot; programs that use them take 1, 1\n";
-    } else if ((*to == FileFormat::Binary || *to == FileFormat::BasicData) &&
-               EditorHotSpot(glyph) == HotSpot{} && (glyph.hotSpotX != 1 || glyph.hotSpotY != 1)) {
-        err << "glyphconv: warning: the hot spot " << glyph.hotSpotX << ", " << glyph.hotSpotY
-            << " is outside the image; the file keeps 1, 1\n";
-    }
-
-    std::string file;
-    switch (*to) {
-        case FileFormat::Binary:
-            file = BinaryFormat(glyph.maskRows, EditorHotSpot(glyph));
-            break;
-        case FileFormat::Hexadecimal:
-            file = HexadecimalFormat(glyph.maskRows);
-            break;
-        case FileFormat::BasicData:
-            file = BasicDataFormat(glyph.maskRows, EditorHotSpot(glyph));
-            break;
-        case FileFormat::WindowsCursor:
-            file = WriteWindowsCursor(glyph);
-            break;
-        case FileFormat::CHeader:
-            file = WriteCHeader(glyph, IdentifierFor(output));
-            break;
-        case FileFormat::NasmSource:
-            file = WriteNasmSource(glyph, IdentifierFor(output), inputName);
-            break;
-        case FileFormat::Xcursor:
-            file = WriteXcursor(glyph);
-            break;
-        case FileFormat::Png:
-            file = PointerPng(glyph, options.scale, error);
-            if (file.empty()) {
-                err << "glyphconv: " << output << ": " << error << "\n";
-                return kExitBadInput;
-            }
-            break;
-        case FileFormat::XBitmap: {
-            const std::string identifier = IdentifierFor(output);
-            const XBitmapPair pair = WriteXBitmapPair(glyph, identifier);
-            const std::filesystem::path maskPath =
-                std::filesystem::path(output).parent_path() /
-                (std::filesystem::path(output).stem().string() + "_mask.xbm");
-            return Emit(output, pair.source, out, err) &&
-                           Emit(maskPath.string(), pair.mask, out, err)
-                       ? kExitSuccess
-                       : kExitBadInput;
-        }
-    }
-    return Emit(output, file, out, err) ? kExitSuccess : kExitBadInput;
+    return WriteOutputs(*files, out, err) ? kExitSuccess : kExitBadInput;
 }
 
 }  // namespace
@@ -349,7 +304,8 @@ int RunGlyphconv(const std::vector<std::string>& args, std::istream& in, std::os
         }
     }
     try {
-        return Convert(ParseOptions(args), in, out, err);
+        Options options = ParseOptions(args);
+        return Convert(options, in, out, err);
     } catch (const UsageError& usage) {
         err << "glyphconv: " << usage.message() << "\nTry 'glyphconv --help'.\n";
         return kExitUsage;

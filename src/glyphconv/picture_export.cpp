@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "files/import/png_reader.h"
 #include "platform/palette.h"
 
 namespace glyph {
@@ -37,6 +38,10 @@ std::string EncodePng(const std::vector<uint8_t>& pixels, int width, int height,
 
 }  // namespace
 
+std::string RgbaPng(const std::vector<uint8_t>& pixels, int width, int height, std::string& error) {
+    return EncodePng(pixels, width, height, PNG_FORMAT_RGBA, error);
+}
+
 std::string PointerPng(const PointerGlyph& glyph, int scale, std::string& error) {
     const int size = 16 * scale;
     std::vector<uint8_t> pixels(static_cast<size_t>(size * size * 4), 0);
@@ -47,6 +52,11 @@ std::string PointerPng(const PointerGlyph& glyph, int scale, std::string& error)
             if (pen == Pen::White || pen == Pen::Black) {
                 const uint8_t level = pen == Pen::White ? 255 : 0;
                 p[0] = p[1] = p[2] = level;
+                p[3] = 255;
+            } else if (pen == Pen::Inverted) {
+                p[0] = static_cast<uint8_t>(kInvertedPngColour >> 16);
+                p[1] = static_cast<uint8_t>(kInvertedPngColour >> 8);
+                p[2] = static_cast<uint8_t>(kInvertedPngColour);
                 p[3] = 255;
             }
         }

@@ -1,16 +1,21 @@
 // Pictures of a pointer: a PNG of the pointer itself, and a proof sheet over backgrounds.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
-#include "glyphconv/pointer_glyph.h"
+#include "files/import/pointer_glyph.h"
 
 namespace glyph {
 
-// An RGBA PNG, each pixel scale x scale: UNCHANGED transparent, WHITE and BLACK opaque.
-// The glyph must hold no INVERTED pixel (see WithoutInverted). Empty with a reason set
+// An RGBA PNG, each pixel scale x scale: UNCHANGED transparent, WHITE and BLACK opaque,
+// INVERTED (left only by InvertPolicy::Keep) opaque magenta. Empty with a reason set
 // when libpng fails.
 std::string PointerPng(const PointerGlyph& glyph, int scale, std::string& error);
+
+// Any straight-alpha RGBA picture of width x height pixels as a PNG.
+std::string RgbaPng(const std::vector<uint8_t>& pixels, int width, int height, std::string& error);
 
 // The pointer over black, white, mid-grey, a checkerboard and each of the 16 palette
 // colours, drawn as the mouse driver draws it (AND with the screen mask, XOR with the

@@ -2,7 +2,7 @@
 // bitmap, then the AND bitmap, rows bottom-up and padded to four bytes.
 #include "glyphconv/windows_cursor.h"
 
-#include "glyphconv/little_endian.h"
+#include "model/little_endian.h"
 
 namespace glyph {
 
@@ -70,58 +70,6 @@ std::string WriteWindowsCursor(const PointerGlyph& glyph) {
         offset += static_cast<uint32_t>(image->size());
     }
     return file + small + large;
-}
-
-ReadResult ReadWindowsCursor(std::string_view bytes, const std::string& name) {
-    if (bytes.size() < 6 || Get16(bytes, 0) != 0 || Get16(bytes, 2) != 2) {
-        return ReadFailure(name + ": not a Windows cursor file");
-    }
-    const uint32_t count = Get16(bytes, 4);
-    for (uint32_t i = 0; i < count; ++i) {
-        const size_t entry = 6 + 16 * static_cast<size_t>(i);
-        if (entry + 16 > bytes.size()) {
-            return ReadFailure(name + ": the cursor's directory is cut short");
-        }
-        if (static_cast<uint8_t>(bytes[entry]) != 16 ||
-            static_cast<uint8_t>(bytes[entry + 1]) != 16) {
-            continue;
-        }
-        // In size_t: a 32-bit offset near its maximum must not wrap past the check.
-        const size_t offset = Get32(bytes, entry + 12);
-        const size_t need = offset + kInfoHeaderSize + 8 + 2 * 16 * RowBytes(16);
-        if (need > bytes.size()) {
-            return ReadFailure(name + ": the 16 x 16 image is cut short");
-        }
-        if (Get32(bytes, offset) != kInfoHeaderSize || Get16(bytes, offset + 14) != 1 ||
-            Get32(bytes, offset + 16) != 0) {
-            return ReadFailure(name + ": the 16 x 16 image is not an uncompressed one-bit bitmap");
-        }
-        const size_t palette = offset + kInfoHeaderSize;
-        if ((Get32(bytes, palette) & 0xFFFFFF) != 0 ||
-            (Get32(bytes, palette + 4) & 0xFFFFFF) != 0xFFFFFF) {
-            return ReadFailure(name + ": the 16 x 16 image's palette is not black and white");
-        }
-        PointerGlyph glyph = BlankGlyph();
-        glyph.hotSpotX = static_cast<int>(Get16(bytes, entry + 4));
-        glyph.hotSpotY = static_cast<int>(Get16(bytes, entry + 6));
-        size_t at = palette + 8;
-        for (int plane = 0; plane < 2; ++plane) {
-            const int firstRow = plane == 0 ? 17 : 1;
-            for (int y = 15; y >= 0; --y) {
-                std::string row(16, '0');
-                for (int x = 0; x < 16; ++x) {
-                    if (static_cast<uint8_t>(bytes[at + static_cast<size_t>(x / 8)]) &
-                        (0x80 >> (x % 8))) {
-                        row[static_cast<size_t>(x)] = '1';
-                    }
-                }
-                glyph.maskRows.Store(firstRow + y, row);
-                at += RowBytes(16);
-            }
-        }
-        return {glyph, {}, {}};
-    }
-    return ReadFailure(name + ": the cursor has no 16 x 16 image");
 }
 
 }  // namespace glyph

@@ -2,9 +2,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
-#include "glyphconv/conversion_result.h"
+#include "files/import/pointer_glyph.h"
 
 namespace glyph {
 
@@ -12,7 +11,5 @@ namespace glyph {
 // The AND mask is the screen mask and the XOR mask the cursor mask, so all four pens
 // keep their meaning.
 std::string WriteWindowsCursor(const PointerGlyph& glyph);
-// Reads the 16 x 16 one-bit image of a .cur.
-ReadResult ReadWindowsCursor(std::string_view bytes, const std::string& name);
 
 }  // namespace glyph

@@ -7,24 +7,31 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "glyphconv/little_endian.h"
+#include "model/little_endian.h"
 
 namespace glyph {
 
 std::string IdentifierFor(const std::string& path) {
     std::string stem = std::filesystem::path(path).stem().string();
-    if (stem.empty() || stem == "-") {
-        stem = "pointer";
-    }
-    for (char& c : stem) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            c = '_';
+    std::string identifier;
+    for (char c : stem) {
+        const char kept = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        // No run of underscores: a double underscore anywhere is reserved in C++.
+        if (kept != '_' || (!identifier.empty() && identifier.back() != '_')) {
+            identifier.push_back(kept);
         }
     }
-    if (std::isdigit(static_cast<unsigned char>(stem[0]))) {
-        stem.insert(stem.begin(), '_');
+    // A trailing underscore would make a double one with the suffixes added to it.
+    while (!identifier.empty() && identifier.back() == '_') {
+        identifier.pop_back();
     }
-    return stem;
+    if (identifier.empty()) {
+        return "pointer";
+    }
+    if (std::isdigit(static_cast<unsigned char>(identifier[0]))) {
+        return "pointer_" + identifier;
+    }
+    return identifier;
 }
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "glyphconv/pointer_glyph.h"
+#include "files/import/pointer_glyph.h"
 
 namespace glyph {
 
@@ -18,7 +18,8 @@ XBitmapPair WriteXBitmapPair(const PointerGlyph& glyph, const std::string& ident
 // An Xcursor file with images of nominal sizes 16 and 32. No INVERTED pixels.
 std::string WriteXcursor(const PointerGlyph& glyph);
 
-// A C identifier made from a file name: its stem, other characters as '_'.
+// A C identifier made from a file name: its stem, other characters as '_', never a
+// reserved identifier (no leading underscore, no double underscore) and never empty.
 std::string IdentifierFor(const std::string& path);
 
 }  // namespace glyph

@@ -3,14 +3,11 @@
 
 #include <map>
 
+#include "model/little_endian.h"
+
 namespace glyph {
 
 namespace {
-
-uint32_t Little32(const std::vector<uint8_t>& bytes, size_t at) {
-    return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
-           static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
-}
 
 // Decodes one UTF-8 sequence at bytes[at], advancing at; 0xFFFFFFFF on a bad byte.
 char32_t NextUtf8(const std::vector<uint8_t>& bytes, size_t& at, size_t end) {
@@ -55,14 +52,14 @@ std::optional<Font> ParsePsfFont(const std::vector<uint8_t>& bytes, std::string&
         hasTable = (mode & 0x06) != 0;
         glyphBytes = bytes[3];
         headerSize = 4;
-    } else if (bytes.size() >= 32 && Little32(bytes, 0) == 0x864AB572u) {
-        headerSize = Little32(bytes, 8);
-        hasTable = (Little32(bytes, 12) & 1u) != 0;
-        glyphCount = Little32(bytes, 16);
-        glyphBytes = Little32(bytes, 20);
-        width = Little32(bytes, 28);
+    } else if (bytes.size() >= 32 && Get32(bytes, 0) == 0x864AB572u) {
+        headerSize = Get32(bytes, 8);
+        hasTable = (Get32(bytes, 12) & 1u) != 0;
+        glyphCount = Get32(bytes, 16);
+        glyphBytes = Get32(bytes, 20);
+        width = Get32(bytes, 28);
         utf8Table = true;
-        if (Little32(bytes, 24) != 16) {
+        if (Get32(bytes, 24) != 16) {
             error = "the font's glyphs are not 16 pixels high";
             return std::nullopt;
         }
@@ -100,7 +97,7 @@ std::optional<Font> ParsePsfFont(const std::vector<uint8_t>& bytes, std::string&
                         at = bytes.size();
                         break;
                     }
-                    code = static_cast<char32_t>(bytes[at] | bytes[at + 1] << 8);
+                    code = static_cast<char32_t>(Get16(bytes, at));
                     at += 2;
                     if (code == 0xFFFF) {
                         break;

@@ -1,5 +1,5 @@
 // Pixel access over the mask rows, and the stand-ins for INVERTED pixels.
-#include "glyphconv/pointer_glyph.h"
+#include "files/import/pointer_glyph.h"
 
 namespace glyph {
 
@@ -26,6 +26,9 @@ PointerGlyph BlankGlyph() {
 
 std::optional<Approximation> WithoutInverted(const PointerGlyph& glyph, InvertPolicy policy) {
     Approximation result{glyph, 0};
+    if (policy == InvertPolicy::Keep) {
+        return result;
+    }
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
             if (glyph.PenAt(x, y) != Pen::Inverted) {
@@ -35,6 +38,7 @@ std::optional<Approximation> WithoutInverted(const PointerGlyph& glyph, InvertPo
             switch (policy) {
                 case InvertPolicy::Fail:
                     return std::nullopt;
+                case InvertPolicy::Keep:
                 case InvertPolicy::Black:
                 case InvertPolicy::Shadow:
                     result.glyph.SetPen(x, y, Pen::Black);

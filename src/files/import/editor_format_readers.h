@@ -3,8 +3,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "glyphconv/conversion_result.h"
+#include "files/import/conversion_result.h"
 
 namespace glyph {
 
@@ -17,6 +18,7 @@ ReadResult ReadHexadecimalPointer(std::string_view bytes, const std::string& nam
 ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name);
 
 // Splits text into lines at LF, dropping a CR before it; a final line end adds no line.
-std::vector<std::string> SplitLines(std::string_view bytes);
+// Stops after limit + 1 lines, so that a huge input costs no more than a small one.
+std::vector<std::string_view> SplitLines(std::string_view bytes, size_t limit);
 
 }  // namespace glyph

@@ -1,9 +1,11 @@
 // One table of the formats: name, extension, and whether it can be read back.
-#include "glyphconv/pointer_file_format.h"
+#include "files/import/pointer_file_format.h"
 
 #include <array>
 #include <cctype>
 #include <filesystem>
+
+#include "files/import/c_scanner.h"
 
 namespace glyph {
 
@@ -16,17 +18,13 @@ struct FormatRow {
     bool lacksInverted;
 };
 
-constexpr std::array<FormatRow, 9> kFormats = {{
-    {FileFormat::Binary, "bin", true, false},
-    {FileFormat::Hexadecimal, "hex", true, false},
-    {FileFormat::BasicData, "bas", true, false},
-    {FileFormat::WindowsCursor, "cur", true, false},
-    {FileFormat::CHeader, "h", true, false},
-    {FileFormat::XBitmap, "xbm", false, true},
-    {FileFormat::Xcursor, "xcur", false, true},
-    {FileFormat::Png, "png", false, true},
+constexpr FormatRow kFormats[] = {
+    {FileFormat::Binary, "bin", true, false},      {FileFormat::Hexadecimal, "hex", true, false},
+    {FileFormat::BasicData, "bas", true, false},   {FileFormat::WindowsCursor, "cur", true, false},
+    {FileFormat::CHeader, "h", true, false},       {FileFormat::XBitmap, "xbm", true, true},
+    {FileFormat::Xcursor, "xcur", true, true},     {FileFormat::Png, "png", true, true},
     {FileFormat::NasmSource, "asm", false, false},
-}};
+};
 
 const FormatRow& RowOf(FileFormat format) {
     for (const FormatRow& row : kFormats) {
@@ -60,8 +58,17 @@ std::optional<FileFormat> FormatOfPath(const std::string& path) {
     return FormatNamed(std::string_view(extension).substr(1));
 }
 
+// Binary signatures first, then C source (an X bitmap is told from a header by its
+// NAME_width define, whatever comments come before it), then the editor's text formats.
 std::optional<FileFormat> FormatOfContent(std::string_view bytes) {
-    if (bytes.size() >= 4 && bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 2 && bytes[3] == 0) {
+    if (bytes.starts_with("Xcur")) {
+        return FileFormat::Xcursor;
+    }
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) {
+        return FileFormat::Png;
+    }
+    if (bytes.size() >= 6 && bytes[0] == 0 && bytes[1] == 0 && (bytes[2] == 1 || bytes[2] == 2) &&
+        bytes[3] == 0) {
         return FileFormat::WindowsCursor;
     }
     const size_t start = bytes.find_first_not_of(" \t\r\n");
@@ -69,14 +76,22 @@ std::optional<FileFormat> FormatOfContent(std::string_view bytes) {
         return std::nullopt;
     }
     const std::string_view text = bytes.substr(start);
+    if (text.starts_with("/*") || text.starts_with("//") || text.starts_with("#")) {
+        CScanner scanner(text);
+        const CToken hash = scanner.Next();
+        const CToken directive = scanner.Next();
+        const CToken macro = scanner.Next();
+        if (hash.text == "#" && directive.text == "define" &&
+            (EndsWith(macro.text, "_width") || macro.text == "width")) {
+            return FileFormat::XBitmap;
+        }
+        return FileFormat::CHeader;
+    }
     if (text.starts_with("REM") || text.starts_with("DATA")) {
         return FileFormat::BasicData;
     }
     if (text.starts_with("&H")) {
         return FileFormat::Hexadecimal;
-    }
-    if (text.starts_with("/*") || text.starts_with("#")) {
-        return FileFormat::CHeader;
     }
     if (text[0] == '0' || text[0] == '1' || text[0] == '"') {
         return FileFormat::Binary;

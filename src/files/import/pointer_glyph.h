@@ -22,8 +22,9 @@ struct PointerGlyph {
 // A blank pointer: every pixel UNCHANGED, hot spot 1, 1.
 PointerGlyph BlankGlyph();
 
-// What becomes of an INVERTED pixel in a target that cannot show one.
-enum class InvertPolicy { Black, Shadow, Checker, Fail };
+// What becomes of an INVERTED pixel in a target that cannot show one. Keep leaves it,
+// for a PNG, which marks it with a colour of its own.
+enum class InvertPolicy { Black, Shadow, Checker, Fail, Keep };
 
 // The pen each pixel takes in a two-colour-plus-transparency target. Counts the
 // INVERTED pixels that had to be approximated; nothing when the policy is Fail and

@@ -1,6 +1,6 @@
 // The readers of the editor's formats. The binary reader goes through the editor's
 // own validated load, so the two can never disagree about a file.
-#include "glyphconv/editor_format_readers.h"
+#include "files/import/editor_format_readers.h"
 
 #include <cctype>
 
@@ -11,20 +11,20 @@
 
 namespace glyph {
 
-std::vector<std::string> SplitLines(std::string_view bytes) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> SplitLines(std::string_view bytes, size_t limit) {
+    std::vector<std::string_view> lines;
     size_t start = 0;
-    while (start < bytes.size()) {
+    while (start < bytes.size() && lines.size() <= limit) {
         size_t end = bytes.find('\n', start);
         const bool last = end == std::string_view::npos;
         if (last) {
             end = bytes.size();
         }
-        std::string line(bytes.substr(start, end - start));
+        std::string_view line = bytes.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+            line.remove_suffix(1);
         }
-        lines.push_back(std::move(line));
+        lines.push_back(line);
         start = end + 1;
     }
     return lines;
@@ -40,6 +40,12 @@ std::string Quoted(std::string_view text) {
         }
     }
     return "\"" + shown + (text.size() > 40 ? "...\"" : "\"");
+}
+
+// SplitLines stops one line past the number a format has, so "more than" is all it knows.
+std::string CountText(const std::vector<std::string_view>& lines, size_t expected) {
+    return lines.size() > expected ? "more than " + std::to_string(expected)
+                                   : std::to_string(lines.size());
 }
 
 bool IsHexWord(std::string_view text) {
@@ -93,7 +99,7 @@ ReadResult ReadBinaryPointer(std::string_view bytes, const std::string& name) {
     }
     glyph.hotSpotX = load.hotSpot.x;
     glyph.hotSpotY = load.hotSpot.y;
-    ReadResult result{glyph, {}, {}};
+    ReadResult result{glyph, {}, {}, 0, false};
     if (load.rowsLoaded < 32) {
         result.warnings.push_back(name + ": only " + std::to_string(load.rowsLoaded) +
                                   " of 32 rows; the others are taken as UNCHANGED");
@@ -102,10 +108,9 @@ ReadResult ReadBinaryPointer(std::string_view bytes, const std::string& name) {
 }
 
 ReadResult ReadHexadecimalPointer(std::string_view bytes, const std::string& name) {
-    const std::vector<std::string> lines = SplitLines(bytes);
+    const std::vector<std::string_view> lines = SplitLines(bytes, 32);
     if (lines.size() != 32) {
-        return ReadFailure(name + ": expected 32 lines of &H words, found " +
-                           std::to_string(lines.size()));
+        return ReadFailure(name + ": expected 32 lines of &H words, found " + CountText(lines, 32));
     }
     PointerGlyph glyph = BlankGlyph();
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -116,14 +121,14 @@ ReadResult ReadHexadecimalPointer(std::string_view bytes, const std::string& nam
         }
         glyph.maskRows.Store(static_cast<int>(i) + 1, RowOfWord(lines[i]));
     }
-    return {glyph, {}, {}};
+    return {glyph, {}, {}, 0, false};
 }
 
 ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name) {
-    std::vector<std::string> lines = SplitLines(bytes);
+    std::vector<std::string_view> lines = SplitLines(bytes, 37);
     std::optional<HotSpot> hotSpot;
     if (lines.size() == 37 && lines[36].starts_with(kBasicHotSpotPrefix)) {
-        hotSpot = ParseHotSpotLine(std::string_view(lines[36]).substr(kBasicHotSpotPrefix.size()));
+        hotSpot = ParseHotSpotLine(lines[36].substr(kBasicHotSpotPrefix.size()));
         if (!hotSpot) {
             return ReadFailure(name + ":37: expected \"REM HOTSPOT x y\" with each 0-15, found " +
                                Quoted(lines[36]));
@@ -132,7 +137,7 @@ ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name)
     }
     if (lines.size() != 36) {
         return ReadFailure(name + ": expected 36 lines (4 header lines and 32 DATA lines), found " +
-                           std::to_string(lines.size()));
+                           CountText(lines, 36));
     }
     for (size_t i = 0; i < 3; ++i) {
         if (!lines[i].starts_with("REM")) {
@@ -145,15 +150,15 @@ ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name)
     }
     PointerGlyph glyph = BlankGlyph();
     for (size_t i = 4; i < 36; ++i) {
-        const std::string& line = lines[i];
+        const std::string_view line = lines[i];
         const std::string where = name + ":" + std::to_string(i + 1) + ": ";
         // DATA &H9FFF : REM 1001111111111111
         if (line.size() != 34 || !line.starts_with("DATA ") || line.substr(11, 7) != " : REM ") {
             return ReadFailure(where + "expected \"DATA &Hxxxx : REM \" and 16 bits, found " +
                                Quoted(line));
         }
-        const std::string word = line.substr(5, 6);
-        const std::string row = line.substr(18);
+        const std::string_view word = line.substr(5, 6);
+        const std::string_view row = line.substr(18);
         if (!IsHexWord(word)) {
             return ReadFailure(where + "expected &H and four hexadecimal digits, found " +
                                Quoted(word));
@@ -163,7 +168,8 @@ ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name)
                                Quoted(row));
         }
         if (RowOfWord(word) != row) {
-            return ReadFailure(where + "DATA word " + word + " does not match its REM row " + row);
+            return ReadFailure(where + "DATA word " + std::string(word) +
+                               " does not match its REM row " + std::string(row));
         }
         glyph.maskRows.Store(static_cast<int>(i) - 3, row);
     }
@@ -171,7 +177,7 @@ ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name)
         glyph.hotSpotX = hotSpot->x;
         glyph.hotSpotY = hotSpot->y;
     }
-    return {glyph, {}, {}};
+    return {glyph, {}, {}, 0, false};
 }
 
 }  // namespace glyph

@@ -1,0 +1,102 @@
+// Any bytes through the format detection and every glyphconv reader, each with a few
+// sets of import options: whatever a reader accepts is a whole pointer (32 rows of 16
+// '0'/'1', hot spot 0-15), and every format glyphconv writes reads back the same.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "glyphconv/format_tables.h"
+#include "glyphconv/x_cursor_formats.h"
+
+namespace {
+
+using glyph::FileFormat;
+
+constexpr FileFormat kFormats[] = {
+    FileFormat::Binary,        FileFormat::Hexadecimal, FileFormat::BasicData, FileFormat::CHeader,
+    FileFormat::WindowsCursor, FileFormat::XBitmap,     FileFormat::Xcursor,   FileFormat::Png};
+
+void Check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+void CheckWhole(const glyph::PointerGlyph& glyph) {
+    for (int row = 1; row <= glyph::kMaskRowCount; ++row) {
+        const std::string& text = glyph.maskRows.Row(row);
+        Check(text.size() == 16 && text.find_first_not_of("01") == std::string::npos);
+    }
+    Check(glyph.hotSpotX >= 0 && glyph.hotSpotX <= 15 && glyph.hotSpotY >= 0 &&
+          glyph.hotSpotY <= 15);
+}
+
+// Every format but the hexadecimal one and a picture keeps the hot spot.
+bool KeepsHotSpot(FileFormat format) {
+    return format != FileFormat::Hexadecimal && format != FileFormat::Png;
+}
+
+// Writes the glyph in every format, tells each file's format from its bytes and reads
+// it back: the pixels the format can hold, and the hot spot where it has one, survive.
+void CheckRoundTrips(const glyph::PointerGlyph& glyph) {
+    for (FileFormat format : kFormats) {
+        const glyph::InvertPolicy policy =
+            format == FileFormat::Png ? glyph::InvertPolicy::Keep : glyph::InvertPolicy::Black;
+        const glyph::PointerGlyph target =
+            glyph::LacksInverted(format) ? glyph::WithoutInverted(glyph, policy)->glyph : glyph;
+        std::string error;
+        const std::string output = "f";
+        const auto files = glyph::WriteAs(format, {target, output, output, 1}, error);
+        Check(files.has_value() && !files->empty());
+        glyph::ImportOptions options;
+        if (files->size() == 2) {
+            options.maskBytes = (*files)[1].bytes;
+        }
+        const std::string& bytes = (*files)[0].bytes;
+        Check(glyph::FormatOfContent(bytes) == format);
+        const glyph::ReadResult read = glyph::ReadAs(format, bytes, "f", options);
+        Check(read.glyph.has_value() && read.approximated == 0);
+        Check(read.glyph->maskRows == target.maskRows);
+        if (KeepsHotSpot(format)) {
+            Check(read.glyph->hotSpotX == target.hotSpotX &&
+                  read.glyph->hotSpotY == target.hotSpotY);
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::optional<FileFormat> detected = glyph::FormatOfContent(bytes);
+    glyph::ImportOptions plain;
+    glyph::ImportOptions automatic;
+    automatic.crop = glyph::CropMode::Auto;
+    automatic.maskBytes = bytes;  // an X bitmap that is its own mask
+    glyph::ImportOptions window;
+    window.crop = glyph::CropMode::At;
+    window.cropX = 8;
+    window.cropY = 8;
+    window.size = 32;
+    window.strict = true;
+    bool roundTripped = false;
+    for (FileFormat format : kFormats) {
+        for (const glyph::ImportOptions* options : {&plain, &automatic, &window}) {
+            const glyph::ReadResult read = glyph::ReadAs(format, bytes, "f", *options);
+            if (!read.glyph) {
+                Check(!read.error.empty());
+                continue;
+            }
+            CheckWhole(*read.glyph);
+            Check(read.approximated >= 0 && read.approximated <= 256);
+            Check(!options->strict || read.approximated == 0);
+            // One round trip an input keeps the run fast; the detected format's first.
+            if (!roundTripped && (format == detected || !detected)) {
+                CheckRoundTrips(*read.glyph);
+                roundTripped = true;
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,78 @@
+// Reading back the C header glyphconv writes: the two hot-spot defines and the 32 words.
+#include "files/import/c_header_reader.h"
+
+#include "files/import/c_scanner.h"
+
+namespace glyph {
+
+// Read as a compiler reads it: comments and strings are not words, a value that does
+// not fit 16 bits is an error rather than cut, and the list must be numbers and commas.
+ReadResult ReadCHeader(std::string_view text, const std::string& name) {
+    PointerGlyph glyph = BlankGlyph();
+    int hotX = -1;
+    int hotY = -1;
+    CScanner scanner(text);
+    CToken token = scanner.Next();
+    auto fail = [&](const std::string& message) {
+        return ReadFailure(name + ":" + std::to_string(token.line) + ": " + message);
+    };
+    auto shown = [](const CToken& t) { return "\"" + std::string(t.text.substr(0, 20)) + "\""; };
+    for (; token.kind != CToken::Kind::End && token.text != "{"; token = scanner.Next()) {
+        if (token.kind == CToken::Kind::Bad) {
+            return fail(shown(token) + " is not C");
+        }
+        if (token.text != "#") {
+            continue;
+        }
+        const CToken directive = scanner.Next();
+        const CToken macro = scanner.Next();
+        if (directive.text != "define" || macro.kind != CToken::Kind::Identifier ||
+            !(EndsWith(macro.text, "_HOT_X") || EndsWith(macro.text, "_HOT_Y"))) {
+            token = macro;
+            continue;
+        }
+        token = scanner.Next();
+        if (token.kind != CToken::Kind::Number || token.line != macro.line || token.value > 15) {
+            return fail(std::string(macro.text) + " must be a number from 0 to 15");
+        }
+        (EndsWith(macro.text, "_HOT_X") ? hotX : hotY) = static_cast<int>(token.value);
+    }
+    if (hotX < 0 || hotY < 0) {
+        return ReadFailure(name + ": no _HOT_X and _HOT_Y defines from 0 to 15");
+    }
+    if (token.text != "{") {
+        return ReadFailure(name + ": no { ... } list of words");
+    }
+    glyph.hotSpotX = hotX;
+    glyph.hotSpotY = hotY;
+    int count = 0;
+    for (token = scanner.Next(); token.text != "}"; token = scanner.Next()) {
+        if (token.kind != CToken::Kind::Number) {
+            return fail("expected a word, found " + shown(token));
+        }
+        if (token.value > 0xFFFF) {
+            return fail(std::string(token.text.substr(0, 20)) + " does not fit 16 bits");
+        }
+        if (++count > 32) {
+            return fail("more than 32 words");
+        }
+        std::string row;
+        for (int bit = 15; bit >= 0; --bit) {
+            row.push_back(((token.value >> bit) & 1u) ? '1' : '0');
+        }
+        glyph.maskRows.Store(count, row);
+        token = scanner.Next();
+        if (token.text == "}") {
+            break;
+        }
+        if (token.text != ",") {
+            return fail("expected a comma, found " + shown(token));
+        }
+    }
+    if (count != 32) {
+        return fail("expected 32 words, found " + std::to_string(count));
+    }
+    return {glyph, {}, {}, 0, false};
+}
+
+}  // namespace glyph

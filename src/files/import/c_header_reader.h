@@ -1,0 +1,15 @@
+// Reading a C header of 32 pointer words and a hot spot, as glyphconv writes one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "files/import/conversion_result.h"
+
+namespace glyph {
+
+// The NAME_HOT_X and NAME_HOT_Y defines and the first { ... } list, which must hold 32
+// words of 16 bits; comments and strings are skipped as a compiler skips them.
+ReadResult ReadCHeader(std::string_view text, const std::string& name);
+
+}  // namespace glyph

@@ -1,0 +1,26 @@
+// How a picture that is not already a 16 x 16 pointer may be taken in.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace glyph {
+
+enum class CropMode { None, At, Auto };
+
+struct ImportOptions {
+    CropMode crop = CropMode::None;
+    int cropX = 0;  // with CropMode::At, the window's top-left pixel
+    int cropY = 0;
+    std::optional<int> size;  // which image of a file that holds several sizes
+    bool strict = false;      // refuse rather than approximate a pixel
+    // Given on the command line, it replaces the file's hot spot, which then need not
+    // fall inside the window.
+    std::optional<std::pair<int, int>> hotSpot;
+    // An X bitmap's mask, read by the caller, which knows where to look for it.
+    std::optional<std::string> maskBytes;
+    std::string maskName;
+};
+
+}  // namespace glyph

@@ -1,0 +1,42 @@
+// The editor never approximates: a file that glyphconv could read only by giving
+// pixels the nearest pen, or only through a window, is left to glyphconv, where the
+// user sees the count and chooses.
+#include "files/import/imported_load.h"
+
+#include <sstream>
+
+#include "files/import/pointer_input.h"
+#include "files/import/pointer_readers.h"
+
+namespace glyph {
+
+ImportedLoad LoadImportedPointer(const std::filesystem::path& path, MaskRows& rows) {
+    std::string error;
+    std::istringstream none;
+    const std::optional<std::string> bytes = ReadBoundedInput(path.string(), none, error);
+    if (!bytes) {
+        return {};
+    }
+    // The binary format was tried first, by the editor's own load.
+    const std::optional<FileFormat> format = FormatOfContent(*bytes);
+    if (!format || *format == FileFormat::Binary) {
+        return {};
+    }
+    const ReadResult read =
+        ReadPointerBytes(*bytes, path.string(), path.string(), format, {}, std::nullopt);
+    if (read.glyph && read.approximated == 0) {
+        rows = read.glyph->maskRows;
+        return {ImportOutcome::Loaded, {}, read.glyph->hotSpotX, read.glyph->hotSpotY};
+    }
+    if (read.glyph) {
+        return {ImportOutcome::NeedsGlyphconv,
+                "Not exact: " + std::to_string(read.approximated) +
+                    (read.approximated == 1 ? " pixel." : " pixels.")};
+    }
+    if (read.tooLarge) {
+        return {ImportOutcome::NeedsGlyphconv, "Larger than 16 x 16."};
+    }
+    return {};
+}
+
+}  // namespace glyph

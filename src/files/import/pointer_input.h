@@ -1,0 +1,23 @@
+// Reading a pointer file whole, but never more than any pointer file can be.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace glyph {
+
+// The largest input glyphconv reads: every pointer file, of every format, is far
+// smaller, and a bound keeps peak memory the same whatever is handed in.
+inline constexpr size_t kInputLimitBytes = 16 * 1024 * 1024;
+
+// The bytes of path ("-" is in), or nothing with error set ("NAME: what is wrong").
+std::optional<std::string> ReadBoundedInput(const std::string& path, std::istream& in,
+                                            std::string& error);
+
+// The mask file beside an X bitmap: NAME_mask, NAMEmsk or NAMEMask with the bitmap's
+// own extension, the first that exists; nothing when none does.
+std::optional<std::string> FindXBitmapMask(const std::string& path);
+
+}  // namespace glyph

@@ -1,0 +1,250 @@
+// Never scales: a picture larger than 16 x 16 is refused unless the user names a window,
+// and every pixel that is not exactly a pen is counted, so a read says honestly whether
+// it kept the picture.
+#include "files/import/pointer_raster.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace glyph {
+
+namespace {
+
+std::string Plural(int count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+std::string SizeText(int width, int height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+bool Visible(const RasterPixel& pixel) {
+    return !(pixel.exact && pixel.pen == Pen::Unchanged);
+}
+
+struct Window {
+    int x = 0;
+    int y = 0;
+};
+
+// The window that holds every visible pixel and the hot spot, or nothing.
+std::optional<Window> AutomaticWindow(const PointerRaster& raster, std::string& error) {
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = -1;
+    int bottom = -1;
+    auto include = [&](int x, int y) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    };
+    for (int y = 0; y < raster.height; ++y) {
+        for (int x = 0; x < raster.width; ++x) {
+            if (Visible(raster.At(x, y))) {
+                include(x, y);
+            }
+        }
+    }
+    if (raster.hotSpot) {
+        include(raster.hotSpot->first, raster.hotSpot->second);
+    }
+    if (right < 0) {
+        return Window{};
+    }
+    if (right - left >= 16 || bottom - top >= 16) {
+        error = "its visible pixels" + std::string(raster.hotSpot ? " and hot spot" : "") +
+                " span " + SizeText(right - left + 1, bottom - top + 1) +
+                ", more than 16 x 16 pixels, so no window holds them all (--crop X,Y takes "
+                "one anyway)";
+        return std::nullopt;
+    }
+    return Window{std::min(left, std::max(0, raster.width - 16)),
+                  std::min(top, std::max(0, raster.height - 16))};
+}
+
+}  // namespace
+
+RasterPixel PixelOfRgba(unsigned red, unsigned green, unsigned blue, unsigned alpha) {
+    if (alpha == 0) {
+        return {Pen::Unchanged, true};
+    }
+    if (alpha == 255 && red == green && green == blue && (red == 0 || red == 255)) {
+        return {red == 0 ? Pen::Black : Pen::White, true};
+    }
+    if (alpha < 128) {
+        return {Pen::Unchanged, false};
+    }
+    const unsigned luminance = (299 * red + 587 * green + 114 * blue) / 1000;
+    return {luminance < 128 ? Pen::Black : Pen::White, false};
+}
+
+RasterPixel PixelOfMasks(bool andBit, unsigned red, unsigned green, unsigned blue) {
+    const bool black = red == 0 && green == 0 && blue == 0;
+    const bool white = red == 255 && green == 255 && blue == 255;
+    const unsigned luminance = (299 * red + 587 * green + 114 * blue) / 1000;
+    if (andBit) {
+        // The screen shows through, XORed with the colour: black leaves it, white inverts.
+        if (black || white) {
+            return {black ? Pen::Unchanged : Pen::Inverted, true};
+        }
+        return {luminance < 128 ? Pen::Unchanged : Pen::Inverted, false};
+    }
+    if (black || white) {
+        return {black ? Pen::Black : Pen::White, true};
+    }
+    return {luminance < 128 ? Pen::Black : Pen::White, false};
+}
+
+ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
+                           const ImportOptions& options) {
+    const std::string what = name + ": " + raster.description + " of " +
+                             SizeText(raster.width, raster.height) + " pixels";
+    if (raster.hotSpot && !options.hotSpot &&
+        (raster.hotSpot->first < 0 || raster.hotSpot->first >= raster.width ||
+         raster.hotSpot->second < 0 || raster.hotSpot->second >= raster.height)) {
+        return ReadFailure(what + ": its hot spot " + std::to_string(raster.hotSpot->first) + "," +
+                           std::to_string(raster.hotSpot->second) +
+                           " lies outside the picture (give one with --hotspot X,Y)");
+    }
+    Window window;
+    ReadResult result;
+    switch (options.crop) {
+        case CropMode::None:
+            if (raster.width > 16 || raster.height > 16) {
+                ReadResult refused =
+                    ReadFailure(what +
+                                "; a pointer is 16 x 16 and glyphconv never scales: take a 16 x 16 "
+                                "window with --crop X,Y or --crop auto");
+                refused.tooLarge = true;
+                return refused;
+            }
+            break;
+        case CropMode::At:
+            if (options.cropX < 0 || options.cropY < 0 ||
+                options.cropX > std::max(0, raster.width - 16) ||
+                options.cropY > std::max(0, raster.height - 16)) {
+                return ReadFailure(what + ": the window at " + std::to_string(options.cropX) + "," +
+                                   std::to_string(options.cropY) + " reaches outside the picture");
+            }
+            window = {options.cropX, options.cropY};
+            break;
+        case CropMode::Auto: {
+            std::string error;
+            const std::optional<Window> found = AutomaticWindow(raster, error);
+            if (!found) {
+                return ReadFailure(what + ": " + error);
+            }
+            window = *found;
+            break;
+        }
+    }
+
+    PointerGlyph glyph = BlankGlyph();
+    int dropped = 0;
+    for (int y = 0; y < raster.height; ++y) {
+        for (int x = 0; x < raster.width; ++x) {
+            const RasterPixel& pixel = raster.At(x, y);
+            const int gx = x - window.x;
+            const int gy = y - window.y;
+            if (gx < 0 || gx >= 16 || gy < 0 || gy >= 16) {
+                dropped += Visible(pixel) ? 1 : 0;
+                continue;
+            }
+            glyph.SetPen(gx, gy, pixel.pen);
+            result.approximated += pixel.exact ? 0 : 1;
+        }
+    }
+    if (options.strict && result.approximated > 0) {
+        return ReadFailure(what + ": " + Plural(result.approximated, "pixel") +
+                           " are not exactly one of the four pens, and --strict refuses to "
+                           "approximate them");
+    }
+    if (options.hotSpot) {
+        glyph.hotSpotX = options.hotSpot->first;
+        glyph.hotSpotY = options.hotSpot->second;
+    } else if (raster.hotSpot) {
+        glyph.hotSpotX = raster.hotSpot->first - window.x;
+        glyph.hotSpotY = raster.hotSpot->second - window.y;
+        if (glyph.hotSpotX < 0 || glyph.hotSpotX > 15 || glyph.hotSpotY < 0 ||
+            glyph.hotSpotY > 15) {
+            return ReadFailure(what + ": its hot spot " + std::to_string(raster.hotSpot->first) +
+                               "," + std::to_string(raster.hotSpot->second) +
+                               " lies outside the window at " + std::to_string(window.x) + "," +
+                               std::to_string(window.y) + " (give one with --hotspot X,Y)");
+        }
+    }
+    if (options.crop != CropMode::None) {
+        result.warnings.push_back(
+            name + ": took the 16 x 16 window at " + std::to_string(window.x) + "," +
+            std::to_string(window.y) + " of the " + SizeText(raster.width, raster.height) +
+            " picture" +
+            (dropped > 0 ? "; " + Plural(dropped, "visible pixel") + " outside it dropped" : ""));
+    }
+    if (raster.width < 16 || raster.height < 16) {
+        result.warnings.push_back(name + ": the " + SizeText(raster.width, raster.height) +
+                                  " picture fills the top left of the pointer; the rest is "
+                                  "UNCHANGED");
+    }
+    if (result.approximated > 0) {
+        result.warnings.push_back(name + ": " + Plural(result.approximated, "pixel") +
+                                  " approximated (not exactly transparent, black, white or "
+                                  "inverted; --strict refuses instead)");
+    }
+    result.glyph = glyph;
+    return result;
+}
+
+ReadResult ReadChosenImage(const std::vector<ImageChoice>& images, const std::string& what,
+                           const std::string& name, const ImportOptions& options) {
+    std::string found;
+    for (const ImageChoice& image : images) {
+        found += (found.empty() ? "" : ", ") + image.label;
+    }
+    if (images.empty()) {
+        return ReadFailure(name + ": " + what + " with no image glyphconv can read");
+    }
+    std::vector<const ImageChoice*> wanted;
+    for (const ImageChoice& image : images) {
+        const bool fits = options.size ? image.nominalSize == *options.size
+                                       : image.width == 16 && image.height == 16;
+        if (fits) {
+            wanted.push_back(&image);
+        }
+    }
+    if (wanted.empty() && options.size) {
+        return ReadFailure(name + ": " + what + " with images " + found + "; none of size " +
+                           std::to_string(*options.size));
+    }
+    if (wanted.empty() && options.crop != CropMode::None) {
+        wanted.push_back(&*std::min_element(
+            images.begin(), images.end(),
+            [](const ImageChoice& a, const ImageChoice& b) { return a.width < b.width; }));
+    }
+    if (wanted.empty()) {
+        ReadResult refused = ReadFailure(name + ": " + what + " with images " + found +
+                                         "; none is 16 x 16 and glyphconv never scales: take a "
+                                         "16 x 16 window with --crop X,Y or --crop auto (--size "
+                                         "N picks the image)");
+        refused.tooLarge = true;
+        return refused;
+    }
+    std::optional<ReadResult> best;
+    std::string firstError;
+    for (const ImageChoice* image : wanted) {
+        std::string error;
+        const std::optional<PointerRaster> raster = image->decode(error);
+        ReadResult read = raster ? GlyphFromRaster(*raster, name, options)
+                                 : ReadFailure(name + ": " + what + ": " + error);
+        if (!read.glyph) {
+            firstError = firstError.empty() ? read.error : firstError;
+            continue;
+        }
+        if (!best || read.approximated < best->approximated) {
+            best = std::move(read);
+        }
+    }
+    return best ? *best : ReadFailure(firstError);
+}
+
+}  // namespace glyph

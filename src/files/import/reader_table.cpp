@@ -1,0 +1,75 @@
+// One row a readable format; the editor's own formats take no import options, since
+// they are always 16 x 16 and hold only the four pens.
+#include <sstream>
+
+#include "files/import/c_header_reader.h"
+#include "files/import/editor_format_readers.h"
+#include "files/import/png_reader.h"
+#include "files/import/pointer_input.h"
+#include "files/import/pointer_readers.h"
+#include "files/import/windows_cursor_reader.h"
+#include "files/import/x_cursor_readers.h"
+
+namespace glyph {
+
+namespace {
+
+const ReaderRow kReaders[] = {
+    {FileFormat::Binary, [](std::string_view b, const std::string& n,
+                            const ImportOptions&) { return ReadBinaryPointer(b, n); }},
+    {FileFormat::Hexadecimal, [](std::string_view b, const std::string& n,
+                                 const ImportOptions&) { return ReadHexadecimalPointer(b, n); }},
+    {FileFormat::BasicData, [](std::string_view b, const std::string& n,
+                               const ImportOptions&) { return ReadBasicDataPointer(b, n); }},
+    {FileFormat::CHeader, [](std::string_view b, const std::string& n,
+                             const ImportOptions&) { return ReadCHeader(b, n); }},
+    {FileFormat::WindowsCursor, ReadWindowsCursor},
+    {FileFormat::XBitmap, ReadXBitmap},
+    {FileFormat::Xcursor, ReadXcursor},
+    {FileFormat::Png, ReadPngPointer},
+};
+
+}  // namespace
+
+ReadResult ReadAs(FileFormat format, std::string_view bytes, const std::string& name,
+                  const ImportOptions& options) {
+    for (const ReaderRow& row : kReaders) {
+        if (row.format == format) {
+            ReadResult read = row.read(bytes, name, options);
+            if (read.glyph && options.hotSpot) {
+                read.glyph->hotSpotX = options.hotSpot->first;
+                read.glyph->hotSpotY = options.hotSpot->second;
+            }
+            return read;
+        }
+    }
+    return ReadFailure(name + ": " + std::string(FormatName(format)) + " files cannot be read");
+}
+
+ReadResult ReadPointerBytes(std::string_view bytes, const std::string& path,
+                            const std::string& name, std::optional<FileFormat> format,
+                            ImportOptions options, const std::optional<std::string>& maskPath) {
+    if (!format) {
+        format = FormatOfContent(bytes);
+    }
+    if (!format) {
+        return ReadFailure(name +
+                           ": not a pointer file glyphconv knows (bin, hex, bas, cur, ico, h, "
+                           "xbm, xcur, png); if it is one, name its format with --from");
+    }
+    if (*format == FileFormat::XBitmap && !options.maskBytes) {
+        const std::optional<std::string> mask = maskPath ? maskPath : FindXBitmapMask(path);
+        if (mask) {
+            std::string error;
+            std::istringstream none;
+            options.maskBytes = ReadBoundedInput(*mask, none, error);
+            options.maskName = *mask;
+            if (!options.maskBytes) {
+                return ReadFailure(error);
+            }
+        }
+    }
+    return ReadAs(*format, bytes, name, options);
+}
+
+}  // namespace glyph

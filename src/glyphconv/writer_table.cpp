@@ -1,0 +1,105 @@
+// One row a format glyphconv writes. A writer returns every file it makes, so that an
+// X bitmap pair is written as one set.
+#include <filesystem>
+
+#include "files/pointer_formats.h"
+#include "glyphconv/asm_export.h"
+#include "glyphconv/c_header.h"
+#include "glyphconv/format_tables.h"
+#include "glyphconv/picture_export.h"
+#include "glyphconv/windows_cursor.h"
+#include "glyphconv/x_cursor_formats.h"
+
+namespace glyph {
+
+namespace {
+
+using Files = std::optional<std::vector<OutputFile>>;
+
+Files One(const WriteRequest& request, std::string bytes) {
+    return std::vector<OutputFile>{{request.output, std::move(bytes)}};
+}
+
+Files WriteBinary(const WriteRequest& request, std::string&) {
+    return One(request, BinaryFormat(request.glyph.maskRows, EditorHotSpot(request.glyph)));
+}
+
+// The editor's encoders take the rows it edits; these get a copy.
+Files WriteHexadecimal(const WriteRequest& request, std::string&) {
+    MaskRows rows = request.glyph.maskRows;
+    return One(request, HexadecimalFormat(rows));
+}
+
+Files WriteBasicData(const WriteRequest& request, std::string&) {
+    MaskRows rows = request.glyph.maskRows;
+    return One(request, BasicDataFormat(rows, EditorHotSpot(request.glyph)));
+}
+
+Files WriteCursor(const WriteRequest& request, std::string&) {
+    return One(request, WriteWindowsCursor(request.glyph));
+}
+
+Files WriteHeader(const WriteRequest& request, std::string&) {
+    return One(request, WriteCHeader(request.glyph, IdentifierFor(request.output)));
+}
+
+Files WriteNasm(const WriteRequest& request, std::string&) {
+    return One(request,
+               WriteNasmSource(request.glyph, IdentifierFor(request.output), request.inputName));
+}
+
+Files WriteXcursorFile(const WriteRequest& request, std::string&) {
+    return One(request, WriteXcursor(request.glyph));
+}
+
+Files WritePng(const WriteRequest& request, std::string& error) {
+    std::string png = PointerPng(request.glyph, request.scale, error);
+    return png.empty() ? std::nullopt : One(request, std::move(png));
+}
+
+Files WriteXBitmaps(const WriteRequest& request, std::string& error) {
+    if (request.output == "-") {
+        error = "an X bitmap is a pair of files and cannot go to standard output";
+        return std::nullopt;
+    }
+    const std::filesystem::path output(request.output);
+    const XBitmapPair pair = WriteXBitmapPair(request.glyph, IdentifierFor(request.output));
+    const std::filesystem::path mask =
+        output.parent_path() / (output.stem().string() + "_mask.xbm");
+    return std::vector<OutputFile>{{request.output, pair.source}, {mask.string(), pair.mask}};
+}
+
+const WriterRow kWriters[] = {
+    {FileFormat::Binary, WriteBinary},
+    {FileFormat::Hexadecimal, WriteHexadecimal},
+    {FileFormat::BasicData, WriteBasicData},
+    {FileFormat::WindowsCursor, WriteCursor},
+    {FileFormat::CHeader, WriteHeader},
+    {FileFormat::NasmSource, WriteNasm},
+    {FileFormat::XBitmap, WriteXBitmaps},
+    {FileFormat::Xcursor, WriteXcursorFile},
+    {FileFormat::Png, WritePng},
+};
+
+}  // namespace
+
+HotSpot EditorHotSpot(const PointerGlyph& glyph) {
+    if (glyph.hotSpotX < 0 || glyph.hotSpotX > kHotSpotLimit || glyph.hotSpotY < 0 ||
+        glyph.hotSpotY > kHotSpotLimit) {
+        return {};
+    }
+    return {static_cast<int16_t>(glyph.hotSpotX), static_cast<int16_t>(glyph.hotSpotY)};
+}
+
+std::optional<std::vector<OutputFile>> WriteAs(FileFormat format, const WriteRequest& request,
+                                               std::string& error) {
+    for (const WriterRow& row : kWriters) {
+        if (row.format == format) {
+            return row.write(request, error);
+        }
+    }
+    error = std::string(FormatName(format)) + " files cannot be written";
+    return std::nullopt;
+}
+
+}  // namespace glyph

@@ -1,0 +1,146 @@
+// The editor's L with the other pointer formats: what glyphconv reads exactly loads,
+// what it would have to approximate or cut is refused in the panel, and the rest beeps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "files/import/pointer_glyph.h"
+#include "files/pointer_formats.h"
+#include "glyphconv/c_header.h"
+#include "glyphconv/picture_export.h"
+#include "glyphconv/windows_cursor.h"
+#include "glyphconv/x_cursor_formats.h"
+#include "model/pointer_shape.h"
+#include "test_support.h"
+
+namespace glyph {
+namespace {
+
+using testing::Harness;
+using testing::TemporaryDirectory;
+using testing::WriteWholeFile;
+
+// All WHITE but one INVERTED and one BLACK pixel, so every format shows its pens.
+PointerGlyph Sample() {
+    PointerGlyph glyph = BlankGlyph();
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            glyph.SetPen(x, y, Pen::White);
+        }
+    }
+    glyph.SetPen(3, 4, Pen::Inverted);
+    glyph.SetPen(5, 6, Pen::Black);
+    glyph.hotSpotX = 7;
+    glyph.hotSpotY = 2;
+    return glyph;
+}
+
+PointerGlyph SampleWithoutInverted() {
+    return WithoutInverted(Sample(), InvertPolicy::Black)->glyph;
+}
+
+// Runs L and picks `name` from the listing. The script ends there, so a message the
+// load shows stays on the screen: the user closes the window while it waits for a key.
+struct LoadRun {
+    LoadRun(const TemporaryDirectory& dir, const std::string& name) {
+        Harness listing;
+        listing.session.directory = dir.path();
+        listing.backend.Key("l").Key("\x1b").Idle();
+        listing.Run();
+        const std::vector<std::string>& list = listing.session.fileList;
+        const auto index = std::find(list.begin(), list.end(), name) - list.begin();
+        h.session.directory = dir.path();
+        h.backend.MouseTo(600, 400);
+        h.backend.Key("l");
+        for (int i = 1; i < index; ++i) {
+            h.backend.ExtendedKey(keys::ScanCode::Down);
+        }
+        h.backend.Key("\r");
+        h.Run();
+    }
+    Harness h;
+};
+
+TEST(LoadImport, ExactPointersOfEveryFormatLoad) {
+    MaskRows rows = Sample().maskRows;
+    std::string error;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;  // the first is loaded
+        MaskRows expected;
+        bool keepsHotSpot;  // a PNG has none, and the editor takes 1, 1
+    };
+    const XBitmapPair pair = WriteXBitmapPair(SampleWithoutInverted(), "s");
+    const Case cases[] = {
+        {"hexadecimal", {{"S.HEX", HexadecimalFormat(rows)}}, Sample().maskRows, false},
+        {"Basic Data", {{"S.BAS", BasicDataFormat(rows, {7, 2})}}, Sample().maskRows, true},
+        {"C header", {{"s.h", WriteCHeader(Sample(), "s")}}, Sample().maskRows, true},
+        {"Windows cursor", {{"s.cur", WriteWindowsCursor(Sample())}}, Sample().maskRows, true},
+        {"X bitmap pair",
+         {{"s.xbm", pair.source}, {"s_mask.xbm", pair.mask}},
+         SampleWithoutInverted().maskRows,
+         true},
+        {"PNG", {{"s.png", PointerPng(Sample(), 1, error)}}, Sample().maskRows, false},
+        {"Xcursor",
+         {{"s.xcur", WriteXcursor(SampleWithoutInverted())}},
+         SampleWithoutInverted().maskRows,
+         true},
+    };
+    for (const Case& c : cases) {
+        TemporaryDirectory dir;
+        for (const auto& [name, bytes] : c.files) {
+            WriteWholeFile(dir / name, bytes);
+        }
+        LoadRun run(dir, c.files[0].first);
+        EXPECT_EQ(run.h.session.shape.maskRows, c.expected) << c.name;
+        EXPECT_EQ(run.h.backend.BellCount(), 0) << c.name;
+        EXPECT_EQ(run.h.session.shape.hotSpotX, c.keepsHotSpot ? 7 : 1) << c.name;
+        EXPECT_EQ(run.h.session.shape.hotSpotY, c.keepsHotSpot ? 2 : 1) << c.name;
+    }
+}
+
+// A transparent 16 x 16 PNG with one opaque mid-grey pixel, which no pen is.
+std::string PngWithGreyPixel() {
+    std::vector<uint8_t> pixels(16 * 16 * 4, 0);
+    pixels[0] = pixels[1] = pixels[2] = 128;
+    pixels[3] = 255;
+    std::string error;
+    return RgbaPng(pixels, 16, 16, error);
+}
+
+TEST(LoadImport, WhatNeedsGlyphconvIsRefusedInThePanel) {
+    // A grey pixel in a PNG, and a cursor whose only image is 32 x 32.
+    const PointerGlyph glyph = SampleWithoutInverted();
+    std::string big = WriteWindowsCursor(glyph);
+    big[4] = 1;  // the directory now lists only the 32 x 32 image
+    std::copy_n(big.begin() + 22, 16, big.begin() + 6);
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string bytes;
+        std::string reason;  // empty: a file no reader takes, which only beeps
+    };
+    const Case cases[] = {
+        {"an anti-aliased picture", "grey.png", "", "Not exact: 1 pixel."},
+        {"a large cursor", "big.cur", big, "Larger than 16 x 16."},
+        {"a picture of something else", "x.gif", "GIF89a", ""},
+    };
+    for (const Case& c : cases) {
+        TemporaryDirectory dir;
+        WriteWholeFile(dir / c.file, c.bytes.empty() ? PngWithGreyPixel() : c.bytes);
+        LoadRun run(dir, c.file);
+        EXPECT_EQ(run.h.session.shape.maskRows.Row(1), DefaultShape[0]) << c.name;
+        EXPECT_EQ(run.h.backend.BellCount(), 1) << c.name;
+        if (c.reason.empty()) {
+            EXPECT_EQ(run.h.Text(21, 35, 26), std::string(26, ' ')) << c.name;
+            continue;
+        }
+        EXPECT_EQ(run.h.Text(21, 35, static_cast<int>(c.reason.size())), c.reason) << c.name;
+        EXPECT_EQ(run.h.Text(22, 35, 26), "Convert it with glyphconv.") << c.name;
+        EXPECT_EQ(run.h.Text(23, 35, 14), "Press any key.") << c.name;
+        EXPECT_EQ(run.h.TextColourAt(21, 35), 12) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace glyph
