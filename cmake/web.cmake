@@ -53,6 +53,9 @@ target_link_options(glyphmonger_web PRIVATE
   -sMALLOC=emmalloc
   -sASYNCIFY
   "-sASYNCIFY_IMPORTS=['glyph_web_wait']"
+  # The C++ library's streams and locales never call back into code that waits, so
+  # they need none of Asyncify's unwinding: a sixth of the WebAssembly less.
+  "-sASYNCIFY_REMOVE=['*basic_istream*','*basic_ostream*','*basic_ios*','*basic_streambuf*','*basic_filebuf*','*basic_stringbuf*','*locale*','*num_get*','*num_put*','*ctype*','*codecvt*','*moneypunct*','*money_get*','*money_put*','*time_get*','*time_put*','*messages*','*collate*','*numpunct*']"
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web
