@@ -49,7 +49,8 @@ std::optional<ScanCode> ExtendedScanCode(SDL_Keycode sym, bool numLock) {
             break;
     }
     if (sym >= SDLK_F1 && sym <= SDLK_F10) {
-        return static_cast<ScanCode>(static_cast<int>(ScanCode::F1) + static_cast<int>(sym - SDLK_F1));
+        return static_cast<ScanCode>(static_cast<int>(ScanCode::F1) +
+                                     static_cast<int>(sym - SDLK_F1));
     }
     if (!numLock) {
         // The keypad's navigation keys, with Num Lock off.
@@ -118,8 +119,8 @@ KeyDownTranslation TranslateKeyDown(SDL_Keycode sym, Uint16 modifiers, bool repe
     if (sym >= SDLK_a && sym <= SDLK_z) {
         const int letter = static_cast<int>(sym - SDLK_a);
         if (alt) {
-            result.keyValue =
-                keys::ExtendedKey(static_cast<ScanCode>(kLetterScanCodes[static_cast<size_t>(letter)]));
+            result.keyValue = keys::ExtendedKey(
+                static_cast<ScanCode>(kLetterScanCodes[static_cast<size_t>(letter)]));
             result.suppressText = true;
             return result;
         }
