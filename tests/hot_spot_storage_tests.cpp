@@ -4,10 +4,10 @@
 
 #include <sstream>
 
+#include "files/import/editor_format_readers.h"
 #include "files/item_reader.h"
 #include "files/pointer_formats.h"
 #include "files/validated_load.h"
-#include "files/import/editor_format_readers.h"
 #include "glyphconv/glyphconv_cli.h"
 
 namespace glyph {

@@ -12,7 +12,7 @@ namespace glyph {
 
 struct PenSwatch {
     Pen pen;
-    int swatchY;  // top edge of the 21 x 21 swatch, whose left edge is x 335
+    int swatchY;   // top edge of the 21 x 21 swatch, whose left edge is x 335
     int labelRow;  // text row of the label, printed at column 47
     std::string_view label;
     // The pen's pixel in the preview, which shows the pointer over the colour-11

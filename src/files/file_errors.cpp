@@ -8,7 +8,8 @@ namespace glyph {
 
 FileError FileErrorFromErrno(int errnoValue, FileAction action) {
     if (errnoValue == ENOENT) {
-        return action == FileAction::OpenForReading ? FileError::FileNotFound : FileError::PathNotFound;
+        return action == FileAction::OpenForReading ? FileError::FileNotFound
+                                                    : FileError::PathNotFound;
     }
     struct Row {
         int errnoValue;

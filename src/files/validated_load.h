@@ -17,7 +17,7 @@ enum class LoadOutcome { Loaded, Rejected, Failed };
 struct LoadResult {
     LoadOutcome outcome = LoadOutcome::Rejected;
     FileError error = FileError::None;  // why, when Failed
-    int rowsLoaded = 0;  // rows 1 to rowsLoaded were replaced when Loaded
+    int rowsLoaded = 0;                 // rows 1 to rowsLoaded were replaced when Loaded
     // The file's hot spot when Loaded: its hot-spot line, or 1, 1 without one.
     HotSpot hotSpot;
 };

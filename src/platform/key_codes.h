@@ -51,7 +51,8 @@ inline bool IsExtended(std::string_view key) {
 }
 
 inline bool IsExtendedKey(std::string_view key, ScanCode code) {
-    return IsExtended(key) && static_cast<unsigned char>(key[1]) == static_cast<unsigned char>(code);
+    return IsExtended(key) &&
+           static_cast<unsigned char>(key[1]) == static_cast<unsigned char>(code);
 }
 
 // The scan code of an extended key value.

@@ -10,8 +10,7 @@ constexpr const char* kNoPng = "PNG pictures cannot be read in the web version";
 
 }  // namespace
 
-bool DecodePng(std::string_view, std::string& pixels, int& width, int& height,
-               std::string& error) {
+bool DecodePng(std::string_view, std::string& pixels, int& width, int& height, std::string& error) {
     pixels.clear();
     width = 0;
     height = 0;
