@@ -18,6 +18,7 @@
 #include "platform/screen.h"
 #include "platform/sdl/sdl_first_window.h"
 #include "platform/sdl/sdl_key_translation.h"
+#include "platform/sdl/sdl_x11_desktop.h"
 #include "platform/visible_bell.h"
 
 namespace glyph {
@@ -59,6 +60,10 @@ bool SdlBackend::OpenGraphics(std::string& error) {
     // The program's entry turns SIGTERM, SIGINT and SIGHUP into RequestStop itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     UseUtf8CharacterType();
+    // Before SDL starts: SDL keeps the handler it finds and puts it back before it
+    // closes its X connections, which is when a late error from its wake-up
+    // connection is read.
+    SurviveXErrors();
     const bool userChoseDriver = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();

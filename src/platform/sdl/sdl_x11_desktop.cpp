@@ -9,13 +9,34 @@
 #include <X11/Xlib.h>
 #endif
 
+#include <cstdio>
 #include <vector>
 
 namespace glyph {
 
+XErrorVerdict JudgeXError(int errorCode, int requestCode, std::string_view description) {
+    // BadWindow is error 3 in the core protocol.
+    constexpr int kBadWindow = 3;
+    if (errorCode == kBadWindow) {
+        return {};
+    }
+    return {true, "glyphmonger: X error (" + std::string(description) + ") in request " +
+                      std::to_string(requestCode) + ", ignored\n"};
+}
+
 #if defined(SDL_VIDEO_DRIVER_X11)
 
 namespace {
+
+int HandleXError(Display* display, XErrorEvent* error) {
+    char text[128] = {};
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    const XErrorVerdict verdict = JudgeXError(error->error_code, error->request_code, text);
+    if (verdict.report) {
+        std::fputs(verdict.line.c_str(), stderr);
+    }
+    return 0;
+}
 
 struct X11Window {
     Display* display = nullptr;
@@ -133,7 +154,13 @@ std::optional<FrameExtents> RequestFrameExtents(SDL_Window* window, int timeout_
     }
 }
 
+void SurviveXErrors() {
+    XSetErrorHandler(HandleXError);
+}
+
 #else
+
+void SurviveXErrors() {}
 
 bool DesktopHandlesFullscreen(SDL_Window*) {
     return true;

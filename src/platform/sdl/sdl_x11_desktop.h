@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace glyph {
 
@@ -24,5 +26,20 @@ bool DesktopHandlesFullscreen(SDL_Window* window);
 // window is still hidden. No window manager means no frame. Nothing when it cannot
 // be known: not X11, or the window manager did not answer within timeout_ms.
 std::optional<FrameExtents> RequestFrameExtents(SDL_Window* window, int timeout_ms);
+
+// Replaces Xlib's default error handler, which ends the process with status 1 on any
+// protocol error, also one that arrives late on the connection SDL keeps for waking
+// its event wait and reads only when it closes it. A request about a window that no longer exists
+// is a race without consequence (SDL wakes a wait on a window destroyed a moment before) and is
+// ignored; any other error is one line on standard error, and the editor goes on.
+void SurviveXErrors();
+
+// What the error handler does with one error: true when it is reported, with the
+// line it writes.
+struct XErrorVerdict {
+    bool report = false;
+    std::string line;
+};
+XErrorVerdict JudgeXError(int errorCode, int requestCode, std::string_view description);
 
 }  // namespace glyph
