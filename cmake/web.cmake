@@ -53,9 +53,10 @@ target_link_options(glyphmonger_web PRIVATE
   -sMALLOC=emmalloc
   -sASYNCIFY
   "-sASYNCIFY_IMPORTS=['glyph_web_wait']"
-  # The C++ library's streams and locales never call back into code that waits, so
-  # they need none of Asyncify's unwinding: a sixth of the WebAssembly less.
-  "-sASYNCIFY_REMOVE=['*basic_istream*','*basic_ostream*','*basic_ios*','*basic_streambuf*','*basic_filebuf*','*basic_stringbuf*','*locale*','*num_get*','*num_put*','*ctype*','*codecvt*','*moneypunct*','*money_get*','*money_put*','*time_get*','*time_put*','*messages*','*collate*','*numpunct*']"
+  # Code that never calls back into anything that waits needs none of Asyncify's
+  # unwinding: the C++ library's streams and locales, and the importers, which are
+  # pure functions over bytes. A third of the WebAssembly less.
+  "-sASYNCIFY_REMOVE=@${glyph_web_dir}/asyncify_remove.txt"
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web
@@ -64,7 +65,7 @@ target_link_options(glyphmonger_web PRIVATE
   -lidbfs.js
   --js-library ${glyph_web_dir}/glyph_web_library.js)
 set_property(TARGET glyphmonger_web APPEND PROPERTY LINK_DEPENDS
-             ${glyph_web_dir}/glyph_web_library.js)
+             ${glyph_web_dir}/glyph_web_library.js ${glyph_web_dir}/asyncify_remove.txt)
 
 # The page, and the font unpacked beside it: the browser fetches it once and the
 # program parses it as the desktop build parses the system's copy.

@@ -2,6 +2,7 @@
 // error that names the file, and a non-zero status.
 #include "glyphconv/glyphconv_cli.h"
 
+#include <array>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -177,6 +178,30 @@ Options ParseOptions(const std::vector<std::string>& args) {
         throw UsageError(wanted == 1 ? "expected one INPUT" : "expected INPUT and OUTPUT");
     }
     return options;
+}
+
+// Standard input in blocks up to the bound, so an endless stream is refused after
+// 16 MB instead of filling memory; a named file through the bounded file reader.
+std::optional<std::string> ReadBoundedInput(const std::string& path, std::istream& in,
+                                            std::string& error) {
+    if (path != "-") {
+        return ReadBoundedFile(path, error);
+    }
+    std::string bytes;
+    std::array<char, 65536> block{};
+    while (in) {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        bytes.append(block.data(), static_cast<size_t>(in.gcount()));
+        if (bytes.size() > kInputLimitBytes) {
+            error = InputLimitMessage("standard input");
+            return std::nullopt;
+        }
+    }
+    if (in.bad()) {
+        error = "standard input: the read failed";
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 std::string InputName(const Options& options) {

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
-#include <sstream>
 
 #include "files/file_errors.h"
 #include "files/import/pointer_input.h"
@@ -64,8 +63,7 @@ bool WriteOutputs(const std::vector<OutputFile>& files, std::ostream& out, std::
             continue;
         }
         std::string ignored;
-        std::istringstream none;
-        previous.push_back(files.size() > 1 ? ReadBoundedInput(file.path, none, ignored)
+        previous.push_back(files.size() > 1 ? ReadBoundedFile(file.path, ignored)
                                             : std::nullopt);
         const FileError error = WriteFileSafely(file.path, file.bytes);
         if (error == FileError::None) {

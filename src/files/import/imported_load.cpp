@@ -3,8 +3,6 @@
 // user sees the count and chooses.
 #include "files/import/imported_load.h"
 
-#include <sstream>
-
 #include "files/import/pointer_input.h"
 #include "files/import/pointer_readers.h"
 
@@ -12,8 +10,7 @@ namespace glyph {
 
 ImportedLoad LoadImportedPointer(const std::filesystem::path& path, MaskRows& rows) {
     std::string error;
-    std::istringstream none;
-    const std::optional<std::string> bytes = ReadBoundedInput(path.string(), none, error);
+    const std::optional<std::string> bytes = ReadBoundedFile(path.string(), error);
     if (!bytes) {
         return {};
     }

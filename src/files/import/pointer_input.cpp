@@ -1,64 +1,65 @@
-// Reads in blocks up to the bound plus one byte, so an endless stream is refused after
-// 16 MB instead of filling memory, and a large file is refused by its size unread.
+// Reads in blocks and stops past the bound, so a growing file is refused after 16 MB
+// instead of filling memory, and a large file is refused by its size unread.
 #include "files/import/pointer_input.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <istream>
 
 namespace glyph {
 
-namespace {
-
-std::string LimitMessage(const std::string& name) {
+std::string InputLimitMessage(const std::string& name) {
     return name + ": larger than " + std::to_string(kInputLimitBytes / (1024 * 1024)) +
            " MB, which no pointer file is; glyphconv does not read it";
 }
 
-std::optional<std::string> ReadStream(std::istream& stream, const std::string& name,
-                                      std::string& error) {
+std::optional<std::string> ReadBoundedFile(const std::string& path, std::string& error) {
+    // O_NONBLOCK keeps the open from waiting on a FIFO; the type check refuses it.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = path + ": " + (errno == ENOENT ? "no such file" : "cannot be opened");
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        error = path + ": not a regular file";
+        return std::nullopt;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > kInputLimitBytes) {
+        close(fd);
+        error = InputLimitMessage(path);
+        return std::nullopt;
+    }
     std::string bytes;
     std::array<char, 65536> block{};
-    while (stream) {
-        stream.read(block.data(), static_cast<std::streamsize>(block.size()));
-        bytes.append(block.data(), static_cast<size_t>(stream.gcount()));
+    while (true) {
+        const ssize_t got = read(fd, block.data(), block.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            close(fd);
+            error = path + ": the read failed";
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(block.data(), static_cast<size_t>(got));
+        // A file that grows while it is read is held to the bound too.
         if (bytes.size() > kInputLimitBytes) {
-            error = LimitMessage(name);
+            close(fd);
+            error = InputLimitMessage(path);
             return std::nullopt;
         }
     }
-    if (stream.bad()) {
-        error = name + ": the read failed";
-        return std::nullopt;
-    }
+    close(fd);
     return bytes;
-}
-
-}  // namespace
-
-std::optional<std::string> ReadBoundedInput(const std::string& path, std::istream& in,
-                                            std::string& error) {
-    if (path == "-") {
-        return ReadStream(in, "standard input", error);
-    }
-    std::error_code code;
-    if (!std::filesystem::is_regular_file(path, code)) {
-        error = path + ": " +
-                (std::filesystem::exists(path, code) ? "not a regular file" : "no such file");
-        return std::nullopt;
-    }
-    const auto size = std::filesystem::file_size(path, code);
-    if (!code && size > kInputLimitBytes) {
-        error = LimitMessage(path);
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": cannot be opened";
-        return std::nullopt;
-    }
-    return ReadStream(file, path, error);
 }
 
 std::optional<std::string> FindXBitmapMask(const std::string& path) {

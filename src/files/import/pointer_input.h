@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -12,9 +11,13 @@ namespace glyph {
 // smaller, and a bound keeps peak memory the same whatever is handed in.
 inline constexpr size_t kInputLimitBytes = 16 * 1024 * 1024;
 
-// The bytes of path ("-" is in), or nothing with error set ("NAME: what is wrong").
-std::optional<std::string> ReadBoundedInput(const std::string& path, std::istream& in,
-                                            std::string& error);
+// The bytes of the regular file at path, or nothing with error set ("NAME: what is
+// wrong"). Plain system calls, not streams: the browser build carries this code, and
+// streams would be a third of its size.
+std::optional<std::string> ReadBoundedFile(const std::string& path, std::string& error);
+
+// What ReadBoundedFile says of input beyond the bound.
+std::string InputLimitMessage(const std::string& name);
 
 // The mask file beside an X bitmap: NAME_mask, NAMEmsk or NAMEMask with the bitmap's
 // own extension, the first that exists; nothing when none does.

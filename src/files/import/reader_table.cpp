@@ -1,6 +1,5 @@
 // One row a readable format; the editor's own formats take no import options, since
 // they are always 16 x 16 and hold only the four pens.
-#include <sstream>
 
 #include "files/import/c_header_reader.h"
 #include "files/import/editor_format_readers.h"
@@ -61,8 +60,7 @@ ReadResult ReadPointerBytes(std::string_view bytes, const std::string& path,
         const std::optional<std::string> mask = maskPath ? maskPath : FindXBitmapMask(path);
         if (mask) {
             std::string error;
-            std::istringstream none;
-            options.maskBytes = ReadBoundedInput(*mask, none, error);
+            options.maskBytes = ReadBoundedFile(*mask, error);
             options.maskName = *mask;
             if (!options.maskBytes) {
                 return ReadFailure(error);
