@@ -54,8 +54,8 @@ target_link_options(glyphmonger_web PRIVATE
   -sASYNCIFY
   "-sASYNCIFY_IMPORTS=['glyph_web_wait']"
   # Code that never calls back into anything that waits needs none of Asyncify's
-  # unwinding: the C++ library's streams and locales, and the importers, which are
-  # pure functions over bytes. A third of the WebAssembly less.
+  # unwinding: the importers, pure functions over bytes, and the C++ library's
+  # character classes they use.
   "-sASYNCIFY_REMOVE=@${glyph_web_dir}/asyncify_remove.txt"
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH
