@@ -2,12 +2,12 @@
 #include "files/file_names.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
+#include "platform/code_page_437.h"
 #include "platform/font.h"
 
 namespace glyph {
@@ -15,68 +15,6 @@ namespace glyph {
 namespace {
 
 constexpr size_t kFieldWidth = 12;
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-}
-
-// The next character of a UTF-8 text, or 0xFFFD for a byte that begins no
-// well-formed sequence (that byte alone is skipped).
-char32_t NextCharacter(std::string_view text, size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) {
-        return lead;
-    }
-    size_t extra = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1, code = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2, code = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3, code = lead & 0x07, least = 0x10000;
-    } else {
-        return 0xFFFD;
-    }
-    if (text.size() - at < extra) {
-        return 0xFFFD;
-    }
-    for (size_t i = 0; i < extra; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) {
-            return 0xFFFD;
-        }
-        code = code << 6 | (next & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return 0xFFFD;
-    }
-    at += extra;
-    return code;
-}
-
-// Code point -> code page 437 byte for the characters above ASCII; built once and
-// never changed.
-const std::unordered_map<char32_t, char>& Cp437Bytes() {
-    static const std::unordered_map<char32_t, char> bytes = [] {
-        std::unordered_map<char32_t, char> table;
-        for (size_t c = 255; c >= 1; --c) {
-            table[kCodePage437[c]] = static_cast<char>(c);
-        }
-        return table;
-    }();
-    return bytes;
-}
 
 char FoldCase(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -119,17 +57,16 @@ std::string Cp437ToUtf8(std::string_view typed) {
 }
 
 std::string Utf8ToCp437(std::string_view name) {
-    const auto& bytes = Cp437Bytes();
     std::string shown;
     size_t at = 0;
     while (at < name.size()) {
-        const char32_t code = NextCharacter(name, at);
+        const char32_t code = NextUtf8Character(name, at);
         if (code < 0x80) {
             shown.push_back(static_cast<char>(code));
             continue;
         }
-        const auto found = bytes.find(code);
-        shown.push_back(found != bytes.end() ? found->second : '?');
+        const std::optional<unsigned char> byte = Cp437ByteOf(code);
+        shown.push_back(byte ? static_cast<char>(*byte) : '?');
     }
     return shown;
 }

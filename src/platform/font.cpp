@@ -4,40 +4,9 @@
 #include <map>
 
 #include "model/little_endian.h"
+#include "platform/code_page_437.h"
 
 namespace glyph {
-
-namespace {
-
-// Decodes one UTF-8 sequence at bytes[at], advancing at; 0xFFFFFFFF on a bad byte.
-char32_t NextUtf8(const std::vector<uint8_t>& bytes, size_t& at, size_t end) {
-    const uint8_t lead = bytes[at++];
-    int extra = 0;
-    char32_t value = 0;
-    if (lead < 0x80) {
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        value = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        value = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        value = lead & 0x07;
-    } else {
-        return 0xFFFFFFFF;
-    }
-    for (int i = 0; i < extra; ++i) {
-        if (at >= end || (bytes[at] & 0xC0) != 0x80) {
-            return 0xFFFFFFFF;
-        }
-        value = (value << 6) | (bytes[at++] & 0x3F);
-    }
-    return value;
-}
-
-}  // namespace
 
 std::optional<Font> ParsePsfFont(const std::vector<uint8_t>& bytes, std::string& error) {
     size_t glyphCount = 0;
@@ -91,7 +60,9 @@ std::optional<Font> ParsePsfFont(const std::vector<uint8_t>& bytes, std::string&
                         inSequence = true;
                         continue;
                     }
-                    code = NextUtf8(bytes, at, bytes.size());
+                    code = NextUtf8Character(
+                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                        at);
                 } else {
                     if (at + 1 >= bytes.size()) {
                         at = bytes.size();

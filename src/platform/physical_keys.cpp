@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/font.h"
+#include "platform/code_page_437.h"
 #include "platform/key_codes.h"
 
 namespace glyph {
@@ -143,16 +143,7 @@ std::string TranslateText(std::string_view utf8) {
     std::string out;
     size_t at = 0;
     while (at < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[at]);
-        int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : 3;
-        char32_t code = extra == 0   ? lead
-                        : extra == 1 ? (lead & 0x1Fu)
-                        : extra == 2 ? (lead & 0x0Fu)
-                                     : (lead & 0x07u);
-        ++at;
-        for (; extra > 0 && at < utf8.size(); --extra, ++at) {
-            code = (code << 6) | (static_cast<unsigned char>(utf8[at]) & 0x3Fu);
-        }
+        const char32_t code = NextUtf8Character(utf8, at);
         if (code < 32 || code == 127) {
             continue;
         }
@@ -160,11 +151,10 @@ std::string TranslateText(std::string_view utf8) {
             out.push_back(static_cast<char>(code));
             continue;
         }
-        for (size_t c = 128; c < 256; ++c) {
-            if (kCodePage437[c] == code) {
-                out.push_back(static_cast<char>(c));
-                break;
-            }
+        // Only the characters above ASCII: typing never gives the control codes,
+        // whatever their glyphs show.
+        if (const std::optional<unsigned char> byte = Cp437ByteOf(code); byte && *byte >= 128) {
+            out.push_back(static_cast<char>(*byte));
         }
     }
     return out;
