@@ -14,10 +14,9 @@ hot_y=9
 # How long one place may take to appear; it is a limit for a broken run only.
 deadline_s=15
 
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/xvfb_session.sh
+source "$here/xvfb_session.sh"
 
 for tool in dosbox nasm Xvfb xdotool import; do
     command -v "$tool" >/dev/null ||
@@ -27,7 +26,7 @@ done
 work=$(mktemp -d)
 cleanup() {
     [ -n "${dosbox:-}" ] && kill "$dosbox" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -100,31 +99,14 @@ POINTER.COM
 exit
 CONF
 
-# An X server of our own; it names its display once it is ready for clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb ended: $(cat "$work/xvfb.log")"
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb named no display"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb 1024x768x24 || fail "Xvfb did not start"
 
 HOME="$work/home" SDL_AUDIODRIVER=dummy dosbox -conf "$work/dosbox.conf" >"$work/dosbox.log" 2>&1 &
 dosbox=$!
-
-window=""
-for _ in $(seq 400); do
-    window=$(xdotool search --pid "$dosbox" 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    if ! kill -0 "$dosbox" 2>/dev/null; then
-        dosbox=""
-        fail "DOSBox could not start: $(tail -n5 "$work/dosbox.log")"
-    fi
-    sleep 0.05
-done
-[ -n "$window" ] || fail "DOSBox opened no window: $(tail -n5 "$work/dosbox.log")"
+if ! window=$(wait_for_window "$dosbox" 20); then
+    kill -0 "$dosbox" 2>/dev/null || { dosbox=""; fail "DOSBox could not start: $(tail -n5 "$work/dosbox.log")"; }
+    fail "DOSBox opened no window: $(tail -n5 "$work/dosbox.log")"
+fi
 
 # Waits until the window shows the expected frame for one place. Until the program
 # has set the mode the window is the wrong size, and until it has moved the pointer
