@@ -10,6 +10,7 @@
 #include "glyphconv/picture_export.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
+#include "editor/saved_state.h"
 #include "model/pointer_shape.h"
 #include "test_support.h"
 
@@ -41,8 +42,10 @@ PointerGlyph SampleWithoutInverted() {
 
 // Runs L and picks `name` from the listing. The script ends there, so a message the
 // load shows stays on the screen: the user closes the window while it waits for a key.
+// Closing keeps an unsaved image in the run's own state folder.
 struct LoadRun {
     LoadRun(const TemporaryDirectory& dir, const std::string& name) {
+        h.session.unsavedPath = state / "unsaved.BIN";
         Harness listing;
         listing.session.directory = dir.path();
         listing.backend.Key("l").Key("\x1b").Idle();
@@ -58,6 +61,7 @@ struct LoadRun {
         h.backend.Key("\r");
         h.Run();
     }
+    TemporaryDirectory state;
     Harness h;
 };
 
@@ -96,6 +100,10 @@ TEST(LoadImport, ExactPointersOfEveryFormatLoad) {
         EXPECT_EQ(run.h.backend.BellCount(), 0) << c.name;
         EXPECT_EQ(run.h.session.shape.hotSpotX, c.keepsHotSpot ? 7 : 1) << c.name;
         EXPECT_EQ(run.h.session.shape.hotSpotY, c.keepsHotSpot ? 2 : 1) << c.name;
+        // A load of any format is a load: the title names the file, and closing the
+        // window right after it has nothing to keep (an earlier run's kept image stays).
+        EXPECT_EQ(WindowTitle(run.h.session), c.files[0].first + " \u2014 Glyphmonger") << c.name;
+        EXPECT_FALSE(std::filesystem::exists(run.state / "unsaved.BIN")) << c.name;
     }
 }
 

@@ -55,13 +55,17 @@ constexpr ErrorPlace kMessagePlace{21, 35, true, 251, 495};
 
 // A file the binary check refused may be one of the other pointer formats; one that
 // only glyphconv can take in is refused with the reason and the way to bring it in.
-void LoadOtherFormat(DialogContext& context, const std::filesystem::path& path) {
+// Returns whether the image now holds the file, so that a load of any format is
+// recorded as one: the title names the file and quitting has nothing to keep.
+bool LoadOtherFormat(DialogContext& context, const std::filesystem::path& path) {
     Display& display = context.display;
     const ImportedLoad load = LoadImportedPointer(path, context.maskRows);
     if (load.outcome == ImportOutcome::Loaded) {
         context.hotSpotX = static_cast<int16_t>(load.hotSpotX);
         context.hotSpotY = static_cast<int16_t>(load.hotSpotY);
-    } else if (load.outcome == ImportOutcome::NotAPointer) {
+        return true;
+    }
+    if (load.outcome == ImportOutcome::NotAPointer) {
         display.Beep();
     } else if (load.outcome == ImportOutcome::NeedsGlyphconv) {
         const int colour = display.TextColor();
@@ -69,6 +73,7 @@ void LoadOtherFormat(DialogContext& context, const std::filesystem::path& path) 
         ShowPanelMessage(display, lines, kMessagePlace);
         display.SetTextColor(colour);
     }
+    return false;
 }
 
 }  // namespace
@@ -88,8 +93,8 @@ std::optional<std::filesystem::path> LoadDialog(DialogContext& context) {
             context.hotSpotX = result.hotSpot.x;
             context.hotSpotY = result.hotSpot.y;
             loaded = path;
-        } else if (result.outcome == LoadOutcome::Rejected) {
-            LoadOtherFormat(context, path);
+        } else if (result.outcome == LoadOutcome::Rejected && LoadOtherFormat(context, path)) {
+            loaded = path;
         } else if (result.outcome == LoadOutcome::Failed) {
             const int colour = display.TextColor();
             ShowFileError(display, result.error, kMessagePlace);
