@@ -65,17 +65,19 @@ struct LoadRun {
     Harness h;
 };
 
-TEST(LoadImport, ExactPointersOfEveryFormatLoad) {
+// One exact file of each format L takes besides the binary one.
+struct ExactCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;  // the first is loaded
+    MaskRows expected;
+    bool keepsHotSpot;  // a PNG has none, and the editor takes 1, 1
+};
+
+std::vector<ExactCase> ExactCases() {
     MaskRows rows = Sample().maskRows;
     std::string error;
-    struct Case {
-        const char* name;
-        std::vector<std::pair<std::string, std::string>> files;  // the first is loaded
-        MaskRows expected;
-        bool keepsHotSpot;  // a PNG has none, and the editor takes 1, 1
-    };
     const XBitmapPair pair = WriteXBitmapPair(SampleWithoutInverted(), "s");
-    const Case cases[] = {
+    return {
         {"hexadecimal", {{"S.HEX", HexadecimalFormat(rows)}}, Sample().maskRows, false},
         {"Basic Data", {{"S.BAS", BasicDataFormat(rows, {7, 2})}}, Sample().maskRows, true},
         {"C header", {{"s.h", WriteCHeader(Sample(), "s")}}, Sample().maskRows, true},
@@ -90,7 +92,11 @@ TEST(LoadImport, ExactPointersOfEveryFormatLoad) {
          SampleWithoutInverted().maskRows,
          true},
     };
-    for (const Case& c : cases) {
+}
+
+TEST(LoadImport, ExactPointersOfEveryFormatLoad) {
+    const std::vector<ExactCase> cases = ExactCases();
+    for (const ExactCase& c : cases) {
         TemporaryDirectory dir;
         for (const auto& [name, bytes] : c.files) {
             WriteWholeFile(dir / name, bytes);
@@ -147,6 +153,49 @@ TEST(LoadImport, WhatNeedsGlyphconvIsRefusedInThePanel) {
         EXPECT_EQ(run.h.Text(22, 35, 26), "Convert it with glyphconv.") << c.name;
         EXPECT_EQ(run.h.Text(23, 35, 14), "Press any key.") << c.name;
         EXPECT_EQ(run.h.TextColourAt(21, 35), 12) << c.name;
+    }
+}
+
+// The command line's FILE is read as L reads it: every exact format starts the editor
+// with the file loaded and named, and what L refuses is one line and status 1.
+TEST(LoadImport, TheStartFileIsReadAsLReadsIt) {
+    for (const ExactCase& c : ExactCases()) {
+        TemporaryDirectory dir;
+        for (const auto& [name, bytes] : c.files) {
+            WriteWholeFile(dir / name, bytes);
+        }
+        Harness run;
+        run.session.startFile = dir / c.files[0].first;
+        run.backend.Key("q");
+        EXPECT_EQ(run.Run(), 0) << c.name << ": " << run.backend.ErrorOutput();
+        EXPECT_EQ(run.session.shape.maskRows, c.expected) << c.name;
+        EXPECT_EQ(run.session.shape.hotSpotX, c.keepsHotSpot ? 7 : 1) << c.name;
+        EXPECT_EQ(WindowTitle(run.session), c.files[0].first + " \u2014 Glyphmonger") << c.name;
+    }
+    const PointerGlyph glyph = SampleWithoutInverted();
+    std::string big = WriteWindowsCursor(glyph);
+    big[4] = 1;  // the directory now lists only the 32 x 32 image
+    std::copy_n(big.begin() + 22, 16, big.begin() + 6);
+    struct Refusal {
+        const char* file;
+        std::string bytes;
+        const char* reason;
+    };
+    const Refusal refusals[] = {
+        {"grey.png", PngWithGreyPixel(), "Not exact: 1 pixel. Convert it with glyphconv."},
+        {"big.cur", big, "Larger than 16 x 16. Convert it with glyphconv."},
+        {"x.gif", "GIF89a", "not a pointer file that Glyphmonger reads"},
+    };
+    for (const Refusal& r : refusals) {
+        TemporaryDirectory dir;
+        WriteWholeFile(dir / r.file, r.bytes);
+        Harness run;
+        run.session.startFile = dir / r.file;
+        run.backend.Key("q");
+        EXPECT_EQ(run.Run(), 1) << r.file;
+        EXPECT_EQ(run.backend.ErrorOutput(),
+                  "glyphmonger: " + (dir / r.file).string() + ": " + r.reason + "\n");
+        EXPECT_EQ(run.machine.display.Mode(), DisplayMode::StartupText) << "no window opened";
     }
 }
 

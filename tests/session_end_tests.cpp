@@ -259,7 +259,7 @@ TEST_F(SessionFixture, AStartFileThatCannotBeLoadedIsOneLineAndStatusOne) {
     };
     const Case cases[] = {
         {"MISSING.BIN", "File not found"},
-        {"TEXT.TXT", "not a pointer file in the binary format"},
+        {"TEXT.TXT", "not a pointer file that Glyphmonger reads"},
         {"FOLDER", "Path/File access error"},
     };
     for (const Case& c : cases) {

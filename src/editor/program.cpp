@@ -4,6 +4,7 @@
 #include "editor/editor_screen.h"
 #include "editor/main_loop.h"
 #include "editor/saved_state.h"
+#include "files/import/imported_load.h"
 #include "files/validated_load.h"
 #include "platform/program_end.h"
 
@@ -26,8 +27,10 @@ void InitMouseAndShape(EditorSession& session) {
 namespace {
 
 // The start file is checked before the window opens, so a name that cannot be loaded
-// is one line on the terminal rather than a window that flashes up and goes. A file of
-// fewer than 32 rows changes those rows of the default arrow, as L would.
+// is one line on the terminal rather than a window that flashes up and goes. It is
+// read as L reads a file: the binary format first (a file of fewer than 32 rows
+// changes those rows of the default arrow), then every other format that reads
+// exactly, with the same refusal of what only glyphconv can bring in.
 bool LoadStartFile(EditorSession& session, PointerShape& start) {
     start.LoadDefaultShape();
     const LoadResult result = LoadBinaryPointerFile(session.startFile, start.maskRows);
@@ -35,9 +38,20 @@ bool LoadStartFile(EditorSession& session, PointerShape& start) {
         start.SetHotSpot(result.hotSpot);
         return true;
     }
-    const std::string reason = result.outcome == LoadOutcome::Failed
-                                   ? std::string(ErrorMessage(result.error))
-                                   : "not a pointer file in the binary format";
+    std::string reason;
+    if (result.outcome == LoadOutcome::Failed) {
+        reason = ErrorMessage(result.error);
+    } else {
+        const ImportedLoad load = LoadImportedPointer(session.startFile, start.maskRows);
+        if (load.outcome == ImportOutcome::Loaded) {
+            start.SetHotSpot(
+                {static_cast<int16_t>(load.hotSpotX), static_cast<int16_t>(load.hotSpotY)});
+            return true;
+        }
+        reason = load.outcome == ImportOutcome::NeedsGlyphconv
+                     ? load.reason + " Convert it with glyphconv."
+                     : "not a pointer file that Glyphmonger reads";
+    }
     session.display.ReportError("glyphmonger: " + session.startFile.string() + ": " + reason +
                                 "\n");
     return false;
