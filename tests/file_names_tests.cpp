@@ -63,6 +63,27 @@ TEST(FileNames, CodePage437AndUtf8) {
     }
 }
 
+// The window's title must be well-formed UTF-8 whatever bytes a name holds, and read
+// as the picker shows the name.
+TEST(FileNames, ShownNameIsThePickersFormInUtf8) {
+    struct Case {
+        const char* name;
+        std::string onDisk;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"ASCII stays", "ARROW.BIN", "ARROW.BIN"},
+        {"what code page 437 has stays", "caf\xc3\xa9.BIN", "caf\xc3\xa9.BIN"},
+        {"bytes outside UTF-8", "\xff\xfe-invalid.BIN", "?" "?-invalid.BIN"},
+        {"a Latin-1 byte", "lat\xe9.BIN", "lat?.BIN"},
+        {"a character code page 437 lacks", "\xe2\x82\xac.BIN", "?.BIN"},
+        {"a control character as its glyph", "a\x01", "a\xe2\x98\xba"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShownName(c.onDisk), c.shown) << c.name;
+    }
+}
+
 TEST(FileNames, SortedByNameIgnoringCase) {
     std::vector<std::string> names = {"b.bin", "a.bin", "C", "A.BIN", "ab", "_x", "10", "9"};
     SortNamesIgnoringCase(names);

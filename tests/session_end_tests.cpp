@@ -250,6 +250,22 @@ TEST_F(SessionFixture, StartsWithTheFileNamed) {
     EXPECT_FALSE(Kept()) << "the file is what the session started with";
 }
 
+// A name that is not UTF-8 loads, and the title shows it as the picker does, in
+// well-formed UTF-8, replacing the title of the file before it.
+TEST_F(SessionFixture, ATitleForANameThatIsNotUtf8) {
+    PointerShape cleared;
+    cleared.ClearShape();
+    WriteWholeFile(dir / "A.BIN", BinaryFormat(cleared.maskRows));
+    WriteWholeFile(dir / "lat\xe9.BIN", BinaryFormat(cleared.maskRows));
+    h.session.startFile = dir / "A.BIN";
+    h.session.directory = dir.path();
+    // The listing is A.BIN, lat?.BIN.
+    h.backend.Idle().Key("l").ExtendedKey(keys::ScanCode::Down).Key("\r").Idle().Key("q");
+    EXPECT_EQ(h.Run(), 0);
+    const std::vector<std::string> want = {"A.BIN \u2014 Glyphmonger", "lat?.BIN \u2014 Glyphmonger"};
+    EXPECT_EQ(h.backend.Titles(), want);
+}
+
 TEST_F(SessionFixture, AStartFileThatCannotBeLoadedIsOneLineAndStatusOne) {
     WriteWholeFile(dir / "TEXT.TXT", "hello\r\n");
     std::filesystem::create_directory(dir / "FOLDER");

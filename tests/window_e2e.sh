@@ -187,7 +187,27 @@ key q
 ended_with 0 "Q after the added keys"
 [ ! -e "$work/state" ] || fail "the hot spot taken back leaves nothing to keep"
 
-# 8. The command line without a window: help, version, a file that will not load.
+# 8. L of a file in another format is a load: the title names it and Q keeps nothing.
+#    A name that is not UTF-8 titles the window as the picker shows it.
+for i in $(seq 16); do printf '&HFFFF\r\n'; done >"$work/0.HEX"
+for i in $(seq 16); do printf '&H0000\r\n'; done >>"$work/0.HEX"
+start_app
+key l
+expect_dialog "L"
+key Return
+expect_pixel 3 3 55FFFF "L of 0.HEX: cell (1,1) UNCHANGED"
+expect_title "0.HEX — Glyphmonger"
+key q
+ended_with 0 "Q after L of a hexadecimal file"
+[ ! -e "$work/state" ] || fail "nothing may be kept after a load of another format"
+cp "$work/0.HEX" "$work/lat"$'\xe9'".HEX"
+start_app "$work/lat"$'\xe9'".HEX"
+expect_title "lat?.HEX — Glyphmonger"
+key q
+ended_with 0 "Q after a start file whose name is not UTF-8"
+rm -f "$work/0.HEX" "$work/lat"$'\xe9'".HEX"
+
+# 9. The command line without a window: help, version, a file that will not load.
 status=0
 DISPLAY= "$binary" --help >"$work/help.log" || status=$?
 [ "$status" = 0 ] && grep -q "^Usage: glyphmonger \[FILE\]" "$work/help.log" || fail "--help"
@@ -197,10 +217,10 @@ DISPLAY= "$binary" "$work/MISSING.BIN" 2>"$work/err.log" || status=$?
 [ "$status" = 1 ] || fail "a missing start file should give status 1, got $status"
 [ "$(cat "$work/err.log")" = "glyphmonger: $work/MISSING.BIN: File not found" ] || fail "missing file"
 
-# 9. No display: one clear line and status 1.
+# 10. No display: one clear line and status 1.
 status=0
 DISPLAY= "$binary" 2>"$work/err.log" || status=$?
 [ "$status" = 1 ] || fail "without a display the status should be 1, got $status"
 grep -q "no display" "$work/err.log" || fail "without a display: $(cat "$work/err.log")"
 
-echo "window end-to-end: 9 scenarios passed"
+echo "window end-to-end: 10 scenarios passed"

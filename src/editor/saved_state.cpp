@@ -1,6 +1,7 @@
 // The title is compared before it is set, so an idle pass sends nothing to the window.
 #include "editor/saved_state.h"
 
+#include "files/file_names.h"
 #include "files/unsaved_image.h"
 
 namespace glyph {
@@ -8,7 +9,9 @@ namespace glyph {
 std::string WindowTitle(const EditorSession& session) {
     std::string title = session.HasUnsavedChanges() ? "*" : "";
     if (!session.currentName.empty()) {
-        title += session.currentName + " \u2014 ";
+        // The name as the picker shows it, so the title is well-formed UTF-8 even
+        // for a name that is not.
+        title += ShownName(session.currentName) + " \u2014 ";
     }
     return title + "Glyphmonger";
 }

@@ -71,6 +71,19 @@ std::string Utf8ToCp437(std::string_view name) {
     return shown;
 }
 
+std::string ShownName(std::string_view name) {
+    std::string shown;
+    for (const char c : Utf8ToCp437(name)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 32 && byte < 127) {
+            shown.push_back(c);
+        } else {
+            AppendUtf8(shown, kCodePage437[byte]);
+        }
+    }
+    return shown;
+}
+
 void SortNamesIgnoringCase(std::vector<std::string>& names) {
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         const size_t common = std::min(a.size(), b.size());

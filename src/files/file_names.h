@@ -17,6 +17,11 @@ std::string Cp437ToUtf8(std::string_view typed);
 // part of a well-formed UTF-8 sequence, becomes '?'.
 std::string Utf8ToCp437(std::string_view name);
 
+// A name as the screen shows it, for the window's title: the characters of
+// Utf8ToCp437's form back in UTF-8, the control characters as the glyphs the screen
+// draws for them. The result is always well-formed UTF-8, whatever bytes the name holds.
+std::string ShownName(std::string_view name);
+
 // Sorts names by their bytes with ASCII letters compared without case; names that
 // differ only in case keep a fixed order (upper case first).
 void SortNamesIgnoringCase(std::vector<std::string>& names);
