@@ -84,6 +84,27 @@ TEST(FileNames, ShownNameIsThePickersFormInUtf8) {
     }
 }
 
+TEST(FileNames, WhatDosRefusesInAFileName) {
+    for (const char c : std::string_view("*?\"+,:;<=>[]|\\\x01\x1f\x7f")) {
+        EXPECT_FALSE(DosAcceptsFileName(std::string("A") + c + ".BIN")) << "character " << int(c);
+    }
+    struct Case {
+        const char* name;
+        std::string typed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a plain 8.3 name", "ARROW.BIN", true},
+        {"blanks, brackets of other kinds, & and '", "my (1) & 'x'.BIN", true},
+        {"code page 437 letters", "caf\x82.BIN", true},
+        {"a path whose directories DOS never sees", "sub+dir/ARROW.BIN", true},
+        {"the refused character in the file part", "sub/A=B.BIN", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DosAcceptsFileName(c.typed), c.accepted) << c.name;
+    }
+}
+
 TEST(FileNames, SortedByNameIgnoringCase) {
     std::vector<std::string> names = {"b.bin", "a.bin", "C", "A.BIN", "ab", "_x", "10", "9"};
     SortNamesIgnoringCase(names);

@@ -107,9 +107,9 @@ TEST_F(SaveFixture, ExtendedKeyScanCodeChoosesLikeATypedKey) {
 TEST_F(SaveFixture, NamesAreUsedAsTyped) {
     Save("1", "   ");
     Save("1", "ARROW");
-    Save("1", "with,comma \"q\"");
+    Save("1", "with space & (q)'s");
     h.Run();
-    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"   ", "ARROW", "with,comma \"q\""}));
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"   ", "ARROW", "with space & (q)'s"}));
 }
 
 TEST_F(SaveFixture, OverALongerFileAndKeepingItsMode) {
@@ -154,6 +154,11 @@ TEST(SaveFaults, TheEditorComesBackAndNothingIsLost) {
         {"a FIFO", [](const TemporaryDirectory& d) { mkfifo((d / "A.BIN").c_str(), 0600); },
          "A.BIN", "Path/File access error"},
         {"a device", [](const TemporaryDirectory&) {}, "/dev/null", "Path/File access error"},
+        // Names DOS refuses are refused as DOS did, before anything is written.
+        {"a wildcard", [](const TemporaryDirectory&) {}, "A*.BIN", "Bad file name"},
+        {"a comma and quotes", [](const TemporaryDirectory&) {}, "with,comma \"q\"", "Bad file name"},
+        {"a backslash", [](const TemporaryDirectory&) {}, "SUB\\A.BIN", "Bad file name"},
+        {"a drive-like colon", [](const TemporaryDirectory&) {}, "C:A.BIN", "Bad file name"},
     };
     for (const FaultCase& c : cases) {
         TemporaryDirectory dir;
@@ -167,6 +172,7 @@ TEST(SaveFaults, TheEditorComesBackAndNothingIsLost) {
         h.backend.Key("s").Key("1").Type(c.typed).Key("\r").Key("k").Idle();
         EXPECT_EQ(h.Run(), 0) << c.name;
         EXPECT_EQ(h.backend.BellCount(), 1) << c.name;
+        EXPECT_EQ(h.backend.ErrorOutput(), "") << c.name;
         EXPECT_EQ(Names(dir.path()), before) << c.name << ": no temporary file left";
         if (!oldContents.empty()) {
             EXPECT_EQ(ReadWholeFile(dir / "A.BIN"), oldContents) << c.name;
@@ -178,13 +184,23 @@ TEST(SaveFaults, TheEditorComesBackAndNothingIsLost) {
 }
 
 TEST(SaveFaults, MessageIsShownInThePanel) {
-    TemporaryDirectory dir;
-    Harness h;
-    h.session.directory = dir.path();
-    h.backend.Key("s").Key("1").Type("nodir/A.BIN").Key("\r");
-    h.Run();  // the script ends while the message waits for its key
-    EXPECT_EQ(h.Text(12, 15, 30), "Path not found  Press any key.");
-    EXPECT_EQ(h.TextColourAt(12, 15), 12);
+    struct Case {
+        const char* typed;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"nodir/A.BIN", "Path not found  Press any key."},
+        {"A?.BIN", "Bad file name  Press any key."},
+    };
+    for (const Case& c : cases) {
+        TemporaryDirectory dir;
+        Harness h;
+        h.session.directory = dir.path();
+        h.backend.Key("s").Key("1").Type(c.typed).Key("\r");
+        h.Run();  // the script ends while the message waits for its key
+        EXPECT_EQ(h.Text(12, 15, static_cast<int>(c.shown.size())), c.shown) << c.typed;
+        EXPECT_EQ(h.TextColourAt(12, 15), 12) << c.typed;
+    }
 }
 
 TEST(SaveFaults, FullDiskKeepsTheOldFile) {

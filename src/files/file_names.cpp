@@ -84,6 +84,16 @@ std::string ShownName(std::string_view name) {
     return shown;
 }
 
+bool DosAcceptsFileName(std::string_view typed) {
+    const size_t slash = typed.rfind('/');
+    const std::string_view leaf = slash == std::string_view::npos ? typed : typed.substr(slash + 1);
+    constexpr std::string_view kRefused = "*?\"+,:;<=>[]|\\";
+    return std::none_of(leaf.begin(), leaf.end(), [&](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 32 || byte == 127 || kRefused.find(c) != std::string_view::npos;
+    });
+}
+
 void SortNamesIgnoringCase(std::vector<std::string>& names) {
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         const size_t common = std::min(a.size(), b.size());

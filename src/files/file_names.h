@@ -22,6 +22,12 @@ std::string Utf8ToCp437(std::string_view name);
 // draws for them. The result is always well-formed UTF-8, whatever bytes the name holds.
 std::string ShownName(std::string_view name);
 
+// Whether DOS would take the file name part of a typed name (what follows its last
+// '/'): none of the wildcards * and ?, the characters " + , : ; < = > [ ] | and the
+// backslash, or a control character. A file with another name could not be copied to
+// the DOS machines these pointers are for, so the save refuses it as DOS did.
+bool DosAcceptsFileName(std::string_view typed);
+
 // Sorts names by their bytes with ASCII letters compared without case; names that
 // differ only in case keep a fixed order (upper case first).
 void SortNamesIgnoringCase(std::vector<std::string>& names);

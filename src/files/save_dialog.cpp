@@ -83,7 +83,8 @@ std::optional<SavedFile> SaveDialog(DialogContext& context) {
     const std::string contents = FormatFile(format, context.maskRows, hotSpot);
     // The line entry holds code page 437; names on this system are UTF-8.
     const std::filesystem::path path = context.directory / Cp437ToUtf8(name);
-    const FileError error = WriteFileSafely(path, contents);
+    const FileError error =
+        DosAcceptsFileName(name) ? WriteFileSafely(path, contents) : FileError::BadFileName;
     if (error != FileError::None) {
         // Row 12 of the name screen is blank, between the typed name and the help.
         ShowFileError(display, error, {12, 15, false, 105, 495});
