@@ -53,6 +53,10 @@ TEST(InputLine, EditingCases) {
         {"end then append", {"a", "b", Ext(kHome), Ext(kEnd), "c", "\r"}, "abc", 0},
         {"right moves within", {"a", "b", Ext(kHome), Ext(kRight), "X", "\r"}, "aX", 0},
         {"keys of no use ring", {"a", Ext(72), "\x01", "\r"}, "a", 2},
+        {"a character code page 437 lacks rings",
+         {"a", keys::ExtendedKey(keys::ScanCode::NoCharacter), "b", "\r"},
+         "ab",
+         1},
         {"escape erases the entry", {"a", "b", "\x1b", "c", "\r"}, "c", 0},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/key_codes.h"
+
 namespace glyph {
 namespace {
 
@@ -53,10 +55,13 @@ TEST(SdlKeys, AltEnterTogglesOncePerPress) {
 }
 
 TEST(SdlKeys, TextToCodePage437) {
-    EXPECT_EQ(TranslateText("aZ 1,\""), "aZ 1,\"");
-    EXPECT_EQ(TranslateText("\xc3\xa9"), "\x82");  // e acute
-    EXPECT_EQ(TranslateText("\xe2\x82\xac"), "");  // the euro sign is not in code page 437
-    EXPECT_EQ(TranslateText("\t\x7f"), "");
+    using Keys = std::vector<std::string>;
+    const std::string none = keys::ExtendedKey(keys::ScanCode::NoCharacter);
+    EXPECT_EQ(TranslateText("aZ 1,\""), (Keys{"a", "Z", " ", "1", ",", "\""}));
+    EXPECT_EQ(TranslateText("\xc3\xa9"), Keys{"\x82"});  // e acute
+    // The euro sign and o double acute are not in code page 437: a key the bell answers.
+    EXPECT_EQ(TranslateText("\xe2\x82\xac\xc5\x91"), (Keys{none, none}));
+    EXPECT_EQ(TranslateText("\t\x7f"), Keys{});
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ inline constexpr std::string_view kCtrlZKey = "\x1a";
 
 // The scan codes of the extended keys the program knows.
 enum class ScanCode : unsigned char {
+    // A typed character that code page 437 lacks: a key, so that the line entry can
+    // ring the bell for it, that no BIOS key and no command has.
+    NoCharacter = 0,
     F1 = 59,
     F10 = 68,
     Home = 71,

@@ -139,8 +139,8 @@ KeyDownTranslation TranslateKeyPress(const KeyPress& press) {
     return result;
 }
 
-std::string TranslateText(std::string_view utf8) {
-    std::string out;
+std::vector<std::string> TranslateText(std::string_view utf8) {
+    std::vector<std::string> out;
     size_t at = 0;
     while (at < utf8.size()) {
         const char32_t code = NextUtf8Character(utf8, at);
@@ -148,13 +148,15 @@ std::string TranslateText(std::string_view utf8) {
             continue;
         }
         if (code < 127) {
-            out.push_back(static_cast<char>(code));
+            out.emplace_back(1, static_cast<char>(code));
             continue;
         }
         // Only the characters above ASCII: typing never gives the control codes,
         // whatever their glyphs show.
         if (const std::optional<unsigned char> byte = Cp437ByteOf(code); byte && *byte >= 128) {
-            out.push_back(static_cast<char>(*byte));
+            out.emplace_back(1, static_cast<char>(*byte));
+        } else {
+            out.push_back(keys::ExtendedKey(keys::ScanCode::NoCharacter));
         }
     }
     return out;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace glyph {
 
@@ -56,8 +57,9 @@ struct KeyDownTranslation {
 
 KeyDownTranslation TranslateKeyPress(const KeyPress& press);
 
-// The code page 437 characters of typed text; characters that code page 437 lacks
-// are dropped.
-std::string TranslateText(std::string_view utf8);
+// The key values of typed text, one per character: its code page 437 byte, or for a
+// character that code page 437 lacks the key kNoCharacter, which no command uses and
+// the line entry answers with the bell. Control characters give nothing.
+std::vector<std::string> TranslateText(std::string_view utf8);
 
 }  // namespace glyph

@@ -224,8 +224,8 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
                 suppressText_ = false;
                 break;
             }
-            for (char c : TranslateText(event.text.text)) {
-                keys_.push_back({std::string(1, c), lastKeyDownRepeated_});
+            for (std::string& value : TranslateText(event.text.text)) {
+                keys_.push_back({std::move(value), lastKeyDownRepeated_});
             }
             break;
         default:

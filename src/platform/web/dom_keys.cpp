@@ -107,8 +107,8 @@ DomKeyResult TranslateDomKeyDown(const DomKeyDown& event) {
     if (translation.keyValue) {
         result.keyValues.push_back(*translation.keyValue);
     } else if (!translation.suppressText && CodePoints(event.key) == 1) {
-        for (char c : TranslateText(event.key)) {
-            result.keyValues.emplace_back(1, c);
+        for (std::string& value : TranslateText(event.key)) {
+            result.keyValues.push_back(std::move(value));
         }
     }
     return result;
