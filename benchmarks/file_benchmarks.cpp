@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "files/directory_reader.h"
+#include "files/directory_listing.h"
 #include "files/validated_load.h"
 
 namespace glyph {
@@ -66,19 +66,9 @@ void BM_ListDirectory(benchmark::State& state) {
             std::ofstream(file) << "x";
         }
     }
+    // The load dialog's listing: every regular file, sorted.
     for (auto _ : state) {
-        DirectoryReader reader(directory);
-        DirRecord record;
-        int seen = 0;
-        // The load dialog's two passes: count, then collect.
-        for (int pass = 0; pass < 2; ++pass) {
-            reader.ReadDirectory(0, "*.*", 7, record);
-            while (record.Attribute() != kEndOfEntries) {
-                ++seen;
-                reader.ReadDirectory(-1, "", 0, record);
-            }
-        }
-        benchmark::DoNotOptimize(seen);
+        benchmark::DoNotOptimize(RegularFileNames(directory));
     }
 }
 BENCHMARK(BM_ListDirectory)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "files/directory_listing.h"
 #include "files/directory_reader.h"
 #include "test_support.h"
 
@@ -69,6 +70,22 @@ TEST(DirectoryReader, OnlyRegularFilesAndNeverDotEntries) {
     const auto withDirectories = ListAll(dir.path(), 16 | 7);
     EXPECT_TRUE(withDirectories.contains("subdir"));
     EXPECT_EQ(withDirectories.at("subdir").Attribute(), kAttrDirectory);
+}
+
+// The load dialog's listing: what DOS's search gives with the attribute mask 7, in
+// order, without a record per entry.
+TEST(DirectoryListing, RegularFilesSortedWithoutDotNames) {
+    TemporaryDirectory dir;
+    for (const char* name : {"plain", ".hidden", "b.BIN", "A.bin", ".glyphmonger-abc123"}) {
+        WriteWholeFile(dir / name, "abc");
+    }
+    std::filesystem::create_directory(dir / "subdir");
+    std::filesystem::create_symlink("plain", dir / "link");
+    std::filesystem::create_symlink("nowhere", dir / "dangling");
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    EXPECT_EQ(RegularFileNames(dir.path()),
+              (std::vector<std::string>{"A.bin", "b.BIN", "link", "plain"}));
+    EXPECT_TRUE(RegularFileNames(dir / "missing").empty());
 }
 
 TEST(DirectoryReader, ReadOnlyTimeDateAndSize) {

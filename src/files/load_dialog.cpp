@@ -3,7 +3,7 @@
 #include "files/load_dialog.h"
 
 #include "files/dialog_panel.h"
-#include "files/directory_reader.h"
+#include "files/directory_listing.h"
 #include "files/file_names.h"
 #include "files/file_picker.h"
 #include "files/import/imported_load.h"
@@ -33,18 +33,9 @@ void DrawLoadPanel(Display& display) {
     PrintPanelLines(display, 35, kLines);
 }
 
-// One pass collects every name the search delivers, however many, into the list
-// (index 0 unused); the list is then sorted, as the search's order is arbitrary here.
+// The list is made anew by every listing, index 0 unused.
 void ListDirectory(DialogContext& context) {
-    DirectoryReader reader(context.directory);
-    DirRecord record;
-    std::vector<std::string> names;
-    reader.ReadDirectory(0, "*.*", 7, record);
-    while (record.Attribute() != kEndOfEntries) {
-        names.push_back(record.fullName);
-        reader.ReadDirectory(-1, "", 0, record);
-    }
-    SortNamesIgnoringCase(names);
+    std::vector<std::string> names = RegularFileNames(context.directory);
     context.fileList.assign(1, std::string());
     context.fileList.insert(context.fileList.end(), std::make_move_iterator(names.begin()),
                             std::make_move_iterator(names.end()));
