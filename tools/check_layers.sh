@@ -1,33 +1,67 @@
 #!/bin/sh
-# Each layer includes only itself and the layers below it, and SDL stays inside its
-# backend: model/ sees nothing but model/; platform/ sees model/; files/ sees model/
-# and platform/; editor/ sees all three. No source outside src/platform/sdl/ (and
-# the SDL backend's own tests) includes SDL.
+# Each layer includes only itself and the layers below it, and each backend only the
+# platform's core: model/ sees nothing but model/; platform/ sees model/, and none of
+# its backends; each backend (platform/sdl, platform/web, platform/headless) sees the
+# platform's core and model/, never another backend; files/ sees model/ and platform/;
+# the importers in files/import/ see no dialog; editor/ sees all of these; glyphconv
+# sees the files layer and below, never the editor; the two programs' entries
+# (main.cpp, web/) see the editor and their own backend. No source outside
+# src/platform/sdl/ (and the SDL backend's own tests) includes SDL.
 set -e
 cd "$(dirname "$0")/.."
 status=0
 
+# The folders a set of files includes from (the part of each quoted include before
+# its last '/').
+included_dirs() {
+    grep -hoE '#include[[:space:]]*"[a-z_0-9/]+/[^"/]+"' "$@" 2>/dev/null \
+        | sed -E 's/.*"(.*)\/[^\/]*"/\1/' | sort -u
+}
+
+# check NAME "FILES" "ALLOWED FOLDERS"
 check() {
-    layer=$1
-    allowed=$2
-    found=$(grep -rhoE '#include[[:space:]]*"[a-z_]+/' "src/$layer" 2>/dev/null \
-        | sed -E 's/.*"([a-z_]+)\//\1/' | sort -u)
-    for dir in $found; do
+    name=$1
+    files=$2
+    allowed=$3
+    [ -n "$files" ] || return 0
+    # shellcheck disable=SC2086
+    for dir in $(included_dirs $files); do
         case " $allowed " in
             *" $dir "*) ;;
             *)
-                echo "src/$layer/ includes $dir/, which it may not:" >&2
-                grep -rlE "#include[[:space:]]*\"$dir/" "src/$layer" >&2
+                echo "$name includes $dir/, which it may not:" >&2
+                # shellcheck disable=SC2086
+                grep -lE "#include[[:space:]]*\"$dir/[^/\"]+\"" $files >&2
                 status=1
                 ;;
         esac
     done
 }
 
-check model "model"
-check platform "platform model"
-check files "files platform model"
-check editor "editor files platform model"
+# The files directly in a folder, not in its subfolders.
+in_folder() { find "src/$1" -maxdepth 1 -type f \( -name '*.cpp' -o -name '*.h' \) | sort; }
+
+check "src/model/" "$(in_folder model)" "model"
+check "src/platform/" "$(in_folder platform)" "platform model"
+for backend in sdl web headless; do
+    check "src/platform/$backend/" "$(in_folder "platform/$backend")" \
+        "platform/$backend platform model"
+done
+check "src/files/" "$(in_folder files)" "files files/import platform model"
+check "src/files/import/" "$(in_folder files/import)" "files files/import platform model"
+check "src/editor/" "$(in_folder editor)" "editor files files/import platform model"
+check "src/glyphconv/" "$(in_folder glyphconv)" "glyphconv files files/import platform model"
+check "src/web/" "$(in_folder web)" "web editor files files/import platform platform/web model"
+check "src/main.cpp" "src/main.cpp" "editor files files/import platform platform/sdl model"
+
+# The importers read bytes; the dialogs that show what they read sit above them.
+dialogs=$(grep -lE '#include[[:space:]]*"files/(load_dialog|save_dialog|dialog_panel|dialog_context|file_picker)\.h"' \
+    src/files/import/* 2>/dev/null || true)
+if [ -n "$dialogs" ]; then
+    echo "src/files/import/ includes a dialog:" >&2
+    echo "$dialogs" >&2
+    status=1
+fi
 
 leaks=$(grep -rlE '#include[[:space:]]*[<"]SDL' src tests tools benchmarks fuzz 2>/dev/null \
     | grep -v '^src/platform/sdl/' | grep -v '^tests/sdl_' || true)
@@ -36,5 +70,5 @@ if [ -n "$leaks" ]; then
     echo "$leaks" >&2
     status=1
 fi
-[ "$status" = 0 ] && echo "layers: each includes only those below it; SDL only in src/platform/sdl/"
+[ "$status" = 0 ] && echo "layers: each includes only those below it, each backend only the platform's core; SDL only in src/platform/sdl/"
 exit "$status"
