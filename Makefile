@@ -79,8 +79,8 @@ web-serve: web
 	@cd $(WEB_DIR) && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
 
 sanitize-test: deps-test
-	@echo '== the suite under AddressSanitizer and UndefinedBehaviorSanitizer'
-	@cmake -S $(ROOT) -B $(SANITIZE_DIR) -DGLYPH_SANITIZE=ON -DGLYPH_BUILD_BENCHMARKS=OFF \
+	@echo '== the suite built by clang under AddressSanitizer, UndefinedBehaviorSanitizer and the implicit-truncation check'
+	@CC=clang CXX=clang++ cmake -S $(ROOT) -B $(SANITIZE_DIR) -DGLYPH_SANITIZE=ON -DGLYPH_BUILD_BENCHMARKS=OFF \
 		-DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS) >$(SANITIZE_DIR)/build.log 2>&1 || { tail -n 60 $(SANITIZE_DIR)/build.log; exit 1; }
 	@$(ROOT)/tools/run_ctest.sh $(SANITIZE_DIR) -LE link

@@ -13,43 +13,25 @@ if(NOT EXISTS "${GLYPH_WEB_FONT}")
   message(FATAL_ERROR "${GLYPH_WEB_FONT} is missing: install the Debian package console-data")
 endif()
 
-# Every source of the editor's layers except those that read or write through native
-# libraries (zlib's font files, libpng's screenshots and PNG import; the page brings
-# its font itself, and src/web/ says why PNG files are refused)
-# and the signal watcher's thread: a page has no signals, closing it ends it.
-file(GLOB glyph_web_sources CONFIGURE_DEPENDS
-     src/model/*.cpp src/files/*.cpp src/files/import/*.cpp src/editor/*.cpp src/platform/*.cpp)
-list(REMOVE_ITEM glyph_web_sources
-     ${PROJECT_SOURCE_DIR}/src/files/import/png_reader.cpp
-     ${PROJECT_SOURCE_DIR}/src/platform/png_writer.cpp
-     ${PROJECT_SOURCE_DIR}/src/platform/console_font_files.cpp
-     ${PROJECT_SOURCE_DIR}/src/platform/stop_signals.cpp)
-
+# The editor's libraries are the native build's (built without libpng, zlib or
+# threads: the page brings its font itself, PNG files are refused with a reason, and
+# a page has no signals, closing it ends it); the web backend and the page's entry
+# are the only sources of their own.
 set(glyph_web_dir ${PROJECT_SOURCE_DIR}/src/platform/web)
-add_executable(glyphmonger_web
-  ${glyph_web_sources}
-  ${glyph_web_dir}/dom_keys.cpp
-  ${glyph_web_dir}/missing_syscalls.cpp
-  ${glyph_web_dir}/web_backend.cpp
-  ${glyph_web_dir}/web_window_backend.cpp
-  src/web/main.cpp
-  src/web/png_unavailable.cpp)
-set_target_properties(glyphmonger_web PROPERTIES OUTPUT_NAME glyphmonger SUFFIX ".js"
+glyph_library(glyph_web
+  SOURCES
+    ${glyph_web_dir}/dom_keys.cpp
+    ${glyph_web_dir}/missing_syscalls.cpp
+    ${glyph_web_dir}/web_backend.cpp
+    ${glyph_web_dir}/web_window_backend.cpp
+  DEPENDS glyph_platform)
+add_executable(glyphmonger src/web/main.cpp)
+target_link_libraries(glyphmonger PRIVATE glyph_editor glyph_web)
+set_target_properties(glyphmonger PROPERTIES SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-target_include_directories(glyphmonger_web PRIVATE src)
-if(NOT EXISTS ${EMSCRIPTEN_SYSROOT}/include/c++/v1/source_location)
-  target_include_directories(glyphmonger_web SYSTEM PRIVATE ${glyph_web_dir}/compat)
-endif()
-# Exceptions end the program (quit, a closed window) from deep inside a wait, so they
-# must unwind across the Asyncify sleeps; both are needed when compiling and linking.
-# The page is built for size unless asked for a debug build: link-time optimisation
-# drops what nothing reaches across files, and emmalloc is the smaller allocator;
-# together they take a quarter off the WebAssembly.
-set(glyph_web_size_flags "$<$<NOT:$<CONFIG:Debug>>:-Oz;-g0;-flto>")
-target_compile_options(glyphmonger_web PRIVATE -fexceptions ${glyph_web_size_flags})
-target_link_options(glyphmonger_web PRIVATE
-  -fexceptions
-  ${glyph_web_size_flags}
+# emmalloc is the smaller allocator: with the size flags of glyph_flags it takes a
+# quarter off the WebAssembly.
+target_link_options(glyphmonger PRIVATE
   -sMALLOC=emmalloc
   -sASYNCIFY
   "-sASYNCIFY_IMPORTS=['glyph_web_wait']"
@@ -64,7 +46,7 @@ target_link_options(glyphmonger_web PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
   -lidbfs.js
   --js-library ${glyph_web_dir}/glyph_web_library.js)
-set_property(TARGET glyphmonger_web APPEND PROPERTY LINK_DEPENDS
+set_property(TARGET glyphmonger APPEND PROPERTY LINK_DEPENDS
              ${glyph_web_dir}/glyph_web_library.js ${glyph_web_dir}/asyncify_remove.txt)
 
 # The page, and the font unpacked beside it: the browser fetches it once and the

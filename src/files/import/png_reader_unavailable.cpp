@@ -1,5 +1,5 @@
-// The web build has no libpng, so PNG pictures (and Windows cursors whose images are
-// PNG-compressed) are refused with a reason instead of being read.
+// For a build without libpng (the web page): PNG pictures (and Windows cursors whose
+// images are PNG-compressed) are refused with a reason instead of being read.
 #include "files/import/png_reader.h"
 
 namespace glyph {
