@@ -34,7 +34,7 @@ class GeneratedUser final : public glyph::Backend {
     bool painting = false;
     long pass = 0;
 
-    std::string PollKey() override {
+    glyph::KeyRead PollKey() override {
         ++pass;
         if (painting) {
             const long step = pass % 4096;
@@ -49,7 +49,7 @@ class GeneratedUser final : public glyph::Backend {
         }
         return {};
     }
-    std::string WaitForKey() override { return "\x1b"; }
+    glyph::KeyRead WaitForKey() override { return {"\x1b"}; }
     void DiscardTypedKeys() override {}
     glyph::PointerSample Sample() override { return {x_, y_, painting, false}; }
     glyph::PointerSample Peek() const override { return {x_, y_, painting, false}; }

@@ -11,8 +11,16 @@
 
 namespace glyph {
 
-// Key values: "" for no key, one character for an ordinary key, NUL and the scan
-// code for an extended key.
+// One read of the keyboard: a key value ("" for no key, one character for an ordinary
+// key, NUL and the scan code for an extended key), or the end of input: the window
+// was closed or the process was asked to stop, and no key will come again. The end is
+// a value here; the display turns it into the program's ending, in one place.
+struct KeyRead {
+    std::string key;
+    bool ended = false;
+    static KeyRead End() { return {{}, true}; }
+};
+
 class KeyboardDevice {
   public:
     virtual ~KeyboardDevice() = default;
@@ -20,12 +28,12 @@ class KeyboardDevice {
     // on what they read, so once a whole pass has run on nothing new and shown nothing
     // new, the passes after it would repeat it: then a backend may sleep until the
     // next input event (or signal) arrives, instead of returning at once.
-    virtual std::string PollKey() = 0;
-    // Blocks until a key is available and returns it whole.
-    virtual std::string WaitForKey() = 0;
+    virtual KeyRead PollKey() = 0;
+    // Blocks until a key is available (or input ends) and returns it whole.
+    virtual KeyRead WaitForKey() = 0;
     // As WaitForKey, but returns "" once timeout_ms have passed without a key. A
     // backend without a clock may wait for the key regardless.
-    virtual std::string WaitForKeyFor(int timeout_ms) {
+    virtual KeyRead WaitForKeyFor(int timeout_ms) {
         static_cast<void>(timeout_ms);
         return WaitForKey();
     }
@@ -80,7 +88,7 @@ class VideoOutput {
 };
 
 // How the process asks the program to end (SIGTERM, SIGINT, SIGHUP): the next key
-// read then ends the run as closing the window does.
+// read then reports the end of input, as closing the window does.
 class StopRequests {
   public:
     virtual ~StopRequests() = default;

@@ -139,7 +139,14 @@ std::string Display::ReadKey() {
         pendingScanCode_.reset();
         return std::string(1, scanCode);
     }
-    return keyboard_.PollKey();
+    return KeyOrEnd(keyboard_.PollKey());
+}
+
+std::string Display::KeyOrEnd(KeyRead read) {
+    if (read.ended) {
+        throw CloseRequested{};
+    }
+    return std::move(read.key);
 }
 
 char Display::WaitKey() {
@@ -148,7 +155,7 @@ char Display::WaitKey() {
         pendingScanCode_.reset();
         return scanCode;
     }
-    const std::string key = keyboard_.WaitForKey();
+    const std::string key = KeyOrEnd(keyboard_.WaitForKey());
     if (key.size() == 2) {
         pendingScanCode_ = key[1];
     }
@@ -164,7 +171,7 @@ std::string Display::InputLine() {
             pendingScanCode_.reset();
             return std::string(1, scanCode);
         }
-        return keyboard_.WaitForKeyFor(timeout_ms);
+        return KeyOrEnd(keyboard_.WaitForKeyFor(timeout_ms));
     };
     LineEntry entry(text_, nextKey, [this] { Beep(); });
     return entry.Run();

@@ -66,6 +66,9 @@ class Display {
     int CursorColumn() const { return text_.column; }
 
   private:
+    // The one place where the end of input (a closed window, a stop signal) becomes the
+    // program's ending: CloseRequested, which the program's entry answers as Q.
+    static std::string KeyOrEnd(KeyRead read);
     void CheckColour(int colour, std::source_location where = std::source_location::current());
 
     Screen& screen_;

@@ -50,11 +50,8 @@ void Display::FatalError(ErrorNumber error, std::source_location where) {
         write("\nHit any key to return to system");
         console_.Pause(500);
         keyboard_.DiscardTypedKeys();
-        try {
-            keyboard_.WaitForKey();
-        } catch (const CloseRequested&) {
-            // Closing the window answers the request as a key would.
-        }
+        // Closing the window answers the request as a key would.
+        static_cast<void>(keyboard_.WaitForKey());
         write("\n");
     }
     throw ProgramEnd{NumberOf(error)};

@@ -2,7 +2,6 @@
 #include "platform/headless/headless_backend.h"
 
 #include "platform/png_writer.h"
-#include "platform/program_end.h"
 #include "platform/screen.h"
 
 namespace glyph {
@@ -88,16 +87,15 @@ HeadlessBackend& HeadlessBackend::Then(std::function<void()> action) {
 void HeadlessBackend::ApplyMouseSteps() {
     while (!script_.empty()) {
         if (const auto* move = std::get_if<MoveStep>(&script_.front())) {
-            x_ = move->x;
-            y_ = move->y;
+            input_.PointerAt(move->x, move->y);
         } else if (const auto* button = std::get_if<ButtonStep>(&script_.front())) {
             if (button->down) {
-                Latch(button->button).Press();
+                input_.ButtonDown(button->button);
             } else {
-                Latch(button->button).Release();
+                input_.ButtonUp(button->button);
             }
         } else if (const auto* release = std::get_if<KeyReleaseStep>(&script_.front())) {
-            held_.Release(KeyIdentity(release->key));
+            input_.KeyUp(KeyIdentity(release->key));
         } else if (auto* run = std::get_if<ActionStep>(&script_.front())) {
             // Taken off the script first: the action may add steps of its own.
             const std::function<void()> action = std::move(run->action);
@@ -116,55 +114,46 @@ void HeadlessBackend::ApplyMouseSteps() {
     }
 }
 
-std::string HeadlessBackend::PollKey() {
-    if (closed_ || stopRequested_) {
-        closed_ = true;
-        throw CloseRequested{};
+KeyRead HeadlessBackend::PollKey() {
+    if (input_.Ended()) {
+        return KeyRead::End();
     }
     ++polls_;
-    left_.BeginPoll();
-    right_.BeginPoll();
+    input_.BeginPoll();
     ApplyMouseSteps();
     if (script_.empty()) {
-        closed_ = true;
-        throw CloseRequested{};
+        // The script's user closes the window.
+        input_.End();
+        return KeyRead::End();
     }
     Step step = std::move(script_.front());
     script_.pop_front();
     lastRepeated_ = false;
     if (auto* key = std::get_if<KeyStep>(&step)) {
         if (key->kind == KeyKind::Tap) {
-            return key->key;
+            return {key->key};
         }
         const bool repeat = key->kind == KeyKind::Repeat;
-        if (!held_.Press(KeyIdentity(key->key), repeat)) {
+        if (!input_.KeyDown(KeyIdentity(key->key), repeat)) {
             return {};
         }
         lastRepeated_ = repeat;
-        return key->key;
+        return {key->key};
     }
     return {};
 }
 
-std::string HeadlessBackend::WaitForKeyFor(int) {
+KeyRead HeadlessBackend::WaitForKeyFor(int) {
     return PollKey();
 }
 
-std::string HeadlessBackend::WaitForKey() {
+KeyRead HeadlessBackend::WaitForKey() {
     while (true) {
-        std::string key = PollKey();
-        if (!key.empty()) {
-            return key;
+        KeyRead read = PollKey();
+        if (read.ended || !read.key.empty()) {
+            return read;
         }
     }
-}
-
-PointerSample HeadlessBackend::Sample() {
-    return {x_, y_, left_.Read(), right_.Read()};
-}
-
-PointerSample HeadlessBackend::Peek() const {
-    return {x_, y_, left_.Held(), right_.Held()};
 }
 
 bool HeadlessBackend::OpenGraphics(std::string& error) {

@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/button_latch.h"
-#include "platform/held_keys.h"
+#include "platform/input_queue.h"
 #include "platform/key_codes.h"
 
 namespace glyph {
-
-enum class MouseButton { Left, Right };
 
 // The script is consumed as the program polls: each poll first applies every mouse
 // step at the front, then delivers the next key (or one empty poll for Idle). When the
@@ -60,21 +57,18 @@ class HeadlessBackend final : public Backend {
     void SetGraphicsAvailable(bool available) { graphicsAvailable_ = available; }
 
     // KeyboardDevice
-    std::string PollKey() override;
-    std::string WaitForKey() override;
+    KeyRead PollKey() override;
+    KeyRead WaitForKey() override;
     // An Idle step of the script is the timeout passing.
-    std::string WaitForKeyFor(int timeout_ms) override;
-    // Keys the script holds are the user's future, not typed ahead; only the repeats
-    // of keys held now are dropped.
-    void DiscardTypedKeys() override { held_.MarkAllStale(); }
+    KeyRead WaitForKeyFor(int timeout_ms) override;
+    // Keys the script holds are the user's future, not typed ahead (the queue holds
+    // none); only the repeats of keys held now are dropped.
+    void DiscardTypedKeys() override { input_.DiscardKeys(); }
     bool LastKeyRepeated() const override { return lastRepeated_; }
     // PointingDevice
-    PointerSample Sample() override;
-    PointerSample Peek() const override;
-    void MoveTo(int x, int y) override {
-        x_ = x;
-        y_ = y;
-    }
+    PointerSample Sample() override { return input_.Sample(); }
+    PointerSample Peek() const override { return input_.Peek(); }
+    void MoveTo(int x, int y) override { input_.PointerAt(x, y); }
     // Console
     void Bell() override { ++bells_; }
     void WriteTerminal(std::string_view text) override { terminal_ += text; }
@@ -87,7 +81,7 @@ class HeadlessBackend final : public Backend {
     void SetFrameSource(const FrameSource* source) override { frames_ = source; }
     void SetTitle(std::string_view title) override { titles_.emplace_back(title); }
     // StopRequests: the next poll ends the run as closing the window does.
-    void RequestStop() override { stopRequested_ = true; }
+    void RequestStop() override { input_.End(); }
 
   private:
     enum class KeyKind { Tap, Press, Repeat };
@@ -118,16 +112,12 @@ class HeadlessBackend final : public Backend {
 
     // Applies the mouse steps at the front of the script.
     void ApplyMouseSteps();
-    ButtonLatch& Latch(MouseButton button) { return button == MouseButton::Left ? left_ : right_; }
 
     std::deque<Step> script_;
-    int x_ = 0;
-    int y_ = 0;
-    ButtonLatch left_;
-    ButtonLatch right_;
-    HeldKeys held_;
+    // The script's user as every backend keeps its user; the script itself stands in
+    // for the events, one key step a poll.
+    InputQueue input_{0, 0};
     bool lastRepeated_ = false;
-    std::atomic<bool> stopRequested_ = false;
     std::vector<std::string> titles_;
     int bells_ = 0;
     int polls_ = 0;
@@ -137,7 +127,6 @@ class HeadlessBackend final : public Backend {
     bool interactive_ = false;
     bool graphicsAvailable_ = true;
     bool graphicsOpen_ = false;
-    bool closed_ = false;
     const FrameSource* frames_ = nullptr;
 };
 

@@ -14,7 +14,6 @@
 
 #include "platform/frame_diff.h"
 #include "platform/palette.h"
-#include "platform/program_end.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_first_window.h"
 #include "platform/sdl/sdl_key_translation.h"
@@ -101,9 +100,7 @@ bool SdlBackend::OpenGraphics(std::string& error) {
     // over the window.
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
-    shown_.assign(static_cast<size_t>(kScreenWidth * kScreenHeight), 0);
-    frame_ = shown_;
-    haveShown_ = false;
+    frame_.Reset();
     layoutDirty_ = true;
     Present(true);
     return true;
@@ -119,15 +116,8 @@ void SdlBackend::CloseGraphics() {
     }
 }
 
-void SdlBackend::ThrowIfClosed() const {
-    if (closed_ || stopRequested_) {
-        throw CloseRequested{};
-    }
-}
-
-void SdlBackend::RequestStop() {
-    stopRequested_ = true;
-    // The event only wakes a wait; the flag is what ends the run, also when no
+void SdlBackend::WakeWait() {
+    // The event only wakes a wait; the queue's end is what ends the run, also when no
     // window is open to receive it.
     const std::lock_guard lock(videoMutex_);
     if (videoActive_) {
@@ -162,7 +152,7 @@ void SdlBackend::SetLayout(const WindowLayout& layout) {
 void SdlBackend::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            closed_ = true;
+            Input().End();
             break;
         case SDL_WINDOWEVENT:
             // The layout follows the size the window reports having, never the size
@@ -177,27 +167,26 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEMOTION:
             // The driver clamps what lies outside the picture.
-            mouseX_ = ScreenCoordinate(event.motion.x, offsetX_, scale_);
-            mouseY_ = ScreenCoordinate(event.motion.y, offsetY_, scale_);
+            Input().PointerAt(ScreenCoordinate(event.motion.x, offsetX_, scale_),
+                              ScreenCoordinate(event.motion.y, offsetY_, scale_));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            ButtonLatch* latch = event.button.button == SDL_BUTTON_LEFT    ? &left_
-                                 : event.button.button == SDL_BUTTON_RIGHT ? &right_
-                                                                           : nullptr;
-            if (latch != nullptr) {
+            const bool left = event.button.button == SDL_BUTTON_LEFT;
+            if (left || event.button.button == SDL_BUTTON_RIGHT) {
+                const MouseButton button = left ? MouseButton::Left : MouseButton::Right;
                 if (event.type == SDL_MOUSEBUTTONDOWN) {
-                    latch->Press();
+                    Input().ButtonDown(button);
                 } else {
-                    latch->Release();
+                    Input().ButtonUp(button);
                 }
             }
             // Keep reporting positions while a drag leaves the window.
-            SDL_CaptureMouse(left_.Held() || right_.Held() ? SDL_TRUE : SDL_FALSE);
+            SDL_CaptureMouse(Input().AnyButtonHeld() ? SDL_TRUE : SDL_FALSE);
             break;
         }
         case SDL_KEYUP:
-            held_.Release(event.key.keysym.scancode);
+            Input().KeyUp(event.key.keysym.scancode);
             break;
         case SDL_KEYDOWN: {
             const bool repeat = event.key.repeat != 0;
@@ -205,7 +194,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
                 TranslateKeyDown(event.key.keysym.sym, event.key.keysym.mod, repeat);
             suppressText_ = key.suppressText;
             lastKeyDownRepeated_ = repeat;
-            if (!held_.Press(event.key.keysym.scancode, repeat)) {
+            if (!Input().KeyDown(event.key.keysym.scancode, repeat)) {
                 // A repeat of a key held since before the last discard: neither the
                 // key nor the text it types reaches the program.
                 suppressText_ = true;
@@ -215,7 +204,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
                 fullscreen_.Toggle();
             }
             if (key.keyValue) {
-                keys_.push_back({*key.keyValue, repeat});
+                Input().PushKey(*key.keyValue, repeat);
             }
             break;
         }
@@ -225,7 +214,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
                 break;
             }
             for (std::string& value : TranslateText(event.text.text)) {
-                keys_.push_back({std::move(value), lastKeyDownRepeated_});
+                Input().PushKey(std::move(value), lastKeyDownRepeated_);
             }
             break;
         default:
@@ -277,35 +266,26 @@ bool SdlBackend::Present(bool force) {
     if (window_ == nullptr || frames_ == nullptr) {
         return false;
     }
-    const FrameKey key = frames_->CurrentFrameKey();
     if (flashing_ && !Before(SDL_GetTicks(), flashUntil_ms_)) {
         flashing_ = false;
     }
-    if (!force && !layoutDirty_ && haveShown_ && key == shownKey_ && flashing_ == flashShown_) {
+    if (!force && !layoutDirty_ && !frame_.Due(*frames_) && flashing_ == flashShown_) {
         return false;
     }
-    frames_->ComposeFrame(frame_);
+    const std::span<uint8_t> composed = frame_.Compose(*frames_);
     if (flashing_) {
-        FlashBellRow(frame_);
+        FlashBellRow(composed);
     }
     flashShown_ = flashing_;
-    shownKey_ = key;
 
     // Only the rows and columns that changed are converted and sent to the window.
-    const bool full = force || layoutDirty_ || !haveShown_;
-    const std::optional<ChangedArea> changed =
-        full ? ChangedArea{0, 0, kScreenWidth - 1, kScreenHeight - 1}
-             : FindChangedArea(frame_, shown_);
-    if (!changed) {
-        return false;
-    }
-    if (!Blit(*changed, full)) {
+    const bool full = force || layoutDirty_;
+    const std::optional<ChangedArea> changed = frame_.Changes(full);
+    if (!changed || !Blit(*changed, full || !frame_.HaveShown())) {
         return false;
     }
     layoutDirty_ = false;
-    shown_.swap(frame_);
-    haveShown_ = true;
-    lastPresent_ms_ = SDL_GetTicks();
+    frame_.MarkShown();
     return true;
 }
 
@@ -327,7 +307,7 @@ bool SdlBackend::Blit(const ChangedArea& area, bool full) {
     }
     auto* pixels = static_cast<uint8_t*>(surface->pixels);
     for (int y = area.top; y <= area.bottom; ++y) {
-        const uint8_t* source = frame_.data() + static_cast<size_t>(y) * kScreenWidth;
+        const uint8_t* source = frame_.Composed().data() + static_cast<size_t>(y) * kScreenWidth;
         for (int repeat = 0; repeat < scale_; ++repeat) {
             const int windowY = offsetY_ + y * scale_ + repeat;
             if (windowY < 0 || windowY >= surface->h) {
@@ -358,93 +338,7 @@ bool SdlBackend::Blit(const ChangedArea& area, bool full) {
     return true;
 }
 
-std::string SdlBackend::PollKey() {
-    ThrowIfClosed();
-    left_.BeginPoll();
-    right_.BeginPoll();
-    bool active = PumpEvents();
-    active = Present(false) || active;
-    const bool quiet = keys_.empty() && !active && window_ != nullptr;
-    if (quiet && quietPass_) {
-        // A whole pass has run since the last event and showed nothing new. A pass
-        // reads only input, so every pass until the next event would repeat it: sleep
-        // until one arrives (a signal ends the sleep too), with no timer to wake an
-        // idle editor.
-        WaitForEvents(kNoTimeLimit);
-        Present(false);
-        quietPass_ = false;
-    } else {
-        quietPass_ = quiet;
-    }
-    ThrowIfClosed();
-    return TakeKey();
-}
-
-std::string SdlBackend::TakeKey() {
-    lastRepeated_ = false;
-    if (keys_.empty()) {
-        return {};
-    }
-    QueuedKey key = std::move(keys_.front());
-    keys_.pop_front();
-    lastRepeated_ = key.repeat;
-    return std::move(key.value);
-}
-
-std::optional<std::string> SdlBackend::ReadyKey() {
-    ThrowIfClosed();
-    PumpEvents();
-    Present(false);
-    ThrowIfClosed();
-    if (keys_.empty()) {
-        return std::nullopt;
-    }
-    quietPass_ = false;
-    return TakeKey();
-}
-
-std::string SdlBackend::WaitForKey() {
-    while (true) {
-        if (std::optional<std::string> key = ReadyKey()) {
-            return std::move(*key);
-        }
-        // Only an event can bring a key or change the frame.
-        WaitForEvents(kNoTimeLimit);
-    }
-}
-
-std::string SdlBackend::WaitForKeyFor(int timeout_ms) {
-    const uint32_t until_ms = SDL_GetTicks() + static_cast<uint32_t>(std::max(0, timeout_ms));
-    while (true) {
-        if (std::optional<std::string> key = ReadyKey()) {
-            return std::move(*key);
-        }
-        const uint32_t now_ms = SDL_GetTicks();
-        if (!Before(now_ms, until_ms)) {
-            return {};
-        }
-        // Any event ends the wait early; otherwise the caret's next blink does.
-        WaitForEvents(static_cast<int>(until_ms - now_ms));
-    }
-}
-
-void SdlBackend::DiscardTypedKeys() {
-    PumpEvents();
-    keys_.clear();
-    held_.MarkAllStale();
-}
-
-PointerSample SdlBackend::Sample() {
-    return {mouseX_, mouseY_, left_.Read(), right_.Read()};
-}
-
-PointerSample SdlBackend::Peek() const {
-    return {mouseX_, mouseY_, left_.Held(), right_.Held()};
-}
-
-void SdlBackend::MoveTo(int x, int y) {
-    mouseX_ = x;
-    mouseY_ = y;
+void SdlBackend::WarpPointer(int x, int y) {
     if (window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0) {
         SDL_WarpMouseInWindow(window_, offsetX_ + x * scale_ + scale_ / 2,
                               offsetY_ + y * scale_ + scale_ / 2);
@@ -459,19 +353,6 @@ void SdlBackend::WriteTerminal(std::string_view text) {
 void SdlBackend::WriteError(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
-}
-
-void SdlBackend::Pause(int duration_ms) {
-    const uint32_t start = SDL_GetTicks();
-    while (window_ != nullptr) {
-        PumpEvents();
-        Present(false);
-        const uint32_t elapsed_ms = SDL_GetTicks() - start;
-        if (elapsed_ms >= static_cast<uint32_t>(duration_ms)) {
-            break;
-        }
-        WaitForEvents(duration_ms - static_cast<int>(elapsed_ms));
-    }
 }
 
 }  // namespace glyph

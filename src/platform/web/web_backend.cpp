@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -61,7 +60,7 @@ struct WebKeyHandler {
         key.numLock = NumLockOn(key.code, key.key);
         key.repeat = event->repeat != 0;
         const DomKeyResult result = TranslateDomKeyDown(key);
-        if (!backend->held_.Press(KeyId(key.code), key.repeat)) {
+        if (!backend->Input().KeyDown(KeyId(key.code), key.repeat)) {
             // A repeat of a key held since before the last discard belongs to a press
             // the program has answered already.
             return !result.keyValues.empty();
@@ -70,7 +69,7 @@ struct WebKeyHandler {
             ToggleFullscreen();
         }
         for (const std::string& value : result.keyValues) {
-            backend->keys_.push_back({value, key.repeat});
+            backend->Input().PushKey(value, key.repeat);
         }
         if (!result.keyValues.empty()) {
             glyph_web_wake();
@@ -86,7 +85,7 @@ struct WebKeyHandler {
     }
 
     static EM_BOOL OnKeyUp(int, const EmscriptenKeyboardEvent* event, void* user) {
-        static_cast<WebBackend*>(user)->held_.Release(KeyId(event->code));
+        static_cast<WebBackend*>(user)->Input().KeyUp(KeyId(event->code));
         return EM_FALSE;
     }
 
@@ -109,9 +108,7 @@ bool WebBackend::OpenGraphics(std::string&) {
     }
     // The canvas starts black, as a screen does on entering graphics mode; the first
     // frame drawn is the program's own.
-    shown_.assign(static_cast<size_t>(kScreenWidth * kScreenHeight), 0);
-    frame_ = shown_;
-    haveShown_ = false;
+    frame_.Reset();
     return true;
 }
 
@@ -124,132 +121,59 @@ void WebBackend::CloseGraphics() {
     }
 }
 
-bool WebBackend::TakeEvents() {
+bool WebBackend::PumpEvents() {
     bool any = false;
     std::array<int32_t, 3> fields{};
     while (const int32_t kind = glyph_web_next_event(fields.data())) {
         any = true;
         if (kind == kGlyphWebPointerMove) {
-            mouseX_ = fields[1];
-            mouseY_ = fields[2];
+            Input().PointerAt(fields[1], fields[2]);
             continue;
         }
         // MouseEvent.button: 0 the left (main) button, 2 the right.
-        ButtonLatch* latch = fields[1] == 0 ? &left_ : fields[1] == 2 ? &right_ : nullptr;
-        if (latch == nullptr) {
+        if (fields[1] != 0 && fields[1] != 2) {
             continue;
         }
+        const MouseButton button = fields[1] == 0 ? MouseButton::Left : MouseButton::Right;
         if (kind == kGlyphWebButtonDown) {
-            latch->Press();
+            Input().ButtonDown(button);
         } else if (kind == kGlyphWebButtonUp) {
-            latch->Release();
+            Input().ButtonUp(button);
         }
     }
     return any;
 }
 
+bool WebBackend::WaitForEvents(int timeout_ms) {
+    // Keys are queued by the keydown handler while the program sleeps, so they count
+    // as arrivals beside the mouse's events.
+    const bool keyBefore = Input().HasKey();
+    glyph_web_wait(timeout_ms < 0 ? -1 : static_cast<int32_t>(timeout_ms));
+    const bool pumped = PumpEvents();
+    return pumped || (!keyBefore && Input().HasKey());
+}
+
+uint64_t WebBackend::Now_ms() const {
+    return static_cast<uint64_t>(emscripten_get_now());
+}
+
 bool WebBackend::Present() {
-    if (!open_ || frames_ == nullptr) {
+    if (!open_ || frames_ == nullptr || !frame_.Due(*frames_)) {
         return false;
     }
-    const FrameKey key = frames_->CurrentFrameKey();
-    if (haveShown_ && key == shownKey_) {
-        return false;
-    }
-    frames_->ComposeFrame(frame_);
-    shownKey_ = key;
+    frame_.Compose(*frames_);
     // Only the rectangle that changed crosses into the page; the first frame whole.
-    std::optional<ChangedArea> area = ChangedArea{0, 0, kScreenWidth - 1, kScreenHeight - 1};
-    if (haveShown_) {
-        area = FindChangedArea(frame_, shown_);
+    const std::optional<ChangedArea> area = frame_.Changes(false);
+    if (area) {
+        glyph_web_present(frame_.Composed().data(), area->left, area->top,
+                          area->right - area->left + 1, area->bottom - area->top + 1);
     }
-    shown_.swap(frame_);
-    haveShown_ = true;
-    if (!area) {
-        return false;
-    }
-    glyph_web_present(shown_.data(), area->left, area->top, area->right - area->left + 1,
-                      area->bottom - area->top + 1);
-    return true;
-}
-
-std::string WebBackend::PopKey() {
-    if (keys_.empty()) {
-        return {};
-    }
-    QueuedKey key = std::move(keys_.front());
-    keys_.pop_front();
-    lastKeyRepeated_ = key.repeat;
-    return std::move(key.value);
-}
-
-std::string WebBackend::PollKey() {
-    left_.BeginPoll();
-    right_.BeginPoll();
-    bool arrived = TakeEvents();
-    const bool drawn = Present();
-    if (!arrived && !drawn && keys_.empty() && passHadNothingNew_ && open_) {
-        // The pass that just ran read nothing new and showed nothing new, so the next
-        // would only repeat it: sleep until the user does something.
-        glyph_web_wait(-1);
-        arrived = TakeEvents();
-    }
-    std::string key = PopKey();
-    passHadNothingNew_ = !arrived && key.empty();
-    return key;
-}
-
-std::string WebBackend::WaitForKey() {
-    while (true) {
-        TakeEvents();
-        Present();
-        if (!keys_.empty()) {
-            return PopKey();
-        }
-        glyph_web_wait(-1);
-    }
-}
-
-std::string WebBackend::WaitForKeyFor(int timeout_ms) {
-    const double until_ms = emscripten_get_now() + std::max(0, timeout_ms);
-    while (true) {
-        TakeEvents();
-        Present();
-        if (!keys_.empty()) {
-            return PopKey();
-        }
-        const double left_ms = until_ms - emscripten_get_now();
-        if (left_ms <= 0) {
-            return {};
-        }
-        // Any event ends the wait early; otherwise the caret's next blink does.
-        glyph_web_wait(static_cast<int32_t>(std::ceil(left_ms)));
-    }
-}
-
-void WebBackend::DiscardTypedKeys() {
-    TakeEvents();
-    keys_.clear();
-    held_.MarkAllStale();
+    frame_.MarkShown();
+    return area.has_value();
 }
 
 void WebBackend::SetTitle(std::string_view title) {
     glyph_web_set_title(title.data(), static_cast<int32_t>(title.size()));
-}
-
-PointerSample WebBackend::Sample() {
-    return {mouseX_, mouseY_, left_.Read(), right_.Read()};
-}
-
-PointerSample WebBackend::Peek() const {
-    return {mouseX_, mouseY_, left_.Held(), right_.Held()};
-}
-
-void WebBackend::MoveTo(int x, int y) {
-    // A page cannot move the system pointer; the driver's pointer goes there until the
-    // mouse moves again.
-    mouseX_ = x;
-    mouseY_ = y;
 }
 
 void WebBackend::Bell() {
@@ -262,13 +186,6 @@ void WebBackend::WriteTerminal(std::string_view text) {
 
 void WebBackend::WriteError(std::string_view text) {
     glyph_web_write(2, text.data(), static_cast<int32_t>(text.size()));
-}
-
-void WebBackend::Pause(int duration_ms) {
-    Present();
-    emscripten_sleep(static_cast<unsigned>(std::max(0, duration_ms)));
-    TakeEvents();
-    Present();
 }
 
 }  // namespace glyph

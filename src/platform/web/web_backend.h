@@ -2,41 +2,27 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
-#include <vector>
 
-#include "platform/backend.h"
-#include "platform/button_latch.h"
-#include "platform/held_keys.h"
+#include "platform/event_backend.h"
+#include "platform/frame_gate.h"
 
 namespace glyph {
 
 struct WebKeyHandler;
 
-class WebBackend final : public Backend {
+class WebBackend final : public EventBackend {
   public:
     WebBackend() = default;
     ~WebBackend() override;
     WebBackend(const WebBackend&) = delete;
     WebBackend& operator=(const WebBackend&) = delete;
 
-    // KeyboardDevice
-    std::string PollKey() override;
-    std::string WaitForKey() override;
-    std::string WaitForKeyFor(int timeout_ms) override;
-    void DiscardTypedKeys() override;
-    bool LastKeyRepeated() const override { return lastKeyRepeated_; }
-    // PointingDevice
-    PointerSample Sample() override;
-    PointerSample Peek() const override;
-    void MoveTo(int x, int y) override;
     // Console
     void Bell() override;
     void WriteTerminal(std::string_view text) override;
     void WriteError(std::string_view text) override;
     bool IsInteractive() const override { return open_; }
-    void Pause(int duration_ms) override;
     // VideoOutput
     bool OpenGraphics(std::string& error) override;
     void CloseGraphics() override;
@@ -46,31 +32,19 @@ class WebBackend final : public Backend {
   private:
     friend struct WebKeyHandler;
 
-    // Handles every queued event; true when any arrived.
-    bool TakeEvents();
-    // Shows the frame if it changed; true when something was drawn.
-    bool Present();
-    std::string PopKey();
+    // EventBackend: the page's queued mouse events (keys arrive through the keydown
+    // handler while the program sleeps), the page's wait, and the canvas.
+    bool PumpEvents() override;
+    bool WaitForEvents(int timeout_ms) override;
+    bool Present() override;
+    bool CanWait() const override { return open_; }
+    uint64_t Now_ms() const override;
+    // A page cannot move the system pointer; the driver's pointer goes there until the
+    // mouse moves again.
 
     const FrameSource* frames_ = nullptr;
     bool open_ = false;
-    struct QueuedKey {
-        std::string value;
-        bool repeat = false;
-    };
-    std::deque<QueuedKey> keys_;
-    HeldKeys held_;
-    bool lastKeyRepeated_ = false;
-    int mouseX_ = 320;
-    int mouseY_ = 240;
-    ButtonLatch left_;
-    ButtonLatch right_;
-    // Whether the pass that follows the last poll reads nothing it had not read before.
-    bool passHadNothingNew_ = false;
-    std::vector<uint8_t> shown_;  // the frame on the canvas
-    std::vector<uint8_t> frame_;  // the frame being composed
-    FrameKey shownKey_{};
-    bool haveShown_ = false;
+    FrameGate frame_;
 };
 
 }  // namespace glyph
