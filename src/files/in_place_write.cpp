@@ -206,6 +206,23 @@ int Restore(int fd, const Backup& backup, const std::string& oldBytes, off_t old
     return failed != 0 ? failed : Sync(fd);
 }
 
+// Once the new bytes are down, the copies of older bytes are done with: this save's,
+// and those that a killed save of the same name left, which stood for the bytes that
+// save was replacing.
+void RemoveBackups(const fs::path& path) {
+    bool removed = false;
+    for (int attempt = 1; attempt <= kBackupAttempts; ++attempt) {
+        const fs::path name = BackupName(path, attempt);
+        struct stat info {};
+        if (lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            removed = unlink(name.c_str()) == 0 || removed;
+        }
+    }
+    if (removed) {
+        SyncDirectory(DirectoryOf(path));
+    }
+}
+
 }  // namespace
 
 fs::path BackupName(const fs::path& path, int attempt) {
@@ -284,7 +301,9 @@ SaveOutcome WriteInPlaceProtected(const fs::path& path, std::string_view content
             return finish(outcome);
         }
     }
-    if (!backup.name.empty()) {
+    if (outcome.error == FileError::None) {
+        RemoveBackups(path);
+    } else if (!backup.name.empty()) {
         unlink(backup.name.c_str());
         SyncDirectory(DirectoryOf(path));
     }

@@ -17,15 +17,16 @@ struct SaveOutcome {
 };
 
 // Where the old bytes of path wait during an in-place write: "NAME.glyphmonger-old",
-// then "-2" to "-9" after it when an earlier one is still there. No DOS 8.3 name looks
-// like it, and one that exists is never written over. Empty once all are taken.
+// then "-2" to "-9" after it while a killed save's copy is still there. No DOS 8.3 name
+// looks like it, and one that exists is never written over. Empty past the ninth.
 std::filesystem::path BackupName(const std::filesystem::path& path, int attempt);
 
 // Writes contents over the regular file at path without truncating it first. The file
 // is locked against our other saves for the whole write. A whole copy of the old bytes
 // is written beside the file and flushed before its first byte changes, and removed
 // once the new bytes are flushed, so that a kill at any instant leaves the old bytes
-// whole in the file or beside it, or the new bytes whole in the file. In a directory
+// whole in the file or beside it, or the new bytes whole in the file; the copies that
+// killed saves of the same name left are removed with it. In a directory
 // that takes no new file the copy is kept in memory only. Any failure puts the old
 // bytes and length back before it is reported; where even that fails, the copy beside
 // the file stays and the outcome names it. Links, owner, group, permissions, ACLs and
