@@ -4,14 +4,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,17 +26,23 @@ constexpr std::string_view kLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 // Six letters or digits, as mkstemp makes them; the clock and the process id stand in
-// where the system's random bytes cannot be had.
+// where /dev/urandom cannot be read.
 std::string RandomName() {
     unsigned char bytes[kRandomLength] = {};
-    if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+    const int source = open("/dev/urandom", O_RDONLY | O_CLOEXEC);
+    const bool gotRandom =
+        source >= 0 && read(source, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes);
+    if (source >= 0) {
+        close(source);
+    }
+    if (!gotRandom) {
         struct timespec now {};
         clock_gettime(CLOCK_REALTIME, &now);
-        unsigned long mixed = static_cast<unsigned long>(now.tv_nsec) ^
-                              (static_cast<unsigned long>(getpid()) << 16);
+        uint64_t mixed = static_cast<uint64_t>(now.tv_nsec) ^
+                         (static_cast<uint64_t>(getpid()) << 16);
         for (unsigned char& byte : bytes) {
             byte = static_cast<unsigned char>(mixed);
-            mixed = mixed * 6364136223846793005UL + 1442695040888963407UL;
+            mixed = mixed * 6364136223846793005ULL + 1442695040888963407ULL;
             mixed ^= mixed >> 29;
         }
     }
@@ -65,22 +70,15 @@ int LinkDescriptor(int fd, const fs::path& target) {
     return linkat(fd, "", AT_FDCWD, target.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
 }
 
-// Gives a named file a second name without replacing one, where the file system may
-// have no hard links (FAT): a rename that refuses to replace, or, where even that is
-// missing, a rename after looking, which the caller's lock on the saved file makes safe
-// against our own saves.
+// Gives a named file a second name without replacing one; where the file system has
+// no hard links (FAT), a rename after looking, which the caller's lock on the saved
+// file makes safe against our own saves.
 int MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
     if (link(from.c_str(), to.c_str()) == 0) {
         unlink(from.c_str());
         return 0;
     }
     if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) {
-        return errno;
-    }
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
         return errno;
     }
     struct stat existing {};
@@ -116,13 +114,18 @@ TemporaryFile::~TemporaryFile() {
 
 int TemporaryFile::Create(const fs::path& directory, mode_t mode) {
     directory_ = directory;
-    fd_ = open(directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
-    if (fd_ >= 0) {
+    const int unnamed = open(directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    struct stat made {};
+    if (unnamed >= 0 && fstat(unnamed, &made) == 0 && S_ISREG(made.st_mode)) {
+        fd_ = unnamed;
         flock(fd_, LOCK_EX | LOCK_NB);
         return 0;
     }
-    // Older kernels answer EISDIR, file systems without unnamed files EOPNOTSUPP.
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    if (unnamed >= 0) {
+        // A system that ignores the flag opens the directory itself.
+        close(unnamed);
+    } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        // Older kernels answer EISDIR, file systems without unnamed files EOPNOTSUPP.
         return errno;
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
