@@ -1,9 +1,9 @@
 // The save paths over real files: which path each file takes, what it keeps, what a
 // failure leaves, also as an unprivileged user.
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -272,7 +272,9 @@ TEST(SaveKilled, LeavesOldOrNewBytesWholeAndNothingAfterTheNextSave) {
             std::filesystem::create_hard_link(dir / "MINE.BIN", dir / "LINK.BIN");
             userFiles.insert(userFiles.begin(), "LINK.BIN");
         }
-        auto whole = [&](const std::string& bytes) { return bytes == c.first || bytes == c.second; };
+        auto whole = [&](const std::string& bytes) {
+            return bytes == c.first || bytes == c.second;
+        };
         for (int round = 0; round < 40; ++round) {
             const pid_t child = fork();
             if (child == 0) {
@@ -340,10 +342,10 @@ TEST(SaveKilled, TheNextSaveClearsWhatAKilledOneLeft) {
     ASSERT_EQ(WriteFileSafely(dir / "T.HEX", "new"), FileError::None);
     close(live);
     EXPECT_EQ(ReadWholeFile(dir / "L.HEX"), "new");
-    EXPECT_EQ(Names(dir.path()),
-              (std::vector<std::string>{".glyphmonger-Live22", ".glyphmonger-other",
-                                        "L.HEX", "L.HEX.glyphmonger-old", "T.HEX",
-                                        "T.HEX.glyphmonger-old-10"}));
+    EXPECT_EQ(
+        Names(dir.path()),
+        (std::vector<std::string>{".glyphmonger-Live22", ".glyphmonger-other", "L.HEX",
+                                  "L.HEX.glyphmonger-old", "T.HEX", "T.HEX.glyphmonger-old-10"}));
 }
 
 TEST(SaveRoutes, BackupNamesFitAndCount) {

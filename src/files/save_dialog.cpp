@@ -92,8 +92,8 @@ std::optional<SavedFile> SaveDialog(DialogContext& context) {
         constexpr size_t kPanelColumns = 47;
         const std::string kept =
             Utf8ToCp437(outcome.oldBytesKeptIn.filename().string()).substr(0, kPanelColumns);
-        const std::string_view lines[] = {ErrorMessage(outcome.error),
-                                          "The old file is kept as", kept};
+        const std::string_view lines[] = {ErrorMessage(outcome.error), "The old file is kept as",
+                                          kept};
         ShowPanelMessage(display, lines, {12, 15, true, 105, 495});
         return std::nullopt;
     }

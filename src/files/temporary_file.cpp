@@ -38,8 +38,8 @@ std::string RandomName() {
     if (!gotRandom) {
         struct timespec now {};
         clock_gettime(CLOCK_REALTIME, &now);
-        uint64_t mixed = static_cast<uint64_t>(now.tv_nsec) ^
-                         (static_cast<uint64_t>(getpid()) << 16);
+        uint64_t mixed =
+            static_cast<uint64_t>(now.tv_nsec) ^ (static_cast<uint64_t>(getpid()) << 16);
         for (unsigned char& byte : bytes) {
             byte = static_cast<unsigned char>(mixed);
             mixed = mixed * 6364136223846793005ULL + 1442695040888963407ULL;
