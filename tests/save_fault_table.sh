@@ -5,7 +5,8 @@
 # system call is hit at each of its occurrences in a clean save (and from the second
 # on, so that putting things back fails too), for a file with one name (the rename
 # path) and with a second hard link (in place, longer and shorter than the new file),
-# as root and as user 65534, in directories this test makes with the modes it needs.
+# as root and as user 65534, in directories this test makes with the modes it needs,
+# and for user 65534 also in a directory that takes no new file (failures only).
 # One more save after each fault must leave only the user's files.
 set -u
 glyphconv=$(realpath "$1")
@@ -41,13 +42,17 @@ fail() {
 
 # Makes the case directory: T.HEX with the old bytes, and L.HEX for a linked layout.
 prepare() { # directory layout
+    [ -d "$1" ] && chmod 0755 "$1"
     rm -rf "$1" && mkdir "$1"
     case $2 in
-    single) cp "$base/expected/longer" "$1/T.HEX" ;;
+    single | closed) cp "$base/expected/longer" "$1/T.HEX" ;;
     linked-longer) cp "$base/expected/longer" "$1/T.HEX" && ln "$1/T.HEX" "$1/L.HEX" ;;
     linked-shorter) cp "$base/expected/shorter" "$1/T.HEX" && ln "$1/T.HEX" "$1/L.HEX" ;;
     esac
     chown -R "$owner" "$1"
+    # A directory that takes no new file: the file is written in place with no copy
+    # beside it, so only failures, not kills, can keep their promise there.
+    [ "$2" = closed ] && chmod 0555 "$1"
 }
 
 old_bytes() { # layout
@@ -55,7 +60,7 @@ old_bytes() { # layout
 }
 
 user_files() { # layout
-    [ "$1" = single ] && echo "T.HEX" || echo "L.HEX T.HEX"
+    case $1 in single | closed) echo "T.HEX" ;; *) echo "L.HEX T.HEX" ;; esac
 }
 
 # Judges a directory after a fault: what T.HEX holds, what the exit status and the
@@ -102,7 +107,10 @@ judge() { # directory layout row status
 
 run_table() { # work directory
     local work=$1 layout syscall occurrence fault count start
-    for layout in single linked-longer linked-shorter; do
+    local layouts="single linked-longer linked-shorter"
+    # Root may create files in any directory, so only user 65534 meets a closed one.
+    [ "$user" = root ] || layouts="$layouts closed"
+    for layout in $layouts; do
         # Where each system call occurs in a clean save.
         prepare "$work/case" "$layout"
         (cd "$work/case" && $as strace -o "$work/reference" -e trace="$syscall_list" \
@@ -116,6 +124,7 @@ run_table() { # work directory
             for occurrence in $(seq "$start" "$count") "$((start + 1))+"; do
                 for fault in error=EIO signal=SIGKILL; do
                     [ "$fault" = signal=SIGKILL ] && [ "${occurrence%+}" != "$occurrence" ] && continue
+                    [ "$fault" = signal=SIGKILL ] && [ "$layout" = closed ] && continue
                     local row="$user $layout $syscall#$occurrence ${fault#*=}"
                     prepare "$work/case" "$layout"
                     # The braces keep the shell's "Killed" notice off the log.
