@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 
@@ -293,6 +294,53 @@ TEST(GlyphconvCli, XBitmapPairsAreReplacedTogetherOrNotAtAll) {
     EXPECT_NE(cli.err.str().find("pair_mask.xbm: Path/File access error"), std::string::npos)
         << cli.err.str();
     EXPECT_EQ(ReadWholeFile(dir / "pair.xbm"), "old");
+}
+
+// A pair that fails leaves every name it found as it was, whatever it could or could
+// not read, and removes only what it made itself.
+TEST(GlyphconvCli, AFailedPairKeepsEveryNameThatWasThere) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::optional<std::string> bitmap;  // nothing: no file of that name
+        fs::perms bitmapMode;
+        bool maskReadOnly;  // else the mask is a link into a missing directory
+    };
+    const std::string big(17 * 1024 * 1024, 'o');
+    const Case cases[] = {
+        {"a read-only mask beside a bitmap too big to read back", big, fs::perms(0644), true},
+        {"a bitmap nobody but its owner may write, not read", "content", fs::perms(0200), false},
+        {"an old bitmap and a mask that cannot be made", "old", fs::perms(0644), false},
+        {"a new bitmap and a mask that cannot be made", std::nullopt, fs::perms(0644), false},
+    };
+    for (const Case& c : cases) {
+        TemporaryDirectory dir;
+        WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph().maskRows));
+        if (c.bitmap) {
+            WriteWholeFile(dir / "out.xbm", *c.bitmap);
+            fs::permissions(dir / "out.xbm", c.bitmapMode);
+        }
+        if (c.maskReadOnly) {
+            WriteWholeFile(dir / "out_mask.xbm", "mask");
+            fs::permissions(dir / "out_mask.xbm", fs::perms(0444));
+        } else {
+            fs::create_symlink(dir / "missing" / "m.xbm", dir / "out_mask.xbm");
+        }
+        Cli cli;
+        EXPECT_EQ(cli.Run({(dir / "A.BIN").string(), (dir / "out.xbm").string()}), 1) << c.name;
+        EXPECT_NE(cli.err.str(), "") << c.name;
+        EXPECT_EQ(fs::exists(dir / "out.xbm"), c.bitmap.has_value()) << c.name;
+        if (c.bitmap) {
+            EXPECT_EQ(fs::file_size(dir / "out.xbm"), c.bitmap->size()) << c.name;
+            fs::permissions(dir / "out.xbm", fs::perms::owner_read, fs::perm_options::add);
+            EXPECT_TRUE(ReadWholeFile(dir / "out.xbm") == *c.bitmap) << c.name;
+        }
+        if (c.maskReadOnly) {
+            EXPECT_EQ(ReadWholeFile(dir / "out_mask.xbm"), "mask") << c.name;
+        } else {
+            EXPECT_TRUE(fs::is_symlink(dir / "out_mask.xbm")) << c.name;
+        }
+    }
 }
 
 TEST(GlyphconvCli, XBitmapsFindTheirMasks) {

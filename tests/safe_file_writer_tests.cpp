@@ -1,8 +1,10 @@
 // The save paths over real files: which path each file takes, what it keeps, what a
 // failure leaves, also as an unprivileged user.
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +13,7 @@
 
 #include <functional>
 
+#include "files/in_place_write.h"
 #include "files/safe_file_writer.h"
 #include "test_support.h"
 
@@ -246,9 +249,10 @@ TEST(SaveAsUser, WriteAccessIsWhatTheUserMayReallyDo) {
     EXPECT_EQ(ReadWholeFile(dir / "MINE.BIN"), "old bytes");
 }
 
-// A save killed at any instant leaves the old bytes or the new ones, never a mix or a
-// stub: on the rename path with any lengths, in place with the same length.
-TEST(SaveKilled, LeavesOldOrNewBytes) {
+// A save killed at any instant leaves the old bytes whole in the file or beside it, or
+// the new bytes whole, on the rename path and in place with any lengths; one more
+// save then leaves only the user's files.
+TEST(SaveKilled, LeavesOldOrNewBytesWholeAndNothingAfterTheNextSave) {
     struct Case {
         const char* name;
         bool secondLink;
@@ -257,14 +261,20 @@ TEST(SaveKilled, LeavesOldOrNewBytes) {
     };
     const Case cases[] = {
         {"rename", false, std::string(576, 'a'), std::string(1302, 'b')},
-        {"in place", true, std::string(576, 'a'), std::string(576, 'b')},
+        {"in place, same length", true, std::string(576, 'a'), std::string(576, 'b')},
+        {"in place, shorter and longer", true, std::string(1200, 'a'), std::string(256, 'b')},
     };
     for (const Case& c : cases) {
         TemporaryDirectory dir;
         WriteWholeFile(dir / "MINE.BIN", c.first);
+        std::vector<std::string> userFiles = {"MINE.BIN"};
         if (c.secondLink) {
             std::filesystem::create_hard_link(dir / "MINE.BIN", dir / "LINK.BIN");
+            userFiles.insert(userFiles.begin(), "LINK.BIN");
         }
+        auto whole = [&](const std::string& bytes) {
+            return bytes == c.first || bytes == c.second;
+        };
         for (int round = 0; round < 40; ++round) {
             const pid_t child = fork();
             if (child == 0) {
@@ -276,9 +286,89 @@ TEST(SaveKilled, LeavesOldOrNewBytes) {
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
             const std::string now = ReadWholeFile(dir / "MINE.BIN");
-            ASSERT_TRUE(now == c.first || now == c.second)
-                << c.name << ", round " << round << ": " << now.size() << " bytes";
+            const std::string beside = ReadWholeFile(BackupName(dir / "MINE.BIN", 1));
+            ASSERT_TRUE(whole(now) || whole(beside))
+                << c.name << ", round " << round << ": " << now.size() << " bytes in the file, "
+                << beside.size() << " beside it";
+            ASSERT_EQ(WriteFileSafely(dir / "MINE.BIN", c.first), FileError::None) << c.name;
+            ASSERT_EQ(Names(dir.path()), userFiles) << c.name << ", round " << round;
         }
+    }
+}
+
+// Two saves of one hard-linked file at once take turns: the file ends whole.
+TEST(SaveKilled, TwoSavesOfOneLinkedFileDoNotMix) {
+    TemporaryDirectory dir;
+    const std::string longer(1200, 'a');
+    const std::string shorter(256, 'b');
+    WriteWholeFile(dir / "T.HEX", longer);
+    std::filesystem::create_hard_link(dir / "T.HEX", dir / "L.HEX");
+    for (int round = 0; round < 10; ++round) {
+        pid_t children[2] = {};
+        for (int which = 0; which < 2; ++which) {
+            children[which] = fork();
+            if (children[which] == 0) {
+                for (int i = 0; i < 20; ++i) {
+                    WriteFileSafely(dir / (which == 0 ? "T.HEX" : "L.HEX"),
+                                    which == 0 ? longer : shorter);
+                }
+                _exit(0);
+            }
+        }
+        for (const pid_t child : children) {
+            waitpid(child, nullptr, 0);
+        }
+        const std::string now = ReadWholeFile(dir / "T.HEX");
+        ASSERT_TRUE(now == longer || now == shorter) << "round " << round << ": " << now.size();
+    }
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"L.HEX", "T.HEX"}));
+}
+
+// What a killed save can leave, and what the next save does with it: its own stale
+// temporary files and copies of old bytes go, a live save's temporary file and every
+// other name stay.
+TEST(SaveKilled, TheNextSaveClearsWhatAKilledOneLeft) {
+    TemporaryDirectory dir;
+    WriteWholeFile(dir / "T.HEX", std::string(1200, 'a'));
+    std::filesystem::create_hard_link(dir / "T.HEX", dir / "L.HEX");
+    WriteWholeFile(dir / ".glyphmonger-Stale1", "dead save");
+    WriteWholeFile(dir / ".glyphmonger-Live22", "live save");
+    WriteWholeFile(dir / ".glyphmonger-other", "not ours: not six letters");
+    WriteWholeFile(dir / "T.HEX.glyphmonger-old", "old bytes of a killed save");
+    WriteWholeFile(dir / "L.HEX.glyphmonger-old", "the other name's, kept");
+    WriteWholeFile(dir / "T.HEX.glyphmonger-old-10", "not a name the save makes");
+    const int live = open((dir / ".glyphmonger-Live22").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(live, LOCK_EX), 0);
+    ASSERT_EQ(WriteFileSafely(dir / "T.HEX", "new"), FileError::None);
+    close(live);
+    EXPECT_EQ(ReadWholeFile(dir / "L.HEX"), "new");
+    EXPECT_EQ(
+        Names(dir.path()),
+        (std::vector<std::string>{".glyphmonger-Live22", ".glyphmonger-other", "L.HEX",
+                                  "L.HEX.glyphmonger-old", "T.HEX", "T.HEX.glyphmonger-old-10"}));
+}
+
+TEST(SaveRoutes, BackupNamesFitAndCount) {
+    struct Case {
+        std::string path;
+        int attempt;
+        std::string expected;
+    };
+    const std::string longName(250, 'n');
+    const std::string accented = std::string(236, 'n') + "\xc3\xa9" + "xyz";
+    const Case cases[] = {
+        {"dir/T.HEX", 1, "dir/T.HEX.glyphmonger-old"},
+        {"T.HEX", 2, "T.HEX.glyphmonger-old-2"},
+        {"T.HEX", 9, "T.HEX.glyphmonger-old-9"},
+        {"T.HEX", 10, ""},
+        {longName, 1, std::string(239, 'n') + ".glyphmonger-old"},
+        // The cut never splits a character: é would straddle it.
+        {accented, 3, std::string(236, 'n') + ".glyphmonger-old-3"},
+    };
+    for (const Case& c : cases) {
+        const std::string got = BackupName(c.path, c.attempt).string();
+        EXPECT_EQ(got, c.expected) << c.path.substr(0, 20) << ", attempt " << c.attempt;
+        EXPECT_LE(std::filesystem::path(got).filename().string().size(), 255u);
     }
 }
 

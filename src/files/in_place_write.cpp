@@ -1,18 +1,29 @@
-// The protected in-place write: pwrite over the old bytes, truncate last, restore on
-// any failure.
+// The protected in-place write: lock, copy the old bytes beside the file, pwrite over
+// them, truncate last, put everything back on any failure.
 #include "files/in_place_write.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <string>
 
+#include "files/temporary_file.h"
+
 namespace glyph {
 
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kBackupSuffix = ".glyphmonger-old";
+constexpr int kBackupAttempts = 9;
+constexpr size_t kNameMax = 255;
+constexpr size_t kCopyChunk = 64 * 1024;
 
 // Writes all of bytes at offset; 0 or the errno of the failure. A write that makes no
 // progress is a full disk.
@@ -35,13 +46,14 @@ int WriteAllAt(int fd, std::string_view bytes, off_t offset) {
     return 0;
 }
 
-// Reads count bytes from the start; 0 or the errno of the failure (a file that is
-// shorter than its size said is an I/O error).
-int ReadAllAt(int fd, std::string& into, size_t count) {
-    into.assign(count, '\0');
+// Reads count bytes at offset into into; 0 or the errno of the failure (a file that
+// is shorter than its size said is an I/O error).
+int ReadAllAt(int fd, std::string& into, size_t count, off_t offset) {
+    into.resize(count);
     size_t done = 0;
     while (done < count) {
-        const ssize_t got = pread(fd, into.data() + done, count - done, static_cast<off_t>(done));
+        const ssize_t got =
+            pread(fd, into.data() + done, count - done, offset + static_cast<off_t>(done));
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -56,14 +68,108 @@ int ReadAllAt(int fd, std::string& into, size_t count) {
     return 0;
 }
 
-// Puts back the covered old bytes and the old length. Rewriting bytes inside the old
-// length needs no new room, so this succeeds where the new bytes did not fit.
-void Restore(int fd, std::string_view oldHead, off_t oldSize) {
-    WriteAllAt(fd, oldHead, 0);
-    if (ftruncate(fd, oldSize) != 0) {
+// Copies the first size bytes of one file over the start of another, a piece at a
+// time, so that a large file needs no room in memory.
+int CopyBytes(int from, int to, off_t size) {
+    std::string piece;
+    for (off_t offset = 0; offset < size;) {
+        const auto count = static_cast<size_t>(std::min<off_t>(size - offset, kCopyChunk));
+        if (const int failed = ReadAllAt(from, piece, count, offset); failed != 0) {
+            return failed;
+        }
+        if (const int failed = WriteAllAt(to, piece, offset); failed != 0) {
+            return failed;
+        }
+        offset += static_cast<off_t>(count);
+    }
+    return 0;
+}
+
+// fsync, where a file system that cannot sync (EINVAL) has nothing to wait for.
+int Sync(int fd) {
+    return fsync(fd) != 0 && errno != EINVAL ? errno : 0;
+}
+
+void SyncDirectory(const fs::path& directory) {
+    const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+// Takes the file's lock, waiting a few seconds for another save of the same file; a
+// file system without locks is written unlocked, as before locks existed.
+int Lock(int fd) {
+    constexpr int kTries = 300;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            return 0;
+        }
+        if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) {
+            return 0;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            return errno;
+        }
+        const struct timespec pause = {0, 10'000'000};
+        nanosleep(&pause, nullptr);
+    }
+    return EWOULDBLOCK;
+}
+
+fs::path DirectoryOf(const fs::path& path) {
+    return path.parent_path().empty() ? fs::path(".") : path.parent_path();
+}
+
+// The copy of the old bytes beside the file, open so that they can be put back.
+struct Backup {
+    TemporaryFile file;
+    fs::path name;  // empty when there is none
+};
+
+enum class BackupResult { Made, DirectoryClosed, Failed };
+
+// Copies the old bytes into a new file, flushes it and only then gives it its name, so
+// that the name never holds less than the whole old file.
+BackupResult MakeBackup(int fd, const struct stat& info, const fs::path& path, Backup& backup,
+                        int& failed) {
+    const fs::path directory = DirectoryOf(path);
+    failed = backup.file.Create(directory, 0600);
+    if (failed == EACCES || failed == EPERM || failed == EROFS) {
+        return BackupResult::DirectoryClosed;
+    }
+    if (failed != 0) {
+        return BackupResult::Failed;
+    }
+    // The copy belongs to the file's owner and is no more open than the file, as it
+    // holds the same bytes; where the owner cannot be given, it stays the saver's.
+    if (fchown(backup.file.fd(), info.st_uid, info.st_gid) != 0) {
         errno = 0;
     }
-    fsync(fd);
+    if (fchmod(backup.file.fd(), info.st_mode & 0666) != 0) {
+        errno = 0;
+    }
+    failed = CopyBytes(fd, backup.file.fd(), info.st_size);
+    if (failed == 0) {
+        failed = Sync(backup.file.fd());
+    }
+    if (failed != 0) {
+        return BackupResult::Failed;
+    }
+    for (int attempt = 1; attempt <= kBackupAttempts; ++attempt) {
+        const fs::path name = BackupName(path, attempt);
+        failed = backup.file.LinkAs(name);
+        if (failed == 0) {
+            backup.name = name;
+            SyncDirectory(directory);
+            return BackupResult::Made;
+        }
+        if (failed != EEXIST) {
+            return BackupResult::Failed;
+        }
+    }
+    return BackupResult::Failed;
 }
 
 int Replace(int fd, std::string_view contents, off_t oldSize) {
@@ -82,40 +188,126 @@ int Replace(int fd, std::string_view contents, off_t oldSize) {
         if (ftruncate(fd, newSize) != 0) {
             return errno;
         }
-        if (fsync(fd) != 0 && errno != EINVAL) {
-            return errno;
+        if (const int failed = Sync(fd); failed != 0) {
+            return failed;
         }
     }
     return 0;
 }
 
-}  // namespace
-
-FileError WriteInPlaceProtected(const std::filesystem::path& path, std::string_view contents) {
-    // No O_TRUNC: until the new bytes are flushed, the old ones are what the file holds.
-    const int fd = open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return FileErrorFromErrno(errno, FileAction::Create);
-    }
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return FileError::PathFileAccessError;
-    }
-    std::string oldHead;
-    const size_t covered = std::min(static_cast<size_t>(info.st_size), contents.size());
-    if (const int failed = ReadAllAt(fd, oldHead, covered); failed != 0) {
-        close(fd);
-        return FileErrorFromErrno(failed, FileAction::Write);
-    }
-    int failed = Replace(fd, contents, info.st_size);
-    if (failed != 0) {
-        Restore(fd, oldHead, info.st_size);
-    }
-    if (close(fd) != 0 && failed == 0 && errno != EINTR) {
+// Puts every old byte and the old length back, from the copy beside the file or, where
+// there is none, from memory; 0 once that is on the disk.
+int Restore(int fd, const Backup& backup, const std::string& oldBytes, off_t oldSize) {
+    int failed = backup.name.empty() ? WriteAllAt(fd, oldBytes, 0)
+                                     : CopyBytes(backup.file.fd(), fd, oldSize);
+    if (failed == 0 && ftruncate(fd, oldSize) != 0) {
         failed = errno;
     }
-    return failed == 0 ? FileError::None : FileErrorFromErrno(failed, FileAction::Write);
+    return failed != 0 ? failed : Sync(fd);
+}
+
+// Once the new bytes are down, the copies of older bytes are done with: this save's,
+// and those that a killed save of the same name left, which stood for the bytes that
+// save was replacing.
+void RemoveBackups(const fs::path& path) {
+    bool removed = false;
+    for (int attempt = 1; attempt <= kBackupAttempts; ++attempt) {
+        const fs::path name = BackupName(path, attempt);
+        struct stat info {};
+        if (lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            removed = unlink(name.c_str()) == 0 || removed;
+        }
+    }
+    if (removed) {
+        SyncDirectory(DirectoryOf(path));
+    }
+}
+
+}  // namespace
+
+fs::path BackupName(const fs::path& path, int attempt) {
+    if (attempt < 1 || attempt > kBackupAttempts) {
+        return {};
+    }
+    std::string suffix(kBackupSuffix);
+    if (attempt > 1) {
+        suffix += "-" + std::to_string(attempt);
+    }
+    std::string name = path.filename().string();
+    if (name.size() + suffix.size() > kNameMax) {
+        // A name near the file system's limit is cut, at the start of a UTF-8
+        // character, to leave room for the suffix.
+        size_t keep = kNameMax - suffix.size();
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
+            --keep;
+        }
+        name.resize(keep);
+    }
+    return path.parent_path() / (name + suffix);
+}
+
+SaveOutcome WriteInPlaceProtected(const fs::path& path, std::string_view contents) {
+    // No O_TRUNC: until the new bytes are flushed, the old ones are what the file holds.
+    const int fd = open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return {FileErrorFromErrno(errno, FileAction::Create), {}};
+    }
+    auto finish = [fd](SaveOutcome outcome) {
+        // Closing the file also gives up its lock.
+        close(fd);
+        return outcome;
+    };
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        return finish({FileError::PathFileAccessError, {}});
+    }
+    if (const int failed = Lock(fd); failed != 0) {
+        // Another program holds the file: a lock violation, as on a shared DOS disk.
+        return finish({failed == EWOULDBLOCK ? FileError::PermissionDenied
+                                             : FileErrorFromErrno(failed, FileAction::Write),
+                       {}});
+    }
+    // The size may have changed while another save held the lock.
+    if (fstat(fd, &info) != 0) {
+        return finish({FileErrorFromErrno(errno, FileAction::Write), {}});
+    }
+
+    Backup backup;
+    std::string oldBytes;
+    int failed = 0;
+    switch (MakeBackup(fd, info, path, backup, failed)) {
+        case BackupResult::Made:
+            break;
+        case BackupResult::DirectoryClosed:
+            failed = ReadAllAt(fd, oldBytes, static_cast<size_t>(info.st_size), 0);
+            if (failed != 0) {
+                return finish({FileErrorFromErrno(failed, FileAction::Write), {}});
+            }
+            break;
+        case BackupResult::Failed:
+            // The file has not been touched.
+            return finish({failed == EEXIST ? FileError::TooManyFiles
+                                            : FileErrorFromErrno(failed, FileAction::Write),
+                           {}});
+    }
+
+    failed = Replace(fd, contents, info.st_size);
+    SaveOutcome outcome;
+    if (failed != 0) {
+        outcome.error = FileErrorFromErrno(failed, FileAction::Write);
+        if (Restore(fd, backup, oldBytes, info.st_size) != 0) {
+            // The file may now hold neither; the whole old file stays beside it.
+            outcome.oldBytesKeptIn = backup.name;
+            return finish(outcome);
+        }
+    }
+    if (outcome.error == FileError::None) {
+        RemoveBackups(path);
+    } else if (!backup.name.empty()) {
+        unlink(backup.name.c_str());
+        SyncDirectory(DirectoryOf(path));
+    }
+    return finish(outcome);
 }
 
 }  // namespace glyph

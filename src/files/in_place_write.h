@@ -1,5 +1,5 @@
-// Replacing a file's bytes through its own inode, keeping the old bytes until the new
-// ones are on the disk.
+// Replacing a file's bytes through its own inode, with a copy of the old bytes beside
+// it until the new ones are on the disk.
 #pragma once
 
 #include <filesystem>
@@ -9,12 +9,28 @@
 
 namespace glyph {
 
-// Writes contents over the regular file at path without truncating it first: the
-// old bytes that the new ones cover are kept in memory, the room for a longer file is
-// reserved before anything is written, and the old length is cut only once the new
-// bytes are flushed. Any failure puts the old bytes and length back before it is
-// reported. Links, owner, group, permissions, ACLs and extended attributes stay, as
-// the inode is the same.
-FileError WriteInPlaceProtected(const std::filesystem::path& path, std::string_view contents);
+// What a save did: the error, and where a failure that could not put the old bytes
+// back into the file left them (empty when it did not).
+struct SaveOutcome {
+    FileError error = FileError::None;
+    std::filesystem::path oldBytesKeptIn;
+};
+
+// Where the old bytes of path wait during an in-place write: "NAME.glyphmonger-old",
+// then "-2" to "-9" after it while a killed save's copy is still there. No DOS 8.3 name
+// looks like it, and one that exists is never written over. Empty past the ninth.
+std::filesystem::path BackupName(const std::filesystem::path& path, int attempt);
+
+// Writes contents over the regular file at path without truncating it first. The file
+// is locked against our other saves for the whole write. A whole copy of the old bytes
+// is written beside the file and flushed before its first byte changes, and removed
+// once the new bytes are flushed, so that a kill at any instant leaves the old bytes
+// whole in the file or beside it, or the new bytes whole in the file; the copies that
+// killed saves of the same name left are removed with it. In a directory
+// that takes no new file the copy is kept in memory only. Any failure puts the old
+// bytes and length back before it is reported; where even that fails, the copy beside
+// the file stays and the outcome names it. Links, owner, group, permissions, ACLs and
+// extended attributes stay, as the inode is the same.
+SaveOutcome WriteInPlaceProtected(const std::filesystem::path& path, std::string_view contents);
 
 }  // namespace glyph

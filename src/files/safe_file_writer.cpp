@@ -9,6 +9,7 @@
 #include <string>
 
 #include "files/in_place_write.h"
+#include "files/temporary_file.h"
 
 namespace glyph {
 
@@ -74,8 +75,6 @@ bool RenameKeepsTheFile(const fs::path& target, const struct stat& existing) {
     return listed == 0 || (listed < 0 && (errno == ENOTSUP || errno == ENOSYS));
 }
 
-// The temporary file's name is short and fixed apart from its random part, so that
-// every name the file system takes can be saved.
 enum class RenameOutcome { Done, UseInPlace };
 
 struct RenameResult {
@@ -83,55 +82,44 @@ struct RenameResult {
     FileError error;
 };
 
+// The new bytes go into a temporary file beside the target, which is flushed and only
+// then renamed over it; the temporary file has no name at all where the file system
+// allows, so that a kill cannot leave it behind.
 RenameResult WriteByRename(const fs::path& directory, const fs::path& target,
                            const struct stat* existing, std::string_view contents) {
-    std::string temporary = (directory / ".glyphmonger-XXXXXX").string();
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        const int createErrno = errno;
+    const mode_t mode = existing != nullptr ? (existing->st_mode & 07777) : NewFileMode();
+    TemporaryFile temporary;
+    if (const int createErrno = temporary.Create(directory, 0600); createErrno != 0) {
         if (existing != nullptr && (createErrno == EACCES || createErrno == EPERM)) {
             // The directory takes no new file, but the file itself may be written.
             return {RenameOutcome::UseInPlace, FileError::None};
         }
         return {RenameOutcome::Done, FileErrorFromErrno(createErrno, FileAction::Create)};
     }
-    auto giveUp = [&](RenameOutcome outcome, FileError error) {
-        close(fd);
-        unlink(temporary.c_str());
-        return RenameResult{outcome, error};
-    };
+    const int fd = temporary.fd();
     if (existing != nullptr) {
         struct stat made {};
         if (fstat(fd, &made) != 0) {
-            return giveUp(RenameOutcome::UseInPlace, FileError::None);
+            return {RenameOutcome::UseInPlace, FileError::None};
         }
         // The renamed file must keep the old one's owner and group; where we may not
         // give it them, the old inode is written instead.
         if ((made.st_uid != existing->st_uid || made.st_gid != existing->st_gid) &&
             fchown(fd, existing->st_uid, existing->st_gid) != 0) {
-            return giveUp(RenameOutcome::UseInPlace, FileError::None);
+            return {RenameOutcome::UseInPlace, FileError::None};
         }
     }
     FileError error = WriteAll(fd, contents);
-    if (error == FileError::None) {
-        const mode_t mode = existing != nullptr ? (existing->st_mode & 07777) : NewFileMode();
-        if (fchmod(fd, mode) != 0) {
-            error = FileErrorFromErrno(errno, FileAction::Write);
-        }
+    if (error == FileError::None && fchmod(fd, mode) != 0) {
+        error = FileErrorFromErrno(errno, FileAction::Write);
     }
     if (error == FileError::None && fsync(fd) != 0) {
         error = FileErrorFromErrno(errno, FileAction::Write);
     }
     if (error != FileError::None) {
-        return giveUp(RenameOutcome::Done, error);
+        return {RenameOutcome::Done, error};
     }
-    if (close(fd) != 0) {
-        unlink(temporary.c_str());
-        return {RenameOutcome::Done, FileErrorFromErrno(errno, FileAction::Write)};
-    }
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
-        const int renameErrno = errno;
-        unlink(temporary.c_str());
+    if (const int renameErrno = temporary.RenameOver(target); renameErrno != 0) {
         // A sticky directory refuses to replace another's file by rename, where the
         // file itself may still be written.
         if (existing != nullptr && (renameErrno == EPERM || renameErrno == EACCES)) {
@@ -139,6 +127,8 @@ RenameResult WriteByRename(const fs::path& directory, const fs::path& target,
         }
         return {RenameOutcome::Done, FileErrorFromErrno(renameErrno, FileAction::Create)};
     }
+    // The lock is given up only now that the temporary name is gone.
+    temporary.Close();
     // The rename itself reaches the disk only with the directory.
     const int directoryFd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directoryFd >= 0) {
@@ -163,38 +153,44 @@ FileError CheckWritable(const fs::path& path, const struct stat& info) {
     return FileError::None;
 }
 
-FileError WriteFileSafely(const fs::path& path, std::string_view contents) {
+SaveOutcome SaveFileSafely(const fs::path& path, std::string_view contents) {
     fs::path target;
     FileError error = FileError::None;
     if (!ResolveLinks(path, target, error)) {
-        return error;
+        return {error, {}};
     }
 
     struct stat existing {};
     const bool exists = stat(target.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT) {
-        return FileErrorFromErrno(errno, FileAction::Create);
+        return {FileErrorFromErrno(errno, FileAction::Create), {}};
     }
+    fs::path directory = target.parent_path();
+    if (directory.empty()) {
+        directory = ".";
+    }
+    // What an earlier save that was killed left behind goes first.
+    SweepStaleTemporaries(directory);
     if (exists) {
         error = CheckWritable(target, existing);
         if (error != FileError::None) {
-            return error;
+            return {error, {}};
         }
         if (!RenameKeepsTheFile(target, existing)) {
             return WriteInPlaceProtected(target, contents);
         }
     }
 
-    fs::path directory = target.parent_path();
-    if (directory.empty()) {
-        directory = ".";
-    }
     const RenameResult result =
         WriteByRename(directory, target, exists ? &existing : nullptr, contents);
     if (result.outcome == RenameOutcome::UseInPlace) {
         return WriteInPlaceProtected(target, contents);
     }
-    return result.error;
+    return {result.error, {}};
+}
+
+FileError WriteFileSafely(const fs::path& path, std::string_view contents) {
+    return SaveFileSafely(path, contents).error;
 }
 
 }  // namespace glyph

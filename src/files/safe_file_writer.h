@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "files/file_errors.h"
+#include "files/in_place_write.h"
 
 namespace glyph {
 
@@ -17,8 +18,13 @@ namespace glyph {
 // in a directory that takes no new file, is written in place through
 // WriteInPlaceProtected. Names that are not regular files, and files the user may not
 // write, are refused. Returns FileError::None or the error; on an error the old file
-// holds its old bytes and no temporary file is left.
+// holds its old bytes and no temporary file is left. Temporary files that a killed
+// save left in the directory are removed first.
 FileError WriteFileSafely(const std::filesystem::path& path, std::string_view contents);
+
+// The same, also naming where a failed in-place write that could not put the old bytes
+// back left them, so that the message can say so.
+SaveOutcome SaveFileSafely(const std::filesystem::path& path, std::string_view contents);
 
 // Whether an existing file may be written: by what the user may really do, and for
 // root, whose access ignores the mode, only when some write bit is set, as a file with

@@ -83,11 +83,24 @@ std::optional<SavedFile> SaveDialog(DialogContext& context) {
     const std::string contents = FormatFile(format, context.maskRows, hotSpot);
     // The line entry holds code page 437; names on this system are UTF-8.
     const std::filesystem::path path = context.directory / Cp437ToUtf8(name);
-    const FileError error =
-        DosAcceptsFileName(name) ? WriteFileSafely(path, contents) : FileError::BadFileName;
-    if (error != FileError::None) {
-        // Row 12 of the name screen is blank, between the typed name and the help.
-        ShowFileError(display, error, {12, 15, false, 105, 495});
+    // A name DOS would refuse is refused before anything is written.
+    const SaveOutcome outcome = DosAcceptsFileName(name) ? SaveFileSafely(path, contents)
+                                                         : SaveOutcome{FileError::BadFileName, {}};
+    // Row 12 of the name screen is blank, between the typed name and the help.
+    constexpr ErrorPlace kErrorPlace{12, 15, false, 105, 495};
+    if (outcome.error != FileError::None && !outcome.oldBytesKeptIn.empty()) {
+        // The file could not be given its old bytes back: say where they are, cut to
+        // the panel's width.
+        constexpr size_t kPanelColumns = 47;
+        const std::string kept =
+            Utf8ToCp437(outcome.oldBytesKeptIn.filename().string()).substr(0, kPanelColumns);
+        const std::string_view lines[] = {ErrorMessage(outcome.error), "The old file is kept as",
+                                          kept};
+        ShowPanelMessage(display, lines, {12, 15, true, 105, 495});
+        return std::nullopt;
+    }
+    if (outcome.error != FileError::None) {
+        ShowFileError(display, outcome.error, kErrorPlace);
         return std::nullopt;
     }
     return SavedFile{path, format == PointerFormat::Hexadecimal ? HotSpot{} : hotSpot};

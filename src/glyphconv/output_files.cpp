@@ -1,14 +1,20 @@
-// Files are saved as the editor saves (a temporary file renamed over the name). A set
-// is checked first, and when a later file still fails, the earlier ones get their old
-// contents back, so a failed run leaves every old file as it was.
+// Files are saved as the editor saves. A set is checked first (every file that exists
+// must be one this run may write and read back), and when a later file still fails,
+// the earlier ones get their old contents back and the ones this run made are
+// removed, so a failed run leaves every old file as it was and every name it found.
 #include "glyphconv/output_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <filesystem>
-#include <optional>
 #include <ostream>
+#include <string_view>
 
 #include "files/file_errors.h"
-#include "files/import/pointer_input.h"
 #include "files/safe_file_writer.h"
 
 namespace glyph {
@@ -45,39 +51,126 @@ bool CanReplace(const std::filesystem::path& path, std::ostream& err) {
     return true;
 }
 
+// What a name of a set held before the run, so that a failed set can be put back.
+struct Before {
+    bool existed = false;
+    std::string bytes;
+    // The file this run made where there was none, which alone a failure may remove.
+    std::filesystem::path made;
+    struct stat madeInfo {};
+};
+
+// Reads a whole existing file for putting it back; no bound, as a file of any size
+// that is replaced must be restorable.
+bool ReadForRollback(const std::string& path, std::string& bytes) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        return false;
+    }
+    std::array<char, 65536> block{};
+    bool ok = true;
+    while (true) {
+        const ssize_t got = read(fd, block.data(), block.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        bytes.append(block.data(), static_cast<size_t>(got));
+    }
+    close(fd);
+    return ok;
+}
+
+// Checks a name of a set before anything is written: one that exists must be a file
+// this run may write and read, or a failure later could not put it back.
+bool TakeStock(const std::string& path, Before& before, std::ostream& err) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        return true;
+    }
+    before.existed = true;
+    if (const FileError error = CheckWritable(path, info); error != FileError::None) {
+        err << "glyphconv: " << path << ": " << ErrorMessage(error) << "; nothing was written\n";
+        return false;
+    }
+    if (!ReadForRollback(path, before.bytes)) {
+        err << "glyphconv: " << path << ": " << ErrorMessage(FileError::PathFileAccessError)
+            << " (it cannot be read, so it could not be put back); nothing was written\n";
+        return false;
+    }
+    return true;
+}
+
+// "glyphconv: PATH: message", naming the copy of the old bytes a failure left.
+void ReportSaveFailure(const std::string& path, std::string_view what, const SaveOutcome& outcome,
+                       std::ostream& err) {
+    err << "glyphconv: " << path << ": " << what << ErrorMessage(outcome.error);
+    if (!outcome.oldBytesKeptIn.empty()) {
+        err << "; its old bytes are in " << outcome.oldBytesKeptIn.string();
+    }
+    err << "\n";
+}
+
+// Puts the earlier files of a failed set back: the old bytes where a file was, and
+// no file where there was none (and only the one this run made).
+void RollBack(const std::vector<OutputFile>& files, const std::vector<Before>& before,
+              size_t written, std::ostream& err) {
+    for (size_t i = 0; i < written; ++i) {
+        if (files[i].path == "-") {
+            continue;
+        }
+        if (before[i].existed) {
+            const SaveOutcome outcome = SaveFileSafely(files[i].path, before[i].bytes);
+            if (outcome.error != FileError::None) {
+                ReportSaveFailure(files[i].path, "could not be put back: ", outcome, err);
+            }
+            continue;
+        }
+        struct stat now {};
+        if (!before[i].made.empty() && lstat(before[i].made.c_str(), &now) == 0 &&
+            now.st_dev == before[i].madeInfo.st_dev && now.st_ino == before[i].madeInfo.st_ino) {
+            unlink(before[i].made.c_str());
+        }
+    }
+}
+
 }  // namespace
 
 bool WriteOutputs(const std::vector<OutputFile>& files, std::ostream& out, std::ostream& err) {
-    for (const OutputFile& file : files) {
-        if (file.path != "-" && files.size() > 1 && !CanReplace(file.path, err)) {
+    const bool isSet = files.size() > 1;
+    std::vector<Before> before(files.size());
+    for (size_t i = 0; i < files.size() && isSet; ++i) {
+        if (files[i].path != "-" &&
+            (!CanReplace(files[i].path, err) || !TakeStock(files[i].path, before[i], err))) {
             return false;
         }
     }
-    std::vector<std::optional<std::string>> previous;
-    for (const OutputFile& file : files) {
+    for (size_t i = 0; i < files.size(); ++i) {
+        const OutputFile& file = files[i];
         if (file.path == "-") {
             if (!WriteStandardOutput(file.bytes, out, err)) {
+                RollBack(files, before, i, err);
                 return false;
             }
-            previous.emplace_back();
             continue;
         }
-        std::string ignored;
-        previous.push_back(files.size() > 1 ? ReadBoundedFile(file.path, ignored)
-                                            : std::nullopt);
-        const FileError error = WriteFileSafely(file.path, file.bytes);
-        if (error == FileError::None) {
-            continue;
-        }
-        err << "glyphconv: " << file.path << ": " << ErrorMessage(error) << "\n";
-        for (size_t i = 0; i + 1 < previous.size(); ++i) {
-            if (previous[i]) {
-                WriteFileSafely(files[i].path, *previous[i]);
-            } else {
-                std::error_code code;
-                std::filesystem::remove(files[i].path, code);
+        const SaveOutcome outcome = SaveFileSafely(file.path, file.bytes);
+        if (outcome.error == FileError::None) {
+            std::error_code code;
+            if (isSet && !before[i].existed) {
+                // Through a link the file made is the link's target.
+                before[i].made = std::filesystem::canonical(file.path, code);
+                if (code || lstat(before[i].made.c_str(), &before[i].madeInfo) != 0) {
+                    before[i].made.clear();
+                }
             }
+            continue;
         }
+        ReportSaveFailure(file.path, "", outcome, err);
+        RollBack(files, before, i, err);
         return false;
     }
     return true;
