@@ -17,6 +17,8 @@ deadline_s=15
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/xvfb_session.sh
 source "$here/xvfb_session.sh"
+# shellcheck source=tests/dosbox_session.sh
+source "$here/dosbox_session.sh"
 
 for tool in dosbox nasm Xvfb xdotool import; do
     command -v "$tool" >/dev/null ||
@@ -52,52 +54,7 @@ mapfile -t places < <(sed -n '/^places:/,/^places_end:/s/^ *dw *\([0-9]*\), *\([
     "$examples/pointer.asm")
 [ "${#places[@]}" -ge 5 ] || fail "found only ${#places[@]} places in pointer.asm"
 
-# Our own configuration: no sound device, no scaling, a plain surface, the temporary
-# directory as drive C; with HOME moved, DOSBox neither reads nor writes the user's.
-cat >"$work/dosbox.conf" <<CONF
-[sdl]
-fullscreen=false
-output=surface
-autolock=true
-waitonerror=false
-[render]
-scaler=none
-aspect=false
-frameskip=0
-[cpu]
-core=normal
-cycles=fixed 10000
-[mixer]
-nosound=true
-[midi]
-mpu401=none
-mididevice=none
-[sblaster]
-sbtype=none
-oplmode=none
-[gus]
-gus=false
-[speaker]
-pcspeaker=false
-tandy=off
-disney=false
-[joystick]
-joysticktype=none
-[serial]
-serial1=disabled
-serial2=disabled
-serial3=disabled
-serial4=disabled
-[dos]
-xms=false
-ems=false
-umb=false
-[autoexec]
-mount c "$work/dos"
-c:
-POINTER.COM
-exit
-CONF
+write_dosbox_conf "$work/dosbox.conf" "$work/dos" POINTER.COM
 
 start_xvfb 1024x768x24 || fail "Xvfb did not start"
 

@@ -1,0 +1,135 @@
+#!/bin/bash
+# The pointer in the other graphics modes, as DOSBox's own mouse driver draws it: one
+# test program per mode, built with nasm from a file in the editor's format, each
+# place the pointer visits compared pixel by pixel with our per-mode drawing.
+set -euo pipefail
+usage="usage: dos_video_modes_e2e.sh GLYPHCONV DOS_COMPOSITE_CHECK DOS_MODE_CHECK ASM_DIR"
+glyphconv=${1:?$usage}
+composite_check=${2:?$usage}
+mode_check=${3:?$usage}
+asm_dir=${4:?$usage}
+
+# An odd hot spot x, so that taking it off before or after halving the driver's x in
+# a 320-wide mode lands the image on different pixels.
+hot_x=5
+hot_y=9
+# How long one place may take to appear; it is a limit for a broken run only. The
+# first place of each mode waits for the BIOS to paint the whole screen.
+deadline_s=30
+# Mode number as nasm and the check take it, and the colours its stripes cycle through.
+modes=("13h 16" "0Dh 16" "04h 4" "06h 2")
+
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/xvfb_session.sh
+source "$here/xvfb_session.sh"
+# shellcheck source=tests/dosbox_session.sh
+source "$here/dosbox_session.sh"
+
+for tool in dosbox nasm Xvfb xdotool import; do
+    command -v "$tool" >/dev/null ||
+        fail "$tool is not installed (make test installs it with the test packages)"
+done
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${dosbox:-}" ] && kill "$dosbox" 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir "$work/dos" "$work/home"
+
+keep_evidence() {
+    local keep="$PWD/dos_video_modes_failure"
+    rm -rf "$keep"
+    mkdir -p "$keep" 2>/dev/null || return 0
+    cp "$work"/*.ppm "$work"/*.png "$work"/dosbox.log "$work"/dosbox.conf "$keep"/ 2>/dev/null || true
+    echo "the last screenshot, the expected frame and DOSBox's log are in $keep"
+}
+
+# The banded pointer of the 640 x 480 test, with every pen in every column band.
+"$composite_check" write-shape "$work/dos/PENS.BIN"
+"$glyphconv" --to asm --hotspot "$hot_x,$hot_y" "$work/dos/PENS.BIN" "$work/pointer.inc"
+programs=()
+for entry in "${modes[@]}"; do
+    read -r mode colours <<<"$entry"
+    nasm -f bin -I "$work/" -DVIDEO_MODE="$mode" -DSTRIPE_COLOURS="$colours" \
+        -o "$work/dos/MODE${mode%h}.COM" "$asm_dir/video_mode_pointer.asm" ||
+        fail "nasm could not build the program for mode $mode"
+    programs+=("MODE${mode%h}.COM")
+done
+
+mapfile -t places < <(sed -n '/^places:/,/^places_end:/s/^ *dw *\([0-9]*\), *\([0-9]*\).*/\1 \2/p' \
+    "$asm_dir/video_mode_pointer.asm")
+[ "${#places[@]}" -ge 5 ] || fail "found only ${#places[@]} places in video_mode_pointer.asm"
+
+# One DOSBox runs the four programs one after another; Esc ends each.
+write_dosbox_conf "$work/dosbox.conf" "$work/dos" "${programs[@]}"
+start_xvfb 1024x768x24 || fail "Xvfb did not start"
+HOME="$work/home" SDL_AUDIODRIVER=dummy dosbox -conf "$work/dosbox.conf" >"$work/dosbox.log" 2>&1 &
+dosbox=$!
+if ! window=$(wait_for_window "$dosbox" 20); then
+    kill -0 "$dosbox" 2>/dev/null || { dosbox=""; fail "DOSBox could not start: $(tail -n5 "$work/dosbox.log")"; }
+    fail "DOSBox opened no window: $(tail -n5 "$work/dosbox.log")"
+fi
+
+# Waits until the window shows the expected frame of one mode at one place. Until the
+# program has set the mode and painted, and until it has moved the pointer, the
+# frame differs; only a frame that never comes right is a failure.
+expect_place() {
+    local mode=$1 x=$2 y=$3 status output
+    local end=$((SECONDS + deadline_s))
+    while :; do
+        status=0
+        import -window "$window" -depth 8 "ppm:$work/shot.ppm" 2>/dev/null || status=2
+        if [ "$status" = 0 ]; then
+            output=$("$mode_check" "$mode" "$work/dos/PENS.BIN" "$hot_x" "$hot_y" "$x" "$y" \
+                "$work/shot.ppm" "$work/expected.png" 2>&1) || status=$?
+        fi
+        if [ "$status" = 0 ]; then
+            echo "$output"
+            compared=$((compared + $(sed -n 's/.*compared \([0-9]*\) mode pixels.*/\1/p' <<<"$output")))
+            under=$((under + $(sed -n 's/.*in the window), \([0-9]*\) of them.*/\1/p' <<<"$output")))
+            grep -Eq 'covering ([0-9]+) of the \1 ' <<<"$output" && every_pair=1
+            return 0
+        fi
+        if [ "$SECONDS" -ge "$end" ]; then
+            echo "${output:-no screenshot of window $window}"
+            keep_evidence
+            fail "mode $mode: the pointer at $x, $y is not what our drawing of the mode shows"
+        fi
+        kill -0 "$dosbox" 2>/dev/null || fail "DOSBox ended early: $(tail -n5 "$work/dosbox.log")"
+        sleep 0.05
+    done
+}
+
+summary=()
+for entry in "${modes[@]}"; do
+    read -r mode _ <<<"$entry"
+    compared=0
+    under=0
+    every_pair=0
+    first=1
+    for place in "${places[@]}"; do
+        read -r x y <<<"$place"
+        [ "$first" = 1 ] || xdotool key --window "$window" space 2>/dev/null
+        first=0
+        expect_place "$mode" "$x" "$y"
+    done
+    [ "$every_pair" = 1 ] || fail "mode $mode: no place showed every pen over every colour"
+    summary+=("mode $mode: ${#places[@]} places, $compared mode pixels compared, $under of them under the pointer")
+    # Esc ends this program; the next one sets its own mode. After the last, DOSBox
+    # ends too, and the window may be gone before xdotool sends the key's release.
+    xdotool key --window "$window" Escape 2>/dev/null || true
+done
+
+for _ in $(seq 200); do
+    kill -0 "$dosbox" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$dosbox" 2>/dev/null && fail "Esc after the last mode did not end DOSBox"
+status=0
+wait "$dosbox" || status=$?
+dosbox=""
+[ "$status" = 0 ] || fail "DOSBox ended with status $status"
+printf '%s\n' "${summary[@]}"
