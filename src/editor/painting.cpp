@@ -4,6 +4,7 @@
 
 #include "editor/editor_screen.h"
 #include "editor/pen_swatches.h"
+#include "editor/video_mode_view.h"
 
 namespace glyph {
 
@@ -33,7 +34,13 @@ void HandleLeftButton(EditorSession& session) {
     PickPen(session);
     DrawPenIndicator(session.display, session.drawColor);
     if (session.loop.cellColX <= 16 && session.loop.cellRowY <= 16) {
+        const MaskRows before = session.shape.maskRows;
         PaintCell(session);
+        // In another mode the cell's preview pixel is not where PaintCell puts it, so
+        // the mode's view is drawn again when the image changed.
+        if (session.videoMode != VideoMode::Vga640x480x16 && session.shape.maskRows != before) {
+            DrawVideoModeView(session);
+        }
     }
     session.mouse.MouseShow();
 }
