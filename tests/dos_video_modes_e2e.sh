@@ -16,8 +16,9 @@ hot_y=9
 # How long one place may take to appear; it is a limit for a broken run only. The
 # first place of each mode waits for the BIOS to paint the whole screen.
 deadline_s=30
-# Mode number as nasm and the check take it, and the colours its stripes cycle through.
-modes=("13h 16" "0Dh 16" "04h 4" "06h 2")
+# Mode number as nasm and the check take it, and the colours its stripes cycle through:
+# all 256 in 13h, so that the pointer is seen over colours past the first 16 too.
+modes=("13h 256" "0Dh 16" "04h 4" "06h 2")
 
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/xvfb_session.sh
@@ -43,7 +44,7 @@ keep_evidence() {
     local keep="$PWD/dos_video_modes_failure"
     rm -rf "$keep"
     mkdir -p "$keep" 2>/dev/null || return 0
-    cp "$work"/*.ppm "$work"/*.png "$work"/dosbox.log "$work"/dosbox.conf "$keep"/ 2>/dev/null || true
+    cp "$work"/*.ppm "$work"/dosbox.log "$work"/dosbox.conf "$keep"/ 2>/dev/null || true
     echo "the last screenshot, the expected frame and DOSBox's log are in $keep"
 }
 
@@ -77,14 +78,14 @@ fi
 # program has set the mode and painted, and until it has moved the pointer, the
 # frame differs; only a frame that never comes right is a failure.
 expect_place() {
-    local mode=$1 x=$2 y=$3 status output
+    local mode=$1 stripes=$2 x=$3 y=$4 status output
     local end=$((SECONDS + deadline_s))
     while :; do
         status=0
         import -window "$window" -depth 8 "ppm:$work/shot.ppm" 2>/dev/null || status=2
         if [ "$status" = 0 ]; then
-            output=$("$mode_check" "$mode" "$work/dos/PENS.BIN" "$hot_x" "$hot_y" "$x" "$y" \
-                "$work/shot.ppm" "$work/expected.png" 2>&1) || status=$?
+            output=$("$mode_check" "$mode" "$stripes" "$work/dos/PENS.BIN" "$hot_x" "$hot_y" \
+                "$x" "$y" "$work/shot.ppm" "$work/expected.ppm" 2>&1) || status=$?
         fi
         if [ "$status" = 0 ]; then
             echo "$output"
@@ -105,7 +106,7 @@ expect_place() {
 
 summary=()
 for entry in "${modes[@]}"; do
-    read -r mode _ <<<"$entry"
+    read -r mode stripes <<<"$entry"
     compared=0
     under=0
     every_pair=0
@@ -114,7 +115,7 @@ for entry in "${modes[@]}"; do
         read -r x y <<<"$place"
         [ "$first" = 1 ] || xdotool key --window "$window" space 2>/dev/null
         first=0
-        expect_place "$mode" "$x" "$y"
+        expect_place "$mode" "$stripes" "$x" "$y"
     done
     [ "$every_pair" = 1 ] || fail "mode $mode: no place showed every pen over every colour"
     summary+=("mode $mode: ${#places[@]} places, $compared mode pixels compared, $under of them under the pointer")

@@ -5,7 +5,7 @@
 ; stripes cycle through and the pointer's fragment from glyphconv:
 ;
 ;     glyphconv --to asm PENS.BIN pointer.inc
-;     nasm -f bin -DVIDEO_MODE=13h -DSTRIPE_COLOURS=16 -o MODE13.COM video_mode_pointer.asm
+;     nasm -f bin -DVIDEO_MODE=13h -DSTRIPE_COLOURS=256 -o MODE13.COM video_mode_pointer.asm
 ;
 ; The program sets the mode, paints the screen in one-pixel stripes (the colour of
 ; column x is x mod STRIPE_COLOURS) through the BIOS, so that one routine serves
@@ -89,15 +89,14 @@ paint_stripes:
         xor     cx, cx                  ; CX: column
 .column:
         mov     ax, cx
-        xor     bx, bx                  ; BH: page 0
-        mov     bl, STRIPE_COLOURS
+        mov     bx, STRIPE_COLOURS
         push    dx
         xor     dx, dx
         div     bx                      ; DX: column mod STRIPE_COLOURS
         mov     al, dl
         pop     dx
         mov     ah, 0Ch
-        xor     bh, bh
+        xor     bh, bh                  ; BH: page 0
         int     VIDEO
         inc     cx
         cmp     cx, [screen_width]
