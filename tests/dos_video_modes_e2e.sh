@@ -26,27 +26,7 @@ source "$here/xvfb_session.sh"
 # shellcheck source=tests/dosbox_session.sh
 source "$here/dosbox_session.sh"
 
-for tool in dosbox nasm Xvfb xdotool import; do
-    command -v "$tool" >/dev/null ||
-        fail "$tool is not installed (make test installs it with the test packages)"
-done
-
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${dosbox:-}" ] && kill "$dosbox" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir "$work/dos" "$work/home"
-
-keep_evidence() {
-    local keep="$PWD/dos_video_modes_failure"
-    rm -rf "$keep"
-    mkdir -p "$keep" 2>/dev/null || return 0
-    cp "$work"/*.ppm "$work"/dosbox.log "$work"/dosbox.conf "$keep"/ 2>/dev/null || true
-    echo "the last screenshot, the expected frame and DOSBox's log are in $keep"
-}
+open_dosbox_session
 
 # The banded pointer of the 640 x 480 test, with every pen in every column band.
 "$composite_check" write-shape "$work/dos/PENS.BIN"
@@ -60,19 +40,11 @@ for entry in "${modes[@]}"; do
     programs+=("MODE${mode%h}.COM")
 done
 
-mapfile -t places < <(sed -n '/^places:/,/^places_end:/s/^ *dw *\([0-9]*\), *\([0-9]*\).*/\1 \2/p' \
-    "$asm_dir/video_mode_pointer.asm")
-[ "${#places[@]}" -ge 5 ] || fail "found only ${#places[@]} places in video_mode_pointer.asm"
+read_places "$asm_dir/video_mode_pointer.asm"
 
 # One DOSBox runs the four programs one after another; Esc ends each.
 write_dosbox_conf "$work/dosbox.conf" "$work/dos" "${programs[@]}"
-start_xvfb 1024x768x24 || fail "Xvfb did not start"
-HOME="$work/home" SDL_AUDIODRIVER=dummy dosbox -conf "$work/dosbox.conf" >"$work/dosbox.log" 2>&1 &
-dosbox=$!
-if ! window=$(wait_for_window "$dosbox" 20); then
-    kill -0 "$dosbox" 2>/dev/null || { dosbox=""; fail "DOSBox could not start: $(tail -n5 "$work/dosbox.log")"; }
-    fail "DOSBox opened no window: $(tail -n5 "$work/dosbox.log")"
-fi
+start_dosbox
 
 # Waits until the window shows the expected frame of one mode at one place. Until the
 # program has set the mode and painted, and until it has moved the pointer, the
@@ -96,7 +68,7 @@ expect_place() {
         fi
         if [ "$SECONDS" -ge "$end" ]; then
             echo "${output:-no screenshot of window $window}"
-            keep_evidence
+            keep_evidence dos_video_modes_failure
             fail "mode $mode: the pointer at $x, $y is not what our drawing of the mode shows"
         fi
         kill -0 "$dosbox" 2>/dev/null || fail "DOSBox ended early: $(tail -n5 "$work/dosbox.log")"
@@ -124,13 +96,5 @@ for entry in "${modes[@]}"; do
     xdotool key --window "$window" Escape 2>/dev/null || true
 done
 
-for _ in $(seq 200); do
-    kill -0 "$dosbox" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$dosbox" 2>/dev/null && fail "Esc after the last mode did not end DOSBox"
-status=0
-wait "$dosbox" || status=$?
-dosbox=""
-[ "$status" = 0 ] || fail "DOSBox ended with status $status"
+expect_dosbox_end "Esc after the last mode"
 printf '%s\n' "${summary[@]}"
