@@ -18,14 +18,15 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/import/editor_format_readers.h"
 #include "files/pointer_formats.h"
 #include "model/row_encoding.h"
+#include "palette_screenshot.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/palette.h"
 #include "platform/png_writer.h"
 #include "platform/virtual_mouse_driver.h"
 
@@ -58,57 +59,20 @@ MaskRows BandedShape() {
     return glyph.maskRows;
 }
 
-// A binary PPM as ImageMagick writes it: "P6", width, height, 255, then RGB bytes.
+// The screenshot as palette indices; it must be the 640 x 480 of the example's mode.
 std::optional<std::vector<uint8_t>> ReadPaletteIndices(const std::string& path,
                                                        std::string& error) {
-    const std::optional<std::string> bytes = ReadFile(path);
-    if (!bytes) {
-        error = path + ": cannot be read";
+    std::optional<PaletteScreenshot> shot = ReadPaletteScreenshot(path, error);
+    if (!shot) {
         return std::nullopt;
     }
-    std::istringstream in(*bytes);
-    std::string magic;
-    int width = 0;
-    int height = 0;
-    int maxValue = 0;
-    in >> magic >> width >> height >> maxValue;
-    in.get();
-    if (!in || magic != "P6" || maxValue != 255) {
-        error = path + ": not a binary 8-bit PPM";
-        return std::nullopt;
-    }
-    if (width != kScreenWidth || height != kScreenHeight) {
-        error = path + ": the window is " + std::to_string(width) + " x " + std::to_string(height) +
+    if (shot->width != kScreenWidth || shot->height != kScreenHeight) {
+        error = path + ": the window is " + std::to_string(shot->width) + " x " +
+                std::to_string(shot->height) +
                 ", not 640 x 480 (is the mode set, and scaler=none?)";
         return std::nullopt;
     }
-    const auto start = static_cast<size_t>(in.tellg());
-    const size_t count = static_cast<size_t>(width * height);
-    if (bytes->size() < start + count * 3) {
-        error = path + ": shorter than its header says";
-        return std::nullopt;
-    }
-    std::vector<uint8_t> indices(count);
-    for (size_t i = 0; i < count; ++i) {
-        const auto* rgb = reinterpret_cast<const unsigned char*>(bytes->data() + start + i * 3);
-        int best = 0;
-        int bestDistance = 1 << 30;
-        for (int entry = 0; entry < 16; ++entry) {
-            const uint32_t colour = kVgaPalette[static_cast<size_t>(entry)];
-            const int dr = rgb[0] - static_cast<int>((colour >> 16) & 0xFF);
-            const int dg = rgb[1] - static_cast<int>((colour >> 8) & 0xFF);
-            const int db = rgb[2] - static_cast<int>(colour & 0xFF);
-            const int distance = dr * dr + dg * dg + db * db;
-            if (distance < bestDistance) {
-                best = entry;
-                bestDistance = distance;
-            }
-        }
-        // The emulator's 6-bit colour registers come out a few steps off the
-        // palette; anything further away is no palette colour at all.
-        indices[i] = bestDistance <= 3 * 8 * 8 ? static_cast<uint8_t>(best) : uint8_t{0xFF};
-    }
-    return indices;
+    return std::move(shot->indices);
 }
 
 int WriteShape(const std::string& path) {

@@ -17,29 +17,10 @@ deadline_s=15
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/xvfb_session.sh
 source "$here/xvfb_session.sh"
+# shellcheck source=tests/dosbox_session.sh
+source "$here/dosbox_session.sh"
 
-for tool in dosbox nasm Xvfb xdotool import; do
-    command -v "$tool" >/dev/null ||
-        fail "$tool is not installed (make test installs it with the test packages)"
-done
-
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${dosbox:-}" ] && kill "$dosbox" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir "$work/dos" "$work/home"
-
-# Kept where ctest runs, for a look at what went wrong.
-keep_evidence() {
-    local keep="$PWD/dos_example_failure"
-    rm -rf "$keep"
-    mkdir -p "$keep" 2>/dev/null || return 0
-    cp "$work"/*.ppm "$work"/*.png "$work"/dosbox.log "$work"/dosbox.conf "$keep"/ 2>/dev/null || true
-    echo "the last screenshot, the expected frame and DOSBox's log are in $keep"
-}
+open_dosbox_session
 
 # The pointer: the editor's binary file, turned into nasm lines as the guide says.
 "$check" write-shape "$work/dos/PENS.BIN"
@@ -47,66 +28,11 @@ keep_evidence() {
 nasm -f bin -I "$work/" -o "$work/dos/POINTER.COM" "$examples/pointer.asm" ||
     fail "nasm could not build the example"
 
-# The places, read from the program's own table so that the two cannot drift.
-mapfile -t places < <(sed -n '/^places:/,/^places_end:/s/^ *dw *\([0-9]*\), *\([0-9]*\).*/\1 \2/p' \
-    "$examples/pointer.asm")
-[ "${#places[@]}" -ge 5 ] || fail "found only ${#places[@]} places in pointer.asm"
+read_places "$examples/pointer.asm"
 
-# Our own configuration: no sound device, no scaling, a plain surface, the temporary
-# directory as drive C; with HOME moved, DOSBox neither reads nor writes the user's.
-cat >"$work/dosbox.conf" <<CONF
-[sdl]
-fullscreen=false
-output=surface
-autolock=true
-waitonerror=false
-[render]
-scaler=none
-aspect=false
-frameskip=0
-[cpu]
-core=normal
-cycles=fixed 10000
-[mixer]
-nosound=true
-[midi]
-mpu401=none
-mididevice=none
-[sblaster]
-sbtype=none
-oplmode=none
-[gus]
-gus=false
-[speaker]
-pcspeaker=false
-tandy=off
-disney=false
-[joystick]
-joysticktype=none
-[serial]
-serial1=disabled
-serial2=disabled
-serial3=disabled
-serial4=disabled
-[dos]
-xms=false
-ems=false
-umb=false
-[autoexec]
-mount c "$work/dos"
-c:
-POINTER.COM
-exit
-CONF
+write_dosbox_conf "$work/dosbox.conf" "$work/dos" POINTER.COM
 
-start_xvfb 1024x768x24 || fail "Xvfb did not start"
-
-HOME="$work/home" SDL_AUDIODRIVER=dummy dosbox -conf "$work/dosbox.conf" >"$work/dosbox.log" 2>&1 &
-dosbox=$!
-if ! window=$(wait_for_window "$dosbox" 20); then
-    kill -0 "$dosbox" 2>/dev/null || { dosbox=""; fail "DOSBox could not start: $(tail -n5 "$work/dosbox.log")"; }
-    fail "DOSBox opened no window: $(tail -n5 "$work/dosbox.log")"
-fi
+start_dosbox
 
 # Waits until the window shows the expected frame for one place. Until the program
 # has set the mode the window is the wrong size, and until it has moved the pointer
@@ -130,7 +56,7 @@ expect_place() {
         fi
         if [ "$SECONDS" -ge "$end" ]; then
             echo "${output:-no screenshot of window $window}"
-            keep_evidence
+            keep_evidence dos_example_failure
             fail "the pointer at $x, $y is not what the editor's composite shows"
         fi
         kill -0 "$dosbox" 2>/dev/null || fail "DOSBox ended early: $(tail -n5 "$work/dosbox.log")"
@@ -154,15 +80,7 @@ done
 # DOSBox, whose autoexec ends with exit. The window may already be gone when xdotool
 # sends the key's release, which it reports as an error; what counts is that DOSBox ends.
 xdotool key --window "$window" Escape 2>/dev/null || true
-for _ in $(seq 200); do
-    kill -0 "$dosbox" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$dosbox" 2>/dev/null && fail "Esc did not end the program and DOSBox"
-status=0
-wait "$dosbox" || status=$?
-dosbox=""
-[ "$status" = 0 ] || fail "DOSBox ended with status $status"
+expect_dosbox_end "Esc"
 
 [ "$every_pair" = 1 ] || fail "no place showed every pen over every colour"
 echo "${#places[@]} places, $compared pixels compared, $under of them under the pointer"

@@ -48,6 +48,10 @@ for number, name in enumerate(NAMES, start=1):
 # key back to the editor.
 STEPS += ["key:s", "key:1", "type:NO/SUCH.BIN", "key:enter", "shot:save-error", "key:x",
           "move:600,400", "shot:saved"]
+# V: the preview and the test area in 320 x 200 x 256, in 640 x 200 x 2 three presses on,
+# and in the editor's own mode again after the fifth.
+STEPS += ["key:v", "move:600,400", "shot:mode-13h", "key:v", "key:v", "key:v", "shot:mode-06h",
+          "key:v", "shot:mode-12h"]
 
 
 class Failure(Exception):

@@ -7,10 +7,9 @@
 #include <string_view>
 
 #include "editor/pen_swatches.h"
+#include "editor/video_mode_view.h"
 
 namespace glyph {
-
-namespace {
 
 void DrawTestArea(Display& display) {
     display.DrawLine(555, 30, 555, 270, 15);
@@ -22,6 +21,8 @@ void DrawTestArea(Display& display) {
         ++colour;
     }
 }
+
+namespace {
 
 void PrintAt(Display& display, int row, int column, std::string_view text) {
     display.Locate(row, column);
@@ -51,11 +52,10 @@ void DrawGrid(EditorSession& session) {
             if (!pen) {
                 continue;
             }
-            display.SetPixel(kPreviewOriginX + c, kPreviewOriginY + r,
-                             SwatchOf(*pen).previewColour);
             display.FloodFill(x + 5, y + 5, GridColour(*pen), kFrameColour);
         }
     }
+    DrawPreviewPixels(session);
     // The standard hot spot goes unmarked, so that the screen is exactly the editor's
     // own until the user moves the hot spot.
     if (session.shape.ImageHotSpot() != HotSpot{}) {
@@ -63,10 +63,26 @@ void DrawGrid(EditorSession& session) {
     }
 }
 
+void DrawPreviewPixels(EditorSession& session) {
+    const MaskRows& rows = session.shape.maskRows;
+    for (int c = 1; c <= 16; ++c) {
+        for (int r = 1; r <= 16; ++r) {
+            if (const std::optional<Pen> pen =
+                    PenOf(rows.Character(r, c), rows.Character(r + 16, c))) {
+                session.display.SetPixel(kPreviewOriginX + c, kPreviewOriginY + r,
+                                         SwatchOf(*pen).previewColour);
+            }
+        }
+    }
+}
+
 void RedrawGrid(EditorSession& session) {
     session.mouse.MouseHide();
     session.display.FillBox(0, 0, 318, 318, 0);
     DrawGrid(session);
+    if (session.videoMode != VideoMode::Vga640x480x16) {
+        DrawVideoModeView(session);
+    }
     session.mouse.MouseShow();
 }
 
@@ -124,6 +140,9 @@ void DrawEditorScreen(EditorSession& session) {
     }
     display.DrawCircle(470, 359, 5, 12);
     display.DrawCircle(470, 359, 3, 12, 1.0, 5.28);
+    if (session.videoMode != VideoMode::Vga640x480x16) {
+        DrawVideoModeView(session);
+    }
     session.mouse.MouseShow();
 }
 

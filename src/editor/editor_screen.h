@@ -11,6 +11,10 @@ void DrawEditorScreen(EditorSession& session);
 // The 256 grid cells, their preview pixels and, for a hot spot other than 1, 1, its
 // mark, drawn over what is on the screen.
 void DrawGrid(EditorSession& session);
+// The 256 preview pixels in the colours a full repaint gives them.
+void DrawPreviewPixels(EditorSession& session);
+// The 16 colour boxes of the test area, drawn over a black screen.
+void DrawTestArea(Display& display);
 // Draws the grid and the preview afresh after the image changed as a whole, so an old
 // hot-spot mark goes; the pen and the rest of the screen stay as they are.
 void RedrawGrid(EditorSession& session);

@@ -12,6 +12,7 @@
 #include "model/undo_history.h"
 #include "platform/display.h"
 #include "platform/mouse_layer.h"
+#include "platform/video_mode_pointer.h"
 
 namespace glyph {
 
@@ -56,6 +57,10 @@ struct EditorSession {
     std::filesystem::path startFile;
     // The title last given to the window, so that it is set only when it changes.
     std::string shownTitle;
+    // The graphics mode V shows the preview and the test area in, and whether V has
+    // been pressed, after which row 30 names the mode.
+    VideoMode videoMode = VideoMode::Vga640x480x16;
+    bool videoModeNamed = false;
 
     bool HasUnsavedChanges() const {
         return shape.maskRows != savedRows || shape.ImageHotSpot() != savedHotSpot;

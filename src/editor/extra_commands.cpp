@@ -7,6 +7,7 @@
 #include "editor/editor_screen.h"
 #include "editor/extra_keys_panel.h"
 #include "editor/hot_spot_command.h"
+#include "editor/video_mode_view.h"
 #include "model/image_transforms.h"
 #include "platform/key_codes.h"
 
@@ -43,8 +44,9 @@ std::optional<ImageTransform> TransformOf(std::string_view keyText) {
 }  // namespace
 
 bool IsExtraCommand(std::string_view keyText) {
-    return keyText == "H" || keyText == keys::kCtrlZKey || keyText == keys::kCtrlYKey ||
-           keys::IsExtendedKey(keyText, keys::ScanCode::F1) || TransformOf(keyText).has_value();
+    return keyText == "H" || keyText == "V" || keyText == keys::kCtrlZKey ||
+           keyText == keys::kCtrlYKey || keys::IsExtendedKey(keyText, keys::ScanCode::F1) ||
+           TransformOf(keyText).has_value();
 }
 
 void RunExtraCommand(EditorSession& session) {
@@ -61,6 +63,8 @@ void RunExtraCommand(EditorSession& session) {
         } else {
             session.display.Beep();
         }
+    } else if (keyText == "V") {
+        CycleVideoMode(session);
     } else if (keys::IsExtendedKey(keyText, keys::ScanCode::F1)) {
         ShowExtraKeysPanel(session);
     } else if (const std::optional<ImageTransform> transform = TransformOf(keyText)) {

@@ -1,4 +1,5 @@
-// The commands added to the editor's own: hot spot, undo and redo, transforms, F1.
+// The commands added to the editor's own: hot spot, undo and redo, transforms, video
+// modes, F1.
 #pragma once
 
 #include <string_view>
@@ -8,7 +9,7 @@
 namespace glyph {
 
 // Whether a pass's key is one of the added commands. They use only keys the editor's
-// own commands leave unused: H, M, F, O, the arrow keys, Ctrl+Z, Ctrl+Y and F1.
+// own commands leave unused: H, V, M, F, O, the arrow keys, Ctrl+Z, Ctrl+Y and F1.
 bool IsExtraCommand(std::string_view keyText);
 // Carries out the added command of the pass's key.
 void RunExtraCommand(EditorSession& session);

@@ -21,7 +21,8 @@ constexpr PanelLine kLines[] = {
     {17, "  F        flip top-bottom"},
     {18, "  O        rotate a quarter turn clockwise"},
     {19, "  Arrows   shift the image by one cell"},
-    {20, "  F1       this list"},
+    {20, "  V        preview in the next video mode"},
+    {21, "  F1       this list"},
     {22, "  Transforms move the hot spot too."},
     {24, "  Press any key to return.", 12},
 };

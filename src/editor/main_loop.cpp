@@ -8,6 +8,7 @@
 #include "editor/extra_commands.h"
 #include "editor/painting.h"
 #include "editor/saved_state.h"
+#include "editor/video_mode_view.h"
 #include "files/load_dialog.h"
 #include "files/save_dialog.h"
 #include "platform/key_codes.h"
@@ -40,8 +41,10 @@ void ShowCellReadout(EditorSession& session) {
         display.PrintNumber(loop.cellRowY);
     } else {
         display.Locate(30, 1);
-        display.PrintText(std::string(80, ' '), false);
+        display.PrintText(std::string(session.videoModeNamed ? kVideoModeNameColumn - 1 : 80, ' '),
+                          false);
     }
+    ShowVideoModeName(session);
 }
 
 void RunOnePass(EditorSession& session) {

@@ -2,8 +2,11 @@
 // is held, with no test for whether anything changed.
 #include "editor/painting.h"
 
+#include <optional>
+
 #include "editor/editor_screen.h"
 #include "editor/pen_swatches.h"
+#include "editor/video_mode_view.h"
 
 namespace glyph {
 
@@ -33,7 +36,16 @@ void HandleLeftButton(EditorSession& session) {
     PickPen(session);
     DrawPenIndicator(session.display, session.drawColor);
     if (session.loop.cellColX <= 16 && session.loop.cellRowY <= 16) {
+        // In another mode the cell's preview pixel is not where PaintCell puts it, so
+        // the mode's view is drawn again when the image changed.
+        std::optional<MaskRows> before;
+        if (session.videoMode != VideoMode::Vga640x480x16) {
+            before = session.shape.maskRows;
+        }
         PaintCell(session);
+        if (before && session.shape.maskRows != *before) {
+            DrawVideoModeView(session);
+        }
     }
     session.mouse.MouseShow();
 }
