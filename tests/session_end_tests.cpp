@@ -121,7 +121,8 @@ TEST_F(SessionFixture, AChangeAfterTheSaveIsKept) {
     EXPECT_NE(ReadWholeFile(kept), ReadWholeFile(dir / "MINE.BIN"));
 }
 
-TEST_F(SessionFixture, AFailedKeepIsOneLineOnStderrAndStatusZero) {
+// Work lost is a failing status, so that a caller can tell; 0 stays for nothing lost.
+TEST_F(SessionFixture, AFailedKeepIsOneLineOnStderrAndStatusThree) {
     WriteWholeFile(dir / "plain", "not a directory");
     struct Case {
         const char* where;
@@ -136,7 +137,7 @@ TEST_F(SessionFixture, AFailedKeepIsOneLineOnStderrAndStatusZero) {
         Harness run;
         run.session.unsavedPath = c.path;
         run.backend.Click(MouseButton::Left, 344, 150).Click(MouseButton::Left, 5, 5).Key("q");
-        EXPECT_EQ(run.Run(), 0) << c.where;
+        EXPECT_EQ(run.Run(), 3) << c.where;
         const std::string& error = run.backend.ErrorOutput();
         EXPECT_EQ(error.rfind("glyphmonger: could not keep the unsaved image", 0), 0u) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.where << ": " << error;

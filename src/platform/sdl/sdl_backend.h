@@ -50,6 +50,8 @@ class SdlBackend final : public Backend {
     void CloseGraphics() override;
     void SetFrameSource(const FrameSource* source) override { frames_ = source; }
     void SetTitle(std::string_view title) override;
+    // The X connection's loss ends the process through handler.
+    void SetDisplayLossHandler(DisplayLossHandler* handler) override;
     // StopRequests
     void RequestStop() override;
 
