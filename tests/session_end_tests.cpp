@@ -146,6 +146,51 @@ TEST_F(SessionFixture, AFailedKeepIsOneLineOnStderrAndStatusThree) {
     }
 }
 
+// The window backend calls the program's handler when the display goes away and then
+// ends the process with the status it returns; here the test calls it in the middle
+// of the run, as the backend would, and reads what it kept.
+TEST_F(SessionFixture, LosingTheDisplayKeepsTheImageThroughTheSameEnding) {
+    WriteWholeFile(dir / "plain", "not a directory");
+    struct Case {
+        const char* session;
+        bool paint;
+        std::filesystem::path state;
+        int status;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a painted image", true, dir / "state" / "glyphmonger" / "unsaved.BIN", 1, true},
+        {"nothing to lose", false, dir / "state" / "glyphmonger" / "unsaved.BIN", 1, false},
+        {"a painted image with nowhere to keep it", true,
+         dir / "plain" / "glyphmonger" / "unsaved.BIN", 3, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir / "state");
+        Harness run;
+        run.session.unsavedPath = c.state;
+        if (c.paint) {
+            run.backend.Click(MouseButton::Left, 344, 150).Click(MouseButton::Left, 5, 5);
+        }
+        int status = -1;
+        std::string terminal;
+        run.backend.Idle().Then([&] {
+            ASSERT_NE(run.backend.DisplayLoss(), nullptr) << c.session;
+            status = run.backend.DisplayLoss()->OnDisplayLost();
+            terminal = run.backend.TerminalOutput();
+        });
+        run.backend.Key("q");
+        run.Run();
+        EXPECT_EQ(status, c.status) << c.session;
+        EXPECT_EQ(std::filesystem::exists(c.state), c.kept) << c.session;
+        if (c.kept) {
+            EXPECT_EQ(ReadWholeFile(c.state), BinaryFormat(run.session.shape.maskRows))
+                << c.session;
+            EXPECT_EQ(terminal, "Unsaved image kept in " + c.state.string() + "\n") << c.session;
+        }
+        EXPECT_EQ(run.backend.DisplayLoss(), nullptr) << c.session << ": the run has ended";
+    }
+}
+
 TEST_F(SessionFixture, AKeptImageReplacesTheOneBefore) {
     std::filesystem::create_directories(kept.parent_path());
     WriteWholeFile(kept, "an older image");
