@@ -7,16 +7,8 @@ binary=$(realpath "${1:?usage: window_kept_image.sh path/to/glyphmonger}")
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/xvfb_session.sh
 source "$here/xvfb_session.sh"
-work=$(mktemp -d)
-app=""
-main_shell=$BASHPID
-cleanup() {
-    [ "$BASHPID" = "$main_shell" ] || return 0
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+open_session
+# The logs of the run that failed go with the reason.
 fail() {
     echo "FAIL: $*"
     for log in "$work"/*.log; do echo "--- $log"; cat "$log"; done
