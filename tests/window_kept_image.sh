@@ -91,7 +91,8 @@ xdotool key q
 ended_with 3 "a state folder of another user's"
 [ "$(cat "$work/root/VICTIM")" = "root's own secret" ] || fail "the link was followed"
 grep -q "belongs to user 65534, not to you" "$work/err.log" || fail "the refusal's reason"
-[ "$(wc -l <"$work/err.log")" = 1 ] || fail "the refusal is one line"
+# The sanitizers' leak report may follow; the editor's own lines are what count.
+[ "$(grep -c '^glyphmonger:' "$work/err.log")" = 1 ] || fail "the refusal is one line"
 
 # 4. User 65534's editor loses the X server too and keeps the image in a state folder
 #    it makes for itself.
