@@ -147,6 +147,7 @@ TEST(KeptImageFolder, TheUsersOwnFolder) {
         std::function<void(const std::filesystem::path& folder)> prepare;
         const char* refusal;  // "" when the image is kept
         bool madeHere = false;  // the folders were made by the keeping
+        size_t entries = 1;     // what the folder holds afterwards
     };
     const Case cases[] = {
         {"missing folders above it are made", [](const auto&) {}, "", true},
@@ -157,6 +158,21 @@ TEST(KeptImageFolder, TheUsersOwnFolder) {
              WriteWholeFile(folder / "unsaved.BIN", "older");
          },
          ""},
+        {"a temporary left by a writer killed while keeping is removed",
+         [](const auto& folder) {
+             std::filesystem::create_directories(folder);
+             chmod(folder.c_str(), 0700);
+             // No process has this number: the kernel's limit is below it.
+             WriteWholeFile(folder / "unsaved.BIN.2000000000-1f-0", "half an ima");
+         },
+         ""},
+        {"a temporary of a writer still running is left to it",
+         [](const auto& folder) {
+             std::filesystem::create_directories(folder);
+             chmod(folder.c_str(), 0700);
+             WriteWholeFile(folder / ("unsaved.BIN." + std::to_string(getpid()) + "-1f-0"), "");
+         },
+         "", false, 2},
         {"a folder the group may write",
          [](const auto& folder) {
              std::filesystem::create_directories(folder);
@@ -185,7 +201,7 @@ TEST(KeptImageFolder, TheUsersOwnFolder) {
         for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
             ++entries;
         }
-        EXPECT_EQ(entries, 1u) << c.name;
+        EXPECT_EQ(entries, c.entries) << c.name;
         if (!c.madeHere) {
             continue;
         }

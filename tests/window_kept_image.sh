@@ -68,12 +68,39 @@ ended_with 1 "Xvfb's SIGKILL, untouched image"
 stop_xvfb
 [ ! -e "$work/state" ] || fail "an untouched image is not kept"
 
+# 3. An editor killed in the middle of keeping (at its fsync, by strace) leaves its
+#    temporary beside the kept name; the next editor that keeps an image removes it, so
+#    the folder then holds the kept image alone.
+start_xvfb 1024x768x24 || fail "Xvfb did not start"
+(cd "$work" && XDG_STATE_HOME="$work/state" exec strace -f -o /dev/null -e trace=fsync \
+    -e inject=fsync:signal=SIGKILL sh -c 'echo $$ >pid; exec "$0"' "$binary") \
+    >"$work/out.log" 2>"$work/err.log" &
+app=$!
+wait_until 5 test -s "$work/pid" || fail "strace did not start the editor"
+window=$(wait_for_window "$(cat "$work/pid")") || fail "no window appeared under strace"
+paint_cell
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key q
+ended_with 137 "a kill at the keeping's fsync"
+left=$(ls -A "$work/state/glyphmonger")
+case "$left" in unsaved.BIN.*) ;; *) fail "the killed keep should leave its temporary: '$left'" ;; esac
+start_app "$work/state"
+paint_cell
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key q
+ended_with 0 "Q after a killed keep"
+[ "$(ls -A "$work/state/glyphmonger")" = unsaved.BIN ] ||
+    fail "the folder holds: $(ls -A "$work/state/glyphmonger")"
+expect_kept "$work/state/glyphmonger/unsaved.BIN" "Q after a killed keep"
+stop_xvfb
+rm -rf "$work/state"
+
 if [ "$(id -u)" != 0 ]; then
-    echo "window kept image: 2 scenarios passed (not root: no other user to plant files)"
+    echo "window kept image: 3 scenarios passed (not root: no other user to plant files)"
     exit 0
 fi
 
-# 3. Root's editor in a shared state home (mode 1777) where user 65534 made the
+# 4. Root's editor in a shared state home (mode 1777) where user 65534 made the
 #    folder and a link in it to root's private file: the folder is refused in one line,
 #    the status is 3, and the file keeps its bytes.
 chmod 0755 "$work"
@@ -94,7 +121,7 @@ grep -q "belongs to user 65534, not to you" "$work/err.log" || fail "the refusal
 # The sanitizers' leak report may follow; the editor's own lines are what count.
 [ "$(grep -c '^glyphmonger:' "$work/err.log")" = 1 ] || fail "the refusal is one line"
 
-# 4. User 65534's editor loses the X server too and keeps the image in a state folder
+# 5. User 65534's editor loses the X server too and keeps the image in a state folder
 #    it makes for itself.
 if $as_nobody test -x "$binary"; then
     mkdir -m 0755 "$work/nobody"
@@ -111,4 +138,4 @@ else
 fi
 stop_xvfb
 
-echo "window kept image: 4 scenarios passed"
+echo "window kept image: 5 scenarios passed"

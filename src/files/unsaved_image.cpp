@@ -2,7 +2,9 @@
 // user's own, so that nobody else can steer the write through a link.
 #include "files/unsaved_image.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,10 +165,41 @@ std::string TemporaryName(const std::string& name, int attempt) {
     return name + suffix;
 }
 
+// Removes the temporaries that a process killed while keeping its image left beside
+// name: those whose writer no longer runs. The folder is the user's own, so nothing in
+// it that looks like one of ours is anyone else's.
+void RemoveStaleTemporaries(int folderFd, const std::string& name) {
+    const int listFd = dup(folderFd);
+    if (listFd < 0) {
+        return;
+    }
+    DIR* listing = fdopendir(listFd);
+    if (listing == nullptr) {
+        close(listFd);
+        return;
+    }
+    const std::string prefix = name + ".";
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view entryName(entry->d_name);
+        if (!entryName.starts_with(prefix)) {
+            continue;
+        }
+        long writer = 0;
+        if (std::sscanf(entry->d_name + prefix.size(), "%ld-", &writer) != 1 || writer <= 0) {
+            continue;
+        }
+        if (kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH) {
+            unlinkat(folderFd, entry->d_name, 0);
+        }
+    }
+    closedir(listing);
+}
+
 // Writes bytes to a fresh file in the folder and renames it over name, flushed to disk
 // first. A link, a hard link or any other file at name is replaced, not written into.
 std::string ReplaceInFolder(int folderFd, const std::filesystem::path& folder,
                             const std::string& name, std::string_view bytes) {
+    RemoveStaleTemporaries(folderFd, name);
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
