@@ -68,26 +68,51 @@ ended_with 1 "Xvfb's SIGKILL, untouched image"
 stop_xvfb
 [ ! -e "$work/state" ] || fail "an untouched image is not kept"
 
-# 3. An editor killed in the middle of keeping (at its fsync, by strace) leaves its
-#    temporary beside the kept name; the next editor that keeps an image removes it, so
-#    the folder then holds the kept image alone.
+# start_under_strace INJECTION: the editor in $work, its fsync calls failed or
+# killed by strace as INJECTION says; $window is the editor's own.
+start_under_strace() {
+    rm -f "$work/pid"
+    # The leak checker cannot work under ptrace and would fail the run; in a build with
+    # the sanitizers this run goes without it.
+    (cd "$work" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        XDG_STATE_HOME="$work/state" exec strace -f -o /dev/null -e trace=fsync \
+        -e inject=fsync:"$1" sh -c 'echo $$ >pid; exec "$0"' "$binary") \
+        >"$work/out.log" 2>"$work/err.log" &
+    app=$!
+    wait_until 5 test -s "$work/pid" || fail "strace did not start the editor"
+    window=$(wait_for_window "$(cat "$work/pid")") || fail "no window appeared under strace"
+}
+quit() {
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key q
+}
+
+# 3. A full disk while keeping: "Disk full" in one line, status 3, the image kept
+#    before untouched and nothing left beside it.
 start_xvfb 1024x768x24 || fail "Xvfb did not start"
-(cd "$work" && XDG_STATE_HOME="$work/state" exec strace -f -o /dev/null -e trace=fsync \
-    -e inject=fsync:signal=SIGKILL sh -c 'echo $$ >pid; exec "$0"' "$binary") \
-    >"$work/out.log" 2>"$work/err.log" &
-app=$!
-wait_until 5 test -s "$work/pid" || fail "strace did not start the editor"
-window=$(wait_for_window "$(cat "$work/pid")") || fail "no window appeared under strace"
+mkdir -m 0700 -p "$work/state/glyphmonger"
+echo "an older image" >"$work/state/glyphmonger/unsaved.BIN"
+start_under_strace error=ENOSPC
 paint_cell
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key q
+quit
+ended_with 3 "a full disk while keeping"
+grep -qx "glyphmonger: could not keep the unsaved image in .*: Disk full" "$work/err.log" ||
+    fail "a full disk's line"
+[ "$(cat "$work/state/glyphmonger/unsaved.BIN")" = "an older image" ] || fail "the older image"
+[ "$(ls -A "$work/state/glyphmonger")" = unsaved.BIN ] || fail "a failed keep left a file"
+
+# 4. An editor killed in the middle of keeping (at its fsync) leaves its temporary
+#    beside the kept name; the next editor that keeps an image removes it, so the
+#    folder then holds the kept image alone.
+start_under_strace signal=SIGKILL
+paint_cell
+quit
 ended_with 137 "a kill at the keeping's fsync"
-left=$(ls -A "$work/state/glyphmonger")
+left=$(ls -A "$work/state/glyphmonger" | grep -vx unsaved.BIN || true)
 case "$left" in unsaved.BIN.*) ;; *) fail "the killed keep should leave its temporary: '$left'" ;; esac
 start_app "$work/state"
 paint_cell
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key q
+quit
 ended_with 0 "Q after a killed keep"
 [ "$(ls -A "$work/state/glyphmonger")" = unsaved.BIN ] ||
     fail "the folder holds: $(ls -A "$work/state/glyphmonger")"
@@ -96,11 +121,11 @@ stop_xvfb
 rm -rf "$work/state"
 
 if [ "$(id -u)" != 0 ]; then
-    echo "window kept image: 3 scenarios passed (not root: no other user to plant files)"
+    echo "window kept image: 4 scenarios passed (not root: no other user to plant files)"
     exit 0
 fi
 
-# 4. Root's editor in a shared state home (mode 1777) where user 65534 made the
+# 5. Root's editor in a shared state home (mode 1777) where user 65534 made the
 #    folder and a link in it to root's private file: the folder is refused in one line,
 #    the status is 3, and the file keeps its bytes.
 chmod 0755 "$work"
@@ -113,15 +138,14 @@ $as_nobody sh -ec "mkdir -m 0777 '$work/shared/glyphmonger'
 start_xvfb 1024x768x24 || fail "Xvfb did not start"
 start_app "$work/shared"
 paint_cell
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key q
+quit
 ended_with 3 "a state folder of another user's"
 [ "$(cat "$work/root/VICTIM")" = "root's own secret" ] || fail "the link was followed"
 grep -q "belongs to user 65534, not to you" "$work/err.log" || fail "the refusal's reason"
 # The sanitizers' leak report may follow; the editor's own lines are what count.
 [ "$(grep -c '^glyphmonger:' "$work/err.log")" = 1 ] || fail "the refusal is one line"
 
-# 5. User 65534's editor loses the X server too and keeps the image in a state folder
+# 6. User 65534's editor loses the X server too and keeps the image in a state folder
 #    it makes for itself.
 if $as_nobody test -x "$binary"; then
     mkdir -m 0755 "$work/nobody"
@@ -138,4 +162,4 @@ else
 fi
 stop_xvfb
 
-echo "window kept image: 5 scenarios passed"
+echo "window kept image: 6 scenarios passed"
