@@ -20,6 +20,8 @@ TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev clang
 	xvfb xdotool imagemagick x11-xserver-utils x11-utils libxcursor-dev dosbox nasm python3-pcbasic \
 	xbitmaps dmz-cursor-theme xcursor-themes adwaita-icon-theme lazarus-src-2.2 strace \
 	$(WEB_PACKAGES) chromium chromium-driver python3-selenium
+# The kept-image window test kills the editor mid-write through strace's fault injection.
+TEST_PACKAGES += strace
 # Debian's emscripten compiles the page; its node does not look in Debian's module
 # folder by itself, hence NODE_PATH.
 WEB_PACKAGES = cmake make emscripten console-data python3

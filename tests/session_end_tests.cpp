@@ -121,7 +121,8 @@ TEST_F(SessionFixture, AChangeAfterTheSaveIsKept) {
     EXPECT_NE(ReadWholeFile(kept), ReadWholeFile(dir / "MINE.BIN"));
 }
 
-TEST_F(SessionFixture, AFailedKeepIsOneLineOnStderrAndStatusZero) {
+// Work lost is a failing status, so that a caller can tell; 0 stays for nothing lost.
+TEST_F(SessionFixture, AFailedKeepIsOneLineOnStderrAndStatusThree) {
     WriteWholeFile(dir / "plain", "not a directory");
     struct Case {
         const char* where;
@@ -136,12 +137,57 @@ TEST_F(SessionFixture, AFailedKeepIsOneLineOnStderrAndStatusZero) {
         Harness run;
         run.session.unsavedPath = c.path;
         run.backend.Click(MouseButton::Left, 344, 150).Click(MouseButton::Left, 5, 5).Key("q");
-        EXPECT_EQ(run.Run(), 0) << c.where;
+        EXPECT_EQ(run.Run(), 3) << c.where;
         const std::string& error = run.backend.ErrorOutput();
         EXPECT_EQ(error.rfind("glyphmonger: could not keep the unsaved image", 0), 0u) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.where << ": " << error;
         EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << c.where;
         EXPECT_EQ(run.backend.TerminalOutput(), "") << c.where;
+    }
+}
+
+// The window backend calls the program's handler when the display goes away and then
+// ends the process with the status it returns; here the test calls it in the middle
+// of the run, as the backend would, and reads what it kept.
+TEST_F(SessionFixture, LosingTheDisplayKeepsTheImageThroughTheSameEnding) {
+    WriteWholeFile(dir / "plain", "not a directory");
+    struct Case {
+        const char* session;
+        bool paint;
+        std::filesystem::path state;
+        int status;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a painted image", true, dir / "state" / "glyphmonger" / "unsaved.BIN", 1, true},
+        {"nothing to lose", false, dir / "state" / "glyphmonger" / "unsaved.BIN", 1, false},
+        {"a painted image with nowhere to keep it", true,
+         dir / "plain" / "glyphmonger" / "unsaved.BIN", 3, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir / "state");
+        Harness run;
+        run.session.unsavedPath = c.state;
+        if (c.paint) {
+            run.backend.Click(MouseButton::Left, 344, 150).Click(MouseButton::Left, 5, 5);
+        }
+        int status = -1;
+        std::string terminal;
+        run.backend.Idle().Then([&] {
+            ASSERT_NE(run.backend.DisplayLoss(), nullptr) << c.session;
+            status = run.backend.DisplayLoss()->OnDisplayLost();
+            terminal = run.backend.TerminalOutput();
+        });
+        run.backend.Key("q");
+        run.Run();
+        EXPECT_EQ(status, c.status) << c.session;
+        EXPECT_EQ(std::filesystem::exists(c.state), c.kept) << c.session;
+        if (c.kept) {
+            EXPECT_EQ(ReadWholeFile(c.state), BinaryFormat(run.session.shape.maskRows))
+                << c.session;
+            EXPECT_EQ(terminal, "Unsaved image kept in " + c.state.string() + "\n") << c.session;
+        }
+        EXPECT_EQ(run.backend.DisplayLoss(), nullptr) << c.session << ": the run has ended";
     }
 }
 

@@ -16,8 +16,9 @@ std::string_view EditorUsage() {
            "Options:\n"
            "  --help, --version\n"
            "\n"
-           "Exit status: 0 after quitting, 1 when FILE cannot be loaded or no window opens,\n"
-           "2 a usage error.\n";
+           "Exit status: 0 after quitting with nothing lost, 1 when FILE cannot be loaded,\n"
+           "no window opens or the X server goes away, 2 a usage error, 3 when an image\n"
+           "that would be lost could not be kept.\n";
 }
 
 std::string_view EditorVersion() {

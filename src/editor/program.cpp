@@ -57,10 +57,38 @@ bool LoadStartFile(EditorSession& session, PointerShape& start) {
     return false;
 }
 
+// Hands the display's loss to the one way out. Registered for as long as the run
+// goes on, so the backend never calls it on a session that has ended.
+class EndOnDisplayLoss final : public DisplayLossHandler {
+  public:
+    explicit EndOnDisplayLoss(EditorSession& session) : session_(session) {
+        session_.display.SetDisplayLossHandler(this);
+    }
+    ~EndOnDisplayLoss() override { session_.display.SetDisplayLossHandler(nullptr); }
+    EndOnDisplayLoss(const EndOnDisplayLoss&) = delete;
+    EndOnDisplayLoss& operator=(const EndOnDisplayLoss&) = delete;
+    // Called from inside the window system's library, which must not be unwound.
+    int OnDisplayLost() override {
+        try {
+            return EndSession(session_, kStatusDisplayLost);
+        } catch (...) {
+            return kStatusImageLost;
+        }
+    }
+
+  private:
+    EditorSession& session_;
+};
+
 }  // namespace
+
+int EndSession(EditorSession& session, int status) {
+    return KeepImageOnQuit(session) ? status : kStatusImageLost;
+}
 
 int RunGlyphmonger(EditorSession& session) {
     int status = 0;
+    const EndOnDisplayLoss onDisplayLoss(session);
     try {
         try {
             session.fileList.assign(2, std::string());
@@ -85,8 +113,7 @@ int RunGlyphmonger(EditorSession& session) {
     }
     // Every ending of the editor passes here, a fatal error's too, so this is where an
     // unsaved image is kept.
-    KeepImageOnQuit(session);
-    return status;
+    return EndSession(session, status);
 }
 
 int RunGlyphmonger(Machine& machine) {

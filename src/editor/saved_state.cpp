@@ -24,9 +24,9 @@ void ShowWindowTitle(EditorSession& session) {
     }
 }
 
-void KeepImageOnQuit(EditorSession& session) {
+bool KeepImageOnQuit(EditorSession& session) {
     if (!session.unsavedPath || !session.HasUnsavedChanges()) {
-        return;
+        return true;
     }
     const std::filesystem::path& path = *session.unsavedPath;
     const std::string error =
@@ -35,9 +35,10 @@ void KeepImageOnQuit(EditorSession& session) {
         session.display.ReportError("glyphmonger: could not keep the unsaved image" +
                                     (path.empty() ? std::string() : " in " + path.string()) + ": " +
                                     error + "\n");
-        return;
+        return false;
     }
     session.display.TellTerminal("Unsaved image kept in " + path.string() + "\n");
+    return true;
 }
 
 }  // namespace glyph

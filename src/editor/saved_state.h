@@ -14,8 +14,8 @@ std::string WindowTitle(const EditorSession& session);
 void ShowWindowTitle(EditorSession& session);
 
 // When the image has unsaved changes and the session has a place for them, writes the
-// image there and says where on the terminal; a failure is one line on stderr. Called
-// once, as the program ends; the exit status does not depend on it.
-void KeepImageOnQuit(EditorSession& session);
+// image there and says where on the terminal; a failure is one line on stderr. False
+// when an image that quitting would lose could not be kept.
+bool KeepImageOnQuit(EditorSession& session);
 
 }  // namespace glyph

@@ -16,9 +16,17 @@ namespace glyph {
 std::filesystem::path UnsavedImagePath(std::string_view stateHome, std::string_view home);
 
 // Writes the image in the binary format (its hot-spot line too, when the hot spot is
-// not 1, 1) to path through the careful save, so a reader never sees half a file; the
-// missing directories are made private to the user. Returns "" on success, else a
-// short reason.
+// not 1, 1) to path, so that a reader sees the image before or the new one, never
+// half of one. Returns "" on success, else a short reason.
+//
+// An absolute path names a file in a state folder, which must be the user's alone:
+// the folder is made with mode 0700 when it is missing (and so are the missing
+// folders above it), and it is refused when it is a symbolic link, not a directory,
+// owned by someone else or writable by others, since whoever may write into it could
+// have the image written where they chose. The file itself is written fresh and
+// renamed over the name, so a link planted at the name is replaced, never followed.
+// A relative path names a file in the working folder, written as a save is (the web
+// page keeps its image beside the user's files, in a folder only the page reaches).
 std::string KeepUnsavedImage(const std::filesystem::path& path, const MaskRows& rows,
                              HotSpot hotSpot);
 

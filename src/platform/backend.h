@@ -75,6 +75,16 @@ class FrameSource {
     virtual void ComposeFrame(std::span<uint8_t> image) const = 0;
 };
 
+// What the program does when the display goes away under an open window (the X
+// server ended, the connection to it dropped): keep what the user would lose and give
+// the exit status. The backend calls it at most once, from whichever thread met the
+// loss, and ends the process right after; it must not use the window.
+class DisplayLossHandler {
+  public:
+    virtual ~DisplayLossHandler() = default;
+    virtual int OnDisplayLost() = 0;
+};
+
 // The graphics screen's host: a window, or memory.
 class VideoOutput {
   public:
@@ -85,6 +95,11 @@ class VideoOutput {
     virtual void SetFrameSource(const FrameSource* source) = 0;
     // The window's title, where there is a window; UTF-8.
     virtual void SetTitle(std::string_view title) { static_cast<void>(title); }
+    // Who is called when the display goes away; nullptr for nobody. A host whose
+    // display cannot go away ignores it.
+    virtual void SetDisplayLossHandler(DisplayLossHandler* handler) {
+        static_cast<void>(handler);
+    }
 };
 
 // How the process asks the program to end (SIGTERM, SIGINT, SIGHUP): the next key

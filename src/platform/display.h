@@ -48,6 +48,9 @@ class Display {
     // Drops keys typed ahead and the repeats of keys still held (after a dialog).
     void DiscardHeldKeys() { keyboard_.DiscardTypedKeys(); }
     void SetWindowTitle(std::string_view title) { video_.SetTitle(title); }
+    void SetDisplayLossHandler(DisplayLossHandler* handler) {
+        video_.SetDisplayLossHandler(handler);
+    }
     // Lines on the terminal the program was started from, whatever the screen shows.
     void ReportError(std::string_view line) { console_.WriteError(line); }
     void TellTerminal(std::string_view line) { console_.WriteTerminal(line); }

@@ -49,6 +49,8 @@ class HeadlessBackend final : public Backend {
     int PollCount() const { return polls_; }
     // Every title the program gave the window, in order.
     const std::vector<std::string>& Titles() const { return titles_; }
+    // Who the program asked to be called if the display went away; nullptr for nobody.
+    DisplayLossHandler* DisplayLoss() const { return displayLoss_; }
     // The frame as the user sees it, pointer drawn.
     std::vector<uint8_t> VisibleFrame() const;
     bool WriteScreenshot(const std::string& path, std::string& error) const;
@@ -80,6 +82,7 @@ class HeadlessBackend final : public Backend {
     void CloseGraphics() override { graphicsOpen_ = false; }
     void SetFrameSource(const FrameSource* source) override { frames_ = source; }
     void SetTitle(std::string_view title) override { titles_.emplace_back(title); }
+    void SetDisplayLossHandler(DisplayLossHandler* handler) override { displayLoss_ = handler; }
     // StopRequests: the next poll ends the run as closing the window does.
     void RequestStop() override { input_.End(); }
 
@@ -119,6 +122,7 @@ class HeadlessBackend final : public Backend {
     InputQueue input_{0, 0};
     bool lastRepeated_ = false;
     std::vector<std::string> titles_;
+    DisplayLossHandler* displayLoss_ = nullptr;
     int bells_ = 0;
     int polls_ = 0;
     std::string terminal_;

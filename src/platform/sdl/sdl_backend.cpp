@@ -63,6 +63,7 @@ bool SdlBackend::OpenGraphics(std::string& error) {
     // closes its X connections, which is when a late error from its wake-up
     // connection is read.
     SurviveXErrors();
+    EndCleanlyOnXConnectionLoss();
     const bool userChoseDriver = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
@@ -125,6 +126,10 @@ void SdlBackend::WakeWait() {
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
     }
+}
+
+void SdlBackend::SetDisplayLossHandler(DisplayLossHandler* handler) {
+    KeepWorkOnXConnectionLoss(handler);
 }
 
 void SdlBackend::SetTitle(std::string_view title) {

@@ -33,6 +33,8 @@ class SdlBackend final : public EventBackend {
     void CloseGraphics() override;
     void SetFrameSource(const FrameSource* source) override { frames_ = source; }
     void SetTitle(std::string_view title) override;
+    // The X connection's loss ends the process through handler.
+    void SetDisplayLossHandler(DisplayLossHandler* handler) override;
 
   private:
     // EventBackend: SDL's events, its wait, and the window surface.

@@ -9,10 +9,26 @@
 #include <X11/Xlib.h>
 #endif
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
 #include <vector>
 
 namespace glyph {
+
+namespace {
+
+std::atomic<DisplayLossHandler*>& XConnectionLossHandler() {
+    static std::atomic<DisplayLossHandler*> handler = nullptr;
+    return handler;
+}
+
+}  // namespace
+
+void KeepWorkOnXConnectionLoss(DisplayLossHandler* handler) {
+    XConnectionLossHandler().store(handler);
+}
 
 XErrorVerdict JudgeXError(int errorCode, int requestCode, std::string_view description) {
     // BadWindow is error 3 in the core protocol.
@@ -36,6 +52,37 @@ int HandleXError(Display* display, XErrorEvent* error) {
         std::fputs(verdict.line.c_str(), stderr);
     }
     return 0;
+}
+
+// Xlib calls this in the ordinary course of the thread that met the loss, not inside
+// a signal, so keeping the image may allocate and write files like any other code; it
+// only must not use the dead connection, which the handler never sees. The first
+// thread to get here ends the process; another one that meets the loss meanwhile (the
+// signal watcher waking SDL's event wait, say) waits for that end instead of writing
+// the image a second time or exiting with Xlib's status.
+int HandleXConnectionLoss(Display*) {
+    static std::atomic<bool> ending = false;
+    if (ending.exchange(true)) {
+        while (true) {
+            pause();
+        }
+    }
+    std::fputs("glyphmonger: the connection to the X server was lost\n", stderr);
+    std::fflush(stderr);
+    int status = 1;
+    if (DisplayLossHandler* handler = XConnectionLossHandler().load()) {
+        try {
+            status = handler->OnDisplayLost();
+        } catch (...) {
+            // Nothing may unwind into Xlib. The program's handler answers its own
+            // failures, so this is only the last guard.
+        }
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // Not exit(): the static destructors and atexit handlers of SDL and the rest would
+    // run while other threads still use them, and some would talk to the X server.
+    _exit(status);
 }
 
 struct X11Window {
@@ -158,9 +205,15 @@ void SurviveXErrors() {
     XSetErrorHandler(HandleXError);
 }
 
+void EndCleanlyOnXConnectionLoss() {
+    XSetIOErrorHandler(HandleXConnectionLoss);
+}
+
 #else
 
 void SurviveXErrors() {}
+
+void EndCleanlyOnXConnectionLoss() {}
 
 bool DesktopHandlesFullscreen(SDL_Window*) {
     return true;

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "platform/backend.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,19 @@ std::optional<FrameExtents> RequestFrameExtents(SDL_Window* window, int timeout_
 // is a race without consequence (SDL wakes a wait on a window destroyed a moment before) and is
 // ignored; any other error is one line on standard error, and the editor goes on.
 void SurviveXErrors();
+
+// Replaces Xlib's handler for a lost connection (the X server ended, the connection
+// dropped), which exits with status 1 at once, with one that writes a line on standard
+// error, lets the handler given to KeepWorkOnXConnectionLoss keep the user's work and
+// give the status, and ends the process. Set before SDL opens its connections, it
+// covers every one of them: Xlib's per-connection exit handler could reach only the
+// connection SDL hands out, not the one it keeps for waking its event wait.
+void EndCleanlyOnXConnectionLoss();
+
+// Who is called when the connection is lost; nullptr for nobody (the status is then
+// 1). Xlib's handler takes no argument of the program's, so this is the process's one
+// slot for it, held by the window backend while it has a handler.
+void KeepWorkOnXConnectionLoss(DisplayLossHandler* handler);
 
 // What the error handler does with one error: true when it is reported, with the
 // line it writes.
