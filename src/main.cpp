@@ -14,6 +14,7 @@
 #include "platform/font.h"
 #include "platform/machine.h"
 #include "platform/stop_signals.h"
+#include "platform/terminal_text.h"
 #include "platform/window_backend.h"
 
 namespace {
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
             return 0;
         case glyph::CommandLine::Action::UsageError:
             std::fprintf(stderr, "glyphmonger: %s\nTry 'glyphmonger --help'.\n",
-                         line.problem.c_str());
+                         glyph::TerminalSafe(line.problem).c_str());
             return 2;
         case glyph::CommandLine::Action::Edit:
             break;

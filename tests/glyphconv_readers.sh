@@ -81,4 +81,12 @@ C
 cc -o load load.c -lXcursor -lX11
 ./load arrow.xcur || fail "libXcursor: check $? failed"
 
-echo "glyphconv real readers: png, cur, xbm, xcur passed"
+# A name quoted in a message reaches the terminal as characters, never as the
+# terminal's own escape sequence (here one that would retitle it).
+status=0
+"$glyphconv" $'no\e]2;pwned\a.BIN' x.hex 2>escape.log || status=$?
+[ "$status" != 0 ] || fail "a missing input should fail"
+if grep -q $'\e' escape.log; then fail "an escape reached the terminal: $(od -c escape.log | head -3)"; fi
+grep -q 'no?\]2;pwned?\.BIN' escape.log || fail "the name should show with ? marks: $(cat escape.log)"
+
+echo "glyphconv real readers: png, cur, xbm, xcur passed; messages safe for the terminal"

@@ -296,6 +296,31 @@ TEST(GlyphconvCli, XBitmapPairsAreReplacedTogetherOrNotAtAll) {
     EXPECT_EQ(ReadWholeFile(dir / "pair.xbm"), "old");
 }
 
+// A mask name that leads to the bitmap itself would leave only the mask, reported as
+// success; the pair is refused before anything is written.
+TEST(GlyphconvCli, APairWhoseTwoNamesAreOneFileIsRefused) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        bool hardLink;
+    };
+    for (const Case c : {Case{"a symbolic link", false}, Case{"a hard link", true}}) {
+        TemporaryDirectory dir;
+        WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph().maskRows));
+        WriteWholeFile(dir / "out.xbm", "old");
+        if (c.hardLink) {
+            fs::create_hard_link(dir / "out.xbm", dir / "out_mask.xbm");
+        } else {
+            fs::create_symlink("out.xbm", dir / "out_mask.xbm");
+        }
+        Cli cli;
+        EXPECT_EQ(cli.Run({(dir / "A.BIN").string(), (dir / "out.xbm").string()}), 1) << c.name;
+        EXPECT_NE(cli.err.str().find("out_mask.xbm: the same file as "), std::string::npos)
+            << c.name << ": " << cli.err.str();
+        EXPECT_EQ(ReadWholeFile(dir / "out.xbm"), "old") << c.name;
+    }
+}
+
 // A pair that fails leaves every name it found as it was, whatever it could or could
 // not read, and removes only what it made itself.
 TEST(GlyphconvCli, AFailedPairKeepsEveryNameThatWasThere) {

@@ -286,7 +286,13 @@ TEST(SaveKilled, LeavesOldOrNewBytesWholeAndNothingAfterTheNextSave) {
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
             const std::string now = ReadWholeFile(dir / "MINE.BIN");
-            const std::string beside = ReadWholeFile(BackupName(dir / "MINE.BIN", 1));
+            const std::filesystem::path copy = BackupName(dir / "MINE.BIN", 1);
+            const std::string beside = ReadWholeFile(copy);
+            struct stat copyInfo {};
+            if (stat(copy.c_str(), &copyInfo) == 0) {
+                // Only the owner may read the old bytes while they wait beside the file.
+                ASSERT_EQ(copyInfo.st_mode & 0777, 0600u) << c.name << ", round " << round;
+            }
             ASSERT_TRUE(whole(now) || whole(beside))
                 << c.name << ", round " << round << ": " << now.size() << " bytes in the file, "
                 << beside.size() << " beside it";
@@ -352,24 +358,35 @@ TEST(SaveRoutes, BackupNamesFitAndCount) {
     struct Case {
         std::string path;
         int attempt;
-        std::string expected;
+        std::string expected;  // a long name's copy: what it starts with, before its mark
+        std::string suffix;    // a long name's copy: what follows the "~XXXXXXXX" mark
     };
     const std::string longName(250, 'n');
-    const std::string accented = std::string(236, 'n') + "\xc3\xa9" + "xyz";
+    const std::string accented = std::string(227, 'n') + "\xc3\xa9" + std::string(30, 'x');
     const Case cases[] = {
-        {"dir/T.HEX", 1, "dir/T.HEX.glyphmonger-old"},
-        {"T.HEX", 2, "T.HEX.glyphmonger-old-2"},
-        {"T.HEX", 9, "T.HEX.glyphmonger-old-9"},
-        {"T.HEX", 10, ""},
-        {longName, 1, std::string(239, 'n') + ".glyphmonger-old"},
+        {"dir/T.HEX", 1, "dir/T.HEX.glyphmonger-old", ""},
+        {"T.HEX", 2, "T.HEX.glyphmonger-old-2", ""},
+        {"T.HEX", 9, "T.HEX.glyphmonger-old-9", ""},
+        {"T.HEX", 10, "", ""},
+        {longName, 1, std::string(230, 'n'), ".glyphmonger-old"},
         // The cut never splits a character: é would straddle it.
-        {accented, 3, std::string(236, 'n') + ".glyphmonger-old-3"},
+        {accented, 3, std::string(227, 'n'), ".glyphmonger-old-3"},
     };
     for (const Case& c : cases) {
         const std::string got = BackupName(c.path, c.attempt).string();
-        EXPECT_EQ(got, c.expected) << c.path.substr(0, 20) << ", attempt " << c.attempt;
-        EXPECT_LE(std::filesystem::path(got).filename().string().size(), 255u);
+        const std::string row = c.path.substr(0, 20) + ", attempt " + std::to_string(c.attempt);
+        EXPECT_LE(std::filesystem::path(got).filename().string().size(), 255u) << row;
+        if (c.suffix.empty()) {
+            EXPECT_EQ(got, c.expected) << row;
+            continue;
+        }
+        ASSERT_EQ(got.size(), c.expected.size() + 9 + c.suffix.size()) << row << ": " << got;
+        EXPECT_TRUE(got.starts_with(c.expected + "~")) << row << ": " << got;
+        EXPECT_TRUE(got.ends_with(c.suffix)) << row << ": " << got;
     }
+    // Long names that differ only past the cut keep copies of their own, so a save of
+    // one never removes the copy of the other's old bytes.
+    EXPECT_NE(BackupName(longName + "A", 1), BackupName(longName + "B", 1));
 }
 
 }  // namespace

@@ -315,12 +315,14 @@ TEST_F(SessionFixture, ATitleForANameThatIsNotUtf8) {
 TEST_F(SessionFixture, AStartFileThatCannotBeLoadedIsOneLineAndStatusOne) {
     WriteWholeFile(dir / "TEXT.TXT", "hello\r\n");
     std::filesystem::create_directory(dir / "FOLDER");
+    std::filesystem::create_symlink("LOOP", dir / "LOOP");
     struct Case {
         const char* name;
         const char* reason;
     };
     const Case cases[] = {
         {"MISSING.BIN", "File not found"},
+        {"LOOP", "Path/File access error"},
         {"TEXT.TXT", "not a pointer file that Glyphmonger reads"},
         {"FOLDER", "Path/File access error"},
     };

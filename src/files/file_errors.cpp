@@ -15,7 +15,7 @@ FileError FileErrorFromErrno(int errnoValue, FileAction action) {
         int errnoValue;
         FileError error;
     };
-    static constexpr std::array<Row, 17> kTable = {{
+    static constexpr std::array<Row, 18> kTable = {{
         {ENOTDIR, FileError::PathNotFound},
         {ENOSPC, FileError::DiskFull},
         {EDQUOT, FileError::DiskFull},
@@ -23,6 +23,8 @@ FileError FileErrorFromErrno(int errnoValue, FileAction action) {
         {EACCES, FileError::PathFileAccessError},
         {EPERM, FileError::PathFileAccessError},
         {EISDIR, FileError::PathFileAccessError},
+        // A loop of symbolic links names no file, as a name DOS cannot open.
+        {ELOOP, FileError::PathFileAccessError},
         {EROFS, FileError::PermissionDenied},
         {EBUSY, FileError::PermissionDenied},
         {ETXTBSY, FileError::PermissionDenied},

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <string>
 
 #include "files/temporary_file.h"
@@ -142,12 +143,10 @@ BackupResult MakeBackup(int fd, const struct stat& info, const fs::path& path, B
     if (failed != 0) {
         return BackupResult::Failed;
     }
-    // The copy belongs to the file's owner and is no more open than the file, as it
-    // holds the same bytes; where the owner cannot be given, it stays the saver's.
+    // The copy belongs to the file's owner, where the owner can be given, and only the
+    // owner may read it: it holds the file's bytes, and the file's mode bits alone do
+    // not say who may read them (an access list can shut out a user they let in).
     if (fchown(backup.file.fd(), info.st_uid, info.st_gid) != 0) {
-        errno = 0;
-    }
-    if (fchmod(backup.file.fd(), info.st_mode & 0666) != 0) {
         errno = 0;
     }
     failed = CopyBytes(fd, backup.file.fd(), info.st_size);
@@ -236,7 +235,16 @@ fs::path BackupName(const fs::path& path, int attempt) {
     std::string name = path.filename().string();
     if (name.size() + suffix.size() > kNameMax) {
         // A name near the file system's limit is cut, at the start of a UTF-8
-        // character, to leave room for the suffix.
+        // character, to leave room for the suffix and a mark made from the whole name:
+        // two long names that share their first bytes must not share a copy, or the
+        // save of one would remove the other's.
+        uint32_t hash = 2166136261u;  // FNV-1a
+        for (const char c : name) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        }
+        char mark[10] = {};
+        std::snprintf(mark, sizeof mark, "~%08x", static_cast<unsigned>(hash));
+        suffix = mark + suffix;
         size_t keep = kNameMax - suffix.size();
         while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
             --keep;

@@ -137,11 +137,41 @@ void RollBack(const std::vector<OutputFile>& files, const std::vector<Before>& b
     }
 }
 
+// Two names of a set that lead to one file (a link, or the same path spelt twice)
+// would have the second write replace the first while the run reports success.
+bool NamesDistinctFiles(const std::vector<OutputFile>& files, std::ostream& err) {
+    for (size_t i = 0; i < files.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (files[i].path == "-" || files[j].path == "-") {
+                continue;
+            }
+            struct stat a {};
+            struct stat b {};
+            std::error_code code;
+            const bool sameFile = stat(files[i].path.c_str(), &a) == 0 &&
+                                  stat(files[j].path.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+                                  a.st_ino == b.st_ino;
+            const bool samePath = std::filesystem::weakly_canonical(files[i].path, code) ==
+                                      std::filesystem::weakly_canonical(files[j].path, code) &&
+                                  !code;
+            if (sameFile || samePath) {
+                err << "glyphconv: " << files[i].path << ": the same file as " << files[j].path
+                    << "; nothing was written\n";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool WriteOutputs(const std::vector<OutputFile>& files, std::ostream& out, std::ostream& err) {
     const bool isSet = files.size() > 1;
     std::vector<Before> before(files.size());
+    if (isSet && !NamesDistinctFiles(files, err)) {
+        return false;
+    }
     for (size_t i = 0; i < files.size() && isSet; ++i) {
         if (files[i].path != "-" &&
             (!CanReplace(files[i].path, err) || !TakeStock(files[i].path, before[i], err))) {

@@ -15,6 +15,7 @@
 #include "platform/frame_diff.h"
 #include "platform/palette.h"
 #include "platform/screen.h"
+#include "platform/terminal_text.h"
 #include "platform/sdl/sdl_first_window.h"
 #include "platform/sdl/sdl_key_translation.h"
 #include "platform/sdl/sdl_x11_desktop.h"
@@ -351,12 +352,14 @@ void SdlBackend::WarpPointer(int x, int y) {
 }
 
 void SdlBackend::WriteTerminal(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    const std::string safe = TerminalSafe(text);
+    std::fwrite(safe.data(), 1, safe.size(), stdout);
     std::fflush(stdout);
 }
 
 void SdlBackend::WriteError(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stderr);
+    const std::string safe = TerminalSafe(text);
+    std::fwrite(safe.data(), 1, safe.size(), stderr);
     std::fflush(stderr);
 }
 
