@@ -3,13 +3,23 @@
 
 #include <png.h>
 
+#include "files/import/png_chunks.h"
+
 namespace glyph {
 
 bool DecodePng(std::string_view bytes, std::string& pixels, int& width, int& height,
-               std::string& error) {
+               std::string& error, ReadCost* cost) {
+    // libpng inflates every compressed text chunk before the pixels, so the decoder is
+    // handed only the chunks the pixels need.
+    int skipped = 0;
+    const std::optional<std::string> needed = PngWithoutUnneededChunks(bytes, skipped);
+    if (cost) {
+        cost->chunksSkipped += skipped;
+    }
+    const std::string_view input = needed ? std::string_view(*needed) : bytes;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    if (!png_image_begin_read_from_memory(&image, input.data(), input.size())) {
         error = std::string("not a readable PNG (") + image.message + ")";
         png_image_free(&image);
         return false;
@@ -39,7 +49,7 @@ ReadResult ReadPngPointer(std::string_view bytes, const std::string& name,
     int width = 0;
     int height = 0;
     std::string error;
-    if (!DecodePng(bytes, pixels, width, height, error)) {
+    if (!DecodePng(bytes, pixels, width, height, error, options.cost)) {
         return ReadFailure(name + ": " + error);
     }
     PointerRaster raster(width, height, "a PNG picture");

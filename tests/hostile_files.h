@@ -1,0 +1,205 @@
+// Hostile pointer files, built in memory: each is small to describe and costly to read
+// carelessly, and the tests, the benchmarks and the measuring tool make them alike.
+#pragma once
+
+#include <zlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/little_endian.h"
+
+namespace glyph::hostile {
+
+inline void PutBig32(std::string& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.push_back(static_cast<char>((value >> shift) & 0xFF));
+    }
+}
+
+inline std::string Deflated(std::string_view raw) {
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+              reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()), 9);
+    packed.resize(size);
+    return packed;
+}
+
+// One PNG chunk with its length and a true CRC, so that a decoder trusts it.
+inline std::string PngChunk(std::string_view type, std::string_view data) {
+    std::string chunk;
+    PutBig32(chunk, static_cast<uint32_t>(data.size()));
+    std::string body(type);
+    body.append(data);
+    chunk += body;
+    PutBig32(chunk, static_cast<uint32_t>(
+                        crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                              static_cast<uInt>(body.size()))));
+    return chunk;
+}
+
+// An 8-bit RGBA picture, every pixel transparent, with `ancillary` (whole chunks) between
+// the header and the pixels.
+inline std::string TransparentPng(int width, int height, std::string_view ancillary = {}) {
+    std::string header;
+    PutBig32(header, static_cast<uint32_t>(width));
+    PutBig32(header, static_cast<uint32_t>(height));
+    header += std::string("\x08\x06\x00\x00\x00", 5);
+    const std::string rows(static_cast<size_t>(height) * (1 + 4 * static_cast<size_t>(width)),
+                           '\0');
+    return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) +
+           std::string(ancillary) + PngChunk("IDAT", Deflated(rows)) + PngChunk("IEND", "");
+}
+
+// A 16 x 16 PNG carrying compressed text chunks up to about `bytes`, each of which
+// inflates to 8 MB of nothing.
+inline std::string PngOfCompressedText(size_t bytes) {
+    const std::string text = std::string("Comment\0\0", 9) +
+                             Deflated(std::string(8 * 1024 * 1024, ' '));
+    const std::string chunk = PngChunk("zTXt", text);
+    std::string chunks;
+    while (chunks.size() + chunk.size() < bytes) {
+        chunks += chunk;
+    }
+    return TransparentPng(16, 16, chunks);
+}
+
+// A Windows icon of `entries` directory entries, each declaring `declared` x `declared`
+// and all pointing at the same image.
+inline std::string IconOfOneImage(int entries, int declared, std::string_view image) {
+    std::string icon;
+    Put16(icon, 0);
+    Put16(icon, 1);
+    Put16(icon, static_cast<uint32_t>(entries));
+    const auto offset = static_cast<uint32_t>(6 + 16 * static_cast<size_t>(entries));
+    for (int i = 0; i < entries; ++i) {
+        icon.push_back(static_cast<char>(declared & 0xFF));
+        icon.push_back(static_cast<char>(declared & 0xFF));
+        icon += std::string(2, '\0');
+        Put16(icon, 1);
+        Put16(icon, 32);
+        Put32(icon, static_cast<uint32_t>(image.size()));
+        Put32(icon, offset);
+    }
+    icon += image;
+    return icon;
+}
+
+// A 16 x 16 1-bit bitmap image of a Windows icon, every pixel BLACK.
+inline std::string BlackBitmapImage() {
+    std::string image;
+    for (uint32_t value : {40u, 16u, 32u}) {
+        Put32(image, value);
+    }
+    Put16(image, 1);
+    Put16(image, 1);
+    for (int i = 0; i < 6; ++i) {
+        Put32(image, 0);
+    }
+    image += std::string("\0\0\0\0\xff\xff\xff\0", 8);  // black, white
+    image += std::string(16 * 4 + 16 * 4, '\0');           // XOR rows, then AND rows
+    return image;
+}
+
+// A Windows icon of `entries` separate 16 x 16 images, each one of its own.
+inline std::string IconOfDistinctImages(int entries) {
+    const std::string image = BlackBitmapImage();
+    std::string icon;
+    Put16(icon, 0);
+    Put16(icon, 1);
+    Put16(icon, static_cast<uint32_t>(entries));
+    const size_t first = 6 + 16 * static_cast<size_t>(entries);
+    for (int i = 0; i < entries; ++i) {
+        icon += std::string("\x10\x10\0\0", 4);
+        Put16(icon, 1);
+        Put16(icon, 1);
+        Put32(icon, static_cast<uint32_t>(image.size()));
+        Put32(icon, static_cast<uint32_t>(first + image.size() * static_cast<size_t>(i)));
+    }
+    for (int i = 0; i < entries; ++i) {
+        icon += image;
+    }
+    return icon;
+}
+
+// An Xcursor file of `count` transparent `size` x `size` images, each of a nominal size
+// of its own, so that none is a frame of another.
+inline std::string XcursorOfImages(int count, int size) {
+    std::string file = "Xcur";
+    Put32(file, 16);
+    Put32(file, 0x10000);
+    Put32(file, static_cast<uint32_t>(count));
+    const size_t chunkBytes = 36 + 4 * static_cast<size_t>(size) * static_cast<size_t>(size);
+    const size_t first = 16 + 12 * static_cast<size_t>(count);
+    for (int i = 0; i < count; ++i) {
+        Put32(file, 0xfffd0002);
+        Put32(file, static_cast<uint32_t>(i + 1));
+        Put32(file, static_cast<uint32_t>(first + chunkBytes * static_cast<size_t>(i)));
+    }
+    for (int i = 0; i < count; ++i) {
+        for (uint32_t value : {36u, 0xfffd0002u, static_cast<uint32_t>(i + 1), 1u,
+                               static_cast<uint32_t>(size), static_cast<uint32_t>(size), 0u, 0u,
+                               0u}) {
+            Put32(file, value);
+        }
+        file += std::string(chunkBytes - 36, '\0');
+    }
+    return file;
+}
+
+// An X bitmap that declares `width` x `height` and then lists zero bytes up to about
+// `bytes`, more than a pointer has but fewer than it declares.
+inline std::string XBitmapDeclaring(int width, int height, size_t bytes) {
+    std::string text = "#define big_width " + std::to_string(width) + "\n#define big_height " +
+                       std::to_string(height) + "\nstatic char big_bits[] = {\n";
+    const std::string_view value = "0x00,";
+    text.reserve(bytes + 8);
+    while (text.size() + value.size() + 3 < bytes) {
+        text += value;
+    }
+    text += "0};\n";
+    return text;
+}
+
+// C source of `bytes` semicolons: tokens without end before any list.
+inline std::string CSourceOfTokens(size_t bytes) {
+    return "#define P_HOT_X 1\n#define P_HOT_Y 1\n" + std::string(bytes, ';');
+}
+
+// Every hostile kind at the size that hurts most within the 16 MB input bound, by name;
+// made one at a time, since together they would fill memory themselves.
+struct HostileKind {
+    const char* name;
+    std::string (*make)();
+};
+
+inline constexpr size_t kNearInputLimit = 16 * 1024 * 1024 - 4096;
+
+inline const std::vector<HostileKind>& HostileKinds() {
+    static const std::vector<HostileKind> kinds = {
+        {"icon-65535-entries-one-1024-png.ico",
+         [] { return IconOfOneImage(65535, 16, TransparentPng(1024, 1024)); }},
+        {"icon-1000-entries-one-1024-png.ico",
+         [] { return IconOfOneImage(1000, 16, TransparentPng(1024, 1024)); }},
+        {"icon-65535-bitmaps.ico", [] { return IconOfDistinctImages(65535); }},
+        {"png-compressed-text.png", [] { return PngOfCompressedText(kNearInputLimit); }},
+        {"png-1024.png", [] { return TransparentPng(1024, 1024); }},
+        {"xcursor-300000-1x1.xcur", [] { return XcursorOfImages(300000, 1); }},
+        {"xcursor-15000-16x16.xcur", [] { return XcursorOfImages(15000, 16); }},
+        {"xbitmap-1048576.xbm",
+         [] { return XBitmapDeclaring(1048576, 1048576, kNearInputLimit); }},
+        {"c-header-tokens.h", [] { return CSourceOfTokens(kNearInputLimit); }},
+        {"binary-one-item.bin", [] { return std::string(kNearInputLimit, '0'); }},
+        {"binary-bad-item.bin", [] { return std::string(kNearInputLimit, '2'); }},
+        {"hexadecimal-long-line.hex", [] { return "&H" + std::string(kNearInputLimit, 'F'); }},
+        {"basic-long-line.bas", [] { return "REM" + std::string(kNearInputLimit, ' '); }},
+    };
+    return kinds;
+}
+
+}  // namespace glyph::hostile
