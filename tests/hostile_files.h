@@ -37,9 +37,8 @@ inline std::string PngChunk(std::string_view type, std::string_view data) {
     std::string body(type);
     body.append(data);
     chunk += body;
-    PutBig32(chunk, static_cast<uint32_t>(
-                        crc32(0, reinterpret_cast<const Bytef*>(body.data()),
-                              static_cast<uInt>(body.size()))));
+    PutBig32(chunk, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                                static_cast<uInt>(body.size()))));
     return chunk;
 }
 
@@ -52,15 +51,15 @@ inline std::string TransparentPng(int width, int height, std::string_view ancill
     header += std::string("\x08\x06\x00\x00\x00", 5);
     const std::string rows(static_cast<size_t>(height) * (1 + 4 * static_cast<size_t>(width)),
                            '\0');
-    return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) +
-           std::string(ancillary) + PngChunk("IDAT", Deflated(rows)) + PngChunk("IEND", "");
+    return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + std::string(ancillary) +
+           PngChunk("IDAT", Deflated(rows)) + PngChunk("IEND", "");
 }
 
 // A 16 x 16 PNG carrying compressed text chunks up to about `bytes`, each of which
 // inflates to 8 MB of nothing.
 inline std::string PngOfCompressedText(size_t bytes) {
-    const std::string text = std::string("Comment\0\0", 9) +
-                             Deflated(std::string(8 * 1024 * 1024, ' '));
+    const std::string text =
+        std::string("Comment\0\0", 9) + Deflated(std::string(8 * 1024 * 1024, ' '));
     const std::string chunk = PngChunk("zTXt", text);
     std::string chunks;
     while (chunks.size() + chunk.size() < bytes) {
@@ -102,7 +101,7 @@ inline std::string BlackBitmapImage() {
         Put32(image, 0);
     }
     image += std::string("\0\0\0\0\xff\xff\xff\0", 8);  // black, white
-    image += std::string(16 * 4 + 16 * 4, '\0');           // XOR rows, then AND rows
+    image += std::string(16 * 4 + 16 * 4, '\0');        // XOR rows, then AND rows
     return image;
 }
 
@@ -142,9 +141,9 @@ inline std::string XcursorOfImages(int count, int size) {
         Put32(file, static_cast<uint32_t>(first + chunkBytes * static_cast<size_t>(i)));
     }
     for (int i = 0; i < count; ++i) {
-        for (uint32_t value : {36u, 0xfffd0002u, static_cast<uint32_t>(i + 1), 1u,
-                               static_cast<uint32_t>(size), static_cast<uint32_t>(size), 0u, 0u,
-                               0u}) {
+        for (uint32_t value :
+             {36u, 0xfffd0002u, static_cast<uint32_t>(i + 1), 1u, static_cast<uint32_t>(size),
+              static_cast<uint32_t>(size), 0u, 0u, 0u}) {
             Put32(file, value);
         }
         file += std::string(chunkBytes - 36, '\0');
@@ -191,11 +190,10 @@ inline const std::vector<HostileKind>& HostileKinds() {
         {"png-1024.png", [] { return TransparentPng(1024, 1024); }},
         {"xcursor-300000-1x1.xcur", [] { return XcursorOfImages(300000, 1); }},
         {"xcursor-15000-16x16.xcur", [] { return XcursorOfImages(15000, 16); }},
-        {"xbitmap-1048576.xbm",
-         [] { return XBitmapDeclaring(1048576, 1048576, kNearInputLimit); }},
+        {"xbitmap-1048576.xbm", [] { return XBitmapDeclaring(1048576, 1048576, kNearInputLimit); }},
         {"c-header-tokens.h", [] { return CSourceOfTokens(kNearInputLimit); }},
         {"binary-one-item.bin", [] { return std::string(kNearInputLimit, '0'); }},
-        {"binary-bad-item.bin", [] { return std::string(kNearInputLimit, '2'); }},
+        {"binary-bad-item.bin", [] { return "0" + std::string(kNearInputLimit, 'x'); }},
         {"hexadecimal-long-line.hex", [] { return "&H" + std::string(kNearInputLimit, 'F'); }},
         {"basic-long-line.bas", [] { return "REM" + std::string(kNearInputLimit, ' '); }},
     };

@@ -22,6 +22,13 @@ size_t MemoryByteSource::Read(uint8_t* into, size_t capacity) {
     return count;
 }
 
+size_t ByteViewSource::Read(uint8_t* into, size_t capacity) {
+    const size_t count = std::min(capacity, bytes_.size() - at_);
+    std::memcpy(into, bytes_.data() + at_, count);
+    at_ += count;
+    return count;
+}
+
 size_t SizeLimitedSource::Read(uint8_t* into, size_t capacity) {
     if (tooLarge_) {
         return 0;

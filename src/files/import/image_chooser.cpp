@@ -43,8 +43,8 @@ ReadResult ImageChooser::Choose(const std::string& what, const std::string& name
         found += (found.empty() ? "" : ", ") + label;
     }
     if (imageCount_ > static_cast<int>(labels_.size())) {
-        found += ", and " + std::to_string(imageCount_ - static_cast<int>(labels_.size())) +
-                 " more";
+        found +=
+            ", and " + std::to_string(imageCount_ - static_cast<int>(labels_.size())) + " more";
     }
     const std::string sizeAsked =
         options_.size ? "of size " + std::to_string(*options_.size) : "of 16 x 16";

@@ -181,8 +181,7 @@ ReadResult ReadWindowsCursor(std::string_view bytes, const std::string& name,
         if (data.starts_with(kPngSignature)) {
             if (const auto declared = PngDeclaredSize(data)) {
                 width = static_cast<int>(std::min<uint32_t>(declared->first, kLargestHeaderSide));
-                height =
-                    static_cast<int>(std::min<uint32_t>(declared->second, kLargestHeaderSide));
+                height = static_cast<int>(std::min<uint32_t>(declared->second, kLargestHeaderSide));
             }
         } else if (data.size() >= 16) {
             width = static_cast<int>(Get32(data, 4));
@@ -200,12 +199,11 @@ ReadResult ReadWindowsCursor(std::string_view bytes, const std::string& name,
                 fittingImages.push_back(where);
             }
         }
-        chooser.Offer(
-            {width, height, nominalSize,
-             std::to_string(width) + " x " + std::to_string(height) + " (" + depth + ")",
-             [bytes, entry, cost = options.cost](std::string& error) {
-                 return DecodeEntry(bytes, entry, error, cost);
-             }});
+        chooser.Offer({width, height, nominalSize,
+                       std::to_string(width) + " x " + std::to_string(height) + " (" + depth + ")",
+                       [bytes, entry, cost = options.cost](std::string& error) {
+                           return DecodeEntry(bytes, entry, error, cost);
+                       }});
     }
     return chooser.Choose(what, name);
 }
