@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -42,17 +43,56 @@ inline std::string PngChunk(std::string_view type, std::string_view data) {
     return chunk;
 }
 
-// An 8-bit RGBA picture, every pixel transparent, with `ancillary` (whole chunks) between
-// the header and the pixels.
-inline std::string TransparentPng(int width, int height, std::string_view ancillary = {}) {
+// The rows of a transparent 8-bit RGBA picture, each behind its filter byte.
+inline std::string TransparentRows(int width, int height) {
+    return std::string(static_cast<size_t>(height) * (1 + 4 * static_cast<size_t>(width)), '\0');
+}
+
+// A PNG of an 8-bit RGBA picture with `ancillary` (whole chunks) between the header and
+// the pixels, whose compressed rows are split into IDAT chunks of `perChunk` bytes (0:
+// one chunk) behind `emptyIdats` IDAT chunks that hold nothing.
+inline std::string PngOf(int width, int height, std::string_view ancillary,
+                         std::string_view compressed, size_t perChunk = 0, size_t emptyIdats = 0) {
     std::string header;
     PutBig32(header, static_cast<uint32_t>(width));
     PutBig32(header, static_cast<uint32_t>(height));
     header += std::string("\x08\x06\x00\x00\x00", 5);
-    const std::string rows(static_cast<size_t>(height) * (1 + 4 * static_cast<size_t>(width)),
-                           '\0');
-    return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + std::string(ancillary) +
-           PngChunk("IDAT", Deflated(rows)) + PngChunk("IEND", "");
+    std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header);
+    png += ancillary;
+    const std::string empty = PngChunk("IDAT", "");
+    png.reserve(png.size() + emptyIdats * empty.size() + compressed.size() * 2);
+    for (size_t i = 0; i < emptyIdats; ++i) {
+        png += empty;
+    }
+    const size_t step = perChunk == 0 ? compressed.size() : perChunk;
+    for (size_t at = 0; at < compressed.size(); at += step) {
+        png += PngChunk("IDAT", compressed.substr(at, step));
+    }
+    return png + PngChunk("IEND", "");
+}
+
+inline std::string TransparentPng(int width, int height, std::string_view ancillary = {}) {
+    return PngOf(width, height, ancillary, Deflated(TransparentRows(width, height)));
+}
+
+// A zlib stream of `raw` in stored blocks behind `emptyBlocks` stored blocks that hold
+// nothing: valid, and as slow to inflate as a stream can be made.
+inline std::string PaddedDeflate(std::string_view raw, size_t emptyBlocks) {
+    std::string stream("\x78\x01", 2);
+    stream.reserve(2 + 5 * emptyBlocks + raw.size() + raw.size() / 65535 * 5 + 9);
+    for (size_t i = 0; i < emptyBlocks; ++i) {
+        stream.append("\x00\x00\x00\xff\xff", 5);
+    }
+    for (size_t at = 0; at < raw.size(); at += 65535) {
+        const size_t count = std::min<size_t>(65535, raw.size() - at);
+        stream.push_back(at + count >= raw.size() ? 1 : 0);
+        Put16(stream, static_cast<uint32_t>(count));
+        Put16(stream, static_cast<uint32_t>(count ^ 0xFFFF));
+        stream.append(raw.substr(at, count));
+    }
+    PutBig32(stream, static_cast<uint32_t>(adler32(1, reinterpret_cast<const Bytef*>(raw.data()),
+                                                   static_cast<uInt>(raw.size()))));
+    return stream;
 }
 
 // A 16 x 16 PNG carrying compressed text chunks up to about `bytes`, each of which
@@ -151,6 +191,24 @@ inline std::string XcursorOfImages(int count, int size) {
     return file;
 }
 
+// An Xcursor file whose table of contents lists one 16 x 16 image `entries` times.
+inline std::string XcursorOfOneImageListed(int entries) {
+    std::string file = "Xcur";
+    Put32(file, 16);
+    Put32(file, 0x10000);
+    Put32(file, static_cast<uint32_t>(entries));
+    const auto image = static_cast<uint32_t>(16 + 12 * static_cast<size_t>(entries));
+    for (int i = 0; i < entries; ++i) {
+        Put32(file, 0xfffd0002);
+        Put32(file, 16);
+        Put32(file, image);
+    }
+    for (uint32_t value : {36u, 0xfffd0002u, 16u, 1u, 16u, 16u, 0u, 0u, 0u}) {
+        Put32(file, value);
+    }
+    return file + std::string(16 * 16 * 4, '\0');
+}
+
 // An X bitmap that declares `width` x `height` and then lists zero bytes up to about
 // `bytes`, more than a pointer has but fewer than it declares.
 inline std::string XBitmapDeclaring(int width, int height, size_t bytes) {
@@ -162,6 +220,17 @@ inline std::string XBitmapDeclaring(int width, int height, size_t bytes) {
         text += value;
     }
     text += "0};\n";
+    return text;
+}
+
+// A whole X bitmap of `width` x `height`, every bit clear.
+inline std::string XBitmapOfZeros(int width, int height) {
+    std::string text = "#define big_width " + std::to_string(width) + "\n#define big_height " +
+                       std::to_string(height) + "\nstatic char big_bits[] = {\n";
+    const size_t values = static_cast<size_t>((width + 7) / 8) * static_cast<size_t>(height);
+    for (size_t i = 0; i < values; ++i) {
+        text += i + 1 < values ? "0x00," : "0x00};\n";
+    }
     return text;
 }
 
@@ -188,8 +257,24 @@ inline const std::vector<HostileKind>& HostileKinds() {
         {"icon-65535-bitmaps.ico", [] { return IconOfDistinctImages(65535); }},
         {"png-compressed-text.png", [] { return PngOfCompressedText(kNearInputLimit); }},
         {"png-1024.png", [] { return TransparentPng(1024, 1024); }},
+        {"png-empty-deflate-blocks.png",
+         [] {
+             return PngOf(16, 16, {}, PaddedDeflate(TransparentRows(16, 16), kNearInputLimit / 5));
+         }},
+        {"png-tiny-idat-chunks.png",
+         [] {
+             return PngOf(16, 16, {}, PaddedDeflate(TransparentRows(16, 16), kNearInputLimit / 22),
+                          5);
+         }},
+        {"png-empty-idat-chunks.png",
+         [] {
+             return PngOf(16, 16, {}, Deflated(TransparentRows(16, 16)), 0, kNearInputLimit / 12);
+         }},
         {"xcursor-300000-1x1.xcur", [] { return XcursorOfImages(300000, 1); }},
         {"xcursor-15000-16x16.xcur", [] { return XcursorOfImages(15000, 16); }},
+        {"xcursor-one-image-listed-1398000-times.xcur",
+         [] { return XcursorOfOneImageListed(1398000); }},
+        {"xbitmap-1024.xbm", [] { return XBitmapOfZeros(1024, 1024); }},
         {"xbitmap-1048576.xbm", [] { return XBitmapDeclaring(1048576, 1048576, kNearInputLimit); }},
         {"c-header-tokens.h", [] { return CSourceOfTokens(kNearInputLimit); }},
         {"binary-one-item.bin", [] { return std::string(kNearInputLimit, '0'); }},

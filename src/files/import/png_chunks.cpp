@@ -45,6 +45,28 @@ std::optional<std::pair<uint32_t, uint32_t>> PngDeclaredSize(std::string_view by
     return std::pair{Big32(*header, 8), Big32(*header, 12)};
 }
 
+std::optional<uint64_t> PngMostPixelData(std::string_view bytes) {
+    const std::optional<std::pair<uint32_t, uint32_t>> size = PngDeclaredSize(bytes);
+    if (!size) {
+        return std::nullopt;
+    }
+    const size_t header = kSignature.size() + 8;
+    const unsigned depth = static_cast<uint8_t>(bytes[header + 8]);
+    const unsigned colourType = static_cast<uint8_t>(bytes[header + 9]);
+    // Samples a pixel has, by colour type: grey, -, RGB, palette, grey and alpha, -, RGBA.
+    constexpr std::array<unsigned, 7> kSamples = {1, 0, 3, 1, 2, 0, 4};
+    if (colourType >= kSamples.size() || kSamples[colourType] == 0 || depth == 0 || depth > 16) {
+        return std::nullopt;
+    }
+    const uint64_t width = size->first;
+    const uint64_t height = size->second;
+    const uint64_t rowBytes = (width * kSamples[colourType] * depth + 7) / 8;
+    // An interlaced picture's seven passes give at most twice the rows, each with its
+    // filter byte, and a byte more of each pass's partial rows.
+    const uint64_t rows = height * (1 + rowBytes) + 2 * height + 7 * 8;
+    return rows + rows / 8 + 4096;
+}
+
 bool PngChunkHoldsPixels(std::string_view type) {
     // Bit 5 of the first letter marks an ancillary chunk: lower case.
     if (type.size() != 4 || (static_cast<uint8_t>(type[0]) & 0x20) == 0) {
@@ -60,29 +82,34 @@ bool PngChunkHoldsPixels(std::string_view type) {
     return false;
 }
 
-std::optional<std::string> PngWithoutUnneededChunks(std::string_view bytes, int& skipped) {
-    skipped = 0;
+NeededPngChunks PngWithoutUnneededChunks(std::string_view bytes) {
+    NeededPngChunks result;
     if (!bytes.starts_with(kSignature)) {
-        return std::nullopt;
+        return result;
     }
     // A first walk only counts, so that a file with nothing to leave out is not copied
-    // and the copy is made at its final size.
+    // and a copy is made at its final size.
     size_t keptBytes = 0;
     auto walk = [&](std::string* kept) {
-        int left = 0;
+        result.needed = 0;
+        result.unneeded = 0;
+        result.pixelDataBytes = 0;
         size_t at = kSignature.size();
         while (at < bytes.size()) {
             const std::optional<std::string_view> chunk = ChunkAt(bytes, at);
             if (!chunk) {
                 break;
             }
-            if (PngChunkHoldsPixels(chunk->substr(4, 4))) {
+            const std::string_view type = chunk->substr(4, 4);
+            if (PngChunkHoldsPixels(type)) {
+                ++result.needed;
+                result.pixelDataBytes += type == "IDAT" ? chunk->size() - kChunkOverhead : 0;
                 keptBytes += chunk->size();
                 if (kept) {
                     kept->append(*chunk);
                 }
             } else {
-                ++left;
+                ++result.unneeded;
             }
             at += chunk->size();
         }
@@ -90,17 +117,19 @@ std::optional<std::string> PngWithoutUnneededChunks(std::string_view bytes, int&
         if (kept) {
             kept->append(bytes.substr(at));
         }
-        return left;
     };
-    skipped = walk(nullptr);
-    if (skipped == 0) {
-        return std::nullopt;
+    walk(nullptr);
+    const std::optional<uint64_t> most = PngMostPixelData(bytes);
+    if (result.unneeded == 0 || result.needed > kMostPngChunks ||
+        (most && result.pixelDataBytes > *most)) {
+        return result;
     }
     std::string kept;
     kept.reserve(kSignature.size() + keptBytes);
     kept.append(kSignature);
     walk(&kept);
-    return kept;
+    result.bytes = std::move(kept);
+    return result;
 }
 
 }  // namespace glyph

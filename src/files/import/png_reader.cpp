@@ -11,12 +11,21 @@ bool DecodePng(std::string_view bytes, std::string& pixels, int& width, int& hei
                std::string& error, ReadCost* cost) {
     // libpng inflates every compressed text chunk before the pixels, so the decoder is
     // handed only the chunks the pixels need.
-    int skipped = 0;
-    const std::optional<std::string> needed = PngWithoutUnneededChunks(bytes, skipped);
+    const NeededPngChunks needed = PngWithoutUnneededChunks(bytes);
     if (cost) {
-        cost->chunksSkipped += skipped;
+        cost->chunksSkipped += needed.unneeded;
     }
-    const std::string_view input = needed ? std::string_view(*needed) : bytes;
+    if (needed.needed > kMostPngChunks) {
+        error = "a PNG of " + std::to_string(needed.needed) + " chunks, more than any picture has";
+        return false;
+    }
+    const std::optional<uint64_t> most = PngMostPixelData(bytes);
+    if (most && needed.pixelDataBytes > *most) {
+        error = "a damaged PNG (" + std::to_string(needed.pixelDataBytes) +
+                " bytes of pixel data, more than its picture can need)";
+        return false;
+    }
+    const std::string_view input = needed.bytes ? std::string_view(*needed.bytes) : bytes;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, input.data(), input.size())) {
