@@ -223,10 +223,11 @@ inline std::string XBitmapDeclaring(int width, int height, size_t bytes) {
     return text;
 }
 
-// A whole X bitmap of `width` x `height`, every bit clear.
+// A whole X bitmap of `width` x `height`, every bit clear, its hot spot at 0,0.
 inline std::string XBitmapOfZeros(int width, int height) {
     std::string text = "#define big_width " + std::to_string(width) + "\n#define big_height " +
-                       std::to_string(height) + "\nstatic char big_bits[] = {\n";
+                       std::to_string(height) +
+                       "\n#define big_x_hot 0\n#define big_y_hot 0\nstatic char big_bits[] = {\n";
     const size_t values = static_cast<size_t>((width + 7) / 8) * static_cast<size_t>(height);
     for (size_t i = 0; i < values; ++i) {
         text += i + 1 < values ? "0x00," : "0x00};\n";
