@@ -92,6 +92,7 @@ class ItemReader {
         return c;
     }
     bool Refill();
+    void SkipBlanks();
     // Takes one line end, if one is next: CR, LF, CR LF or LF CR.
     void TakeLineEnd();
 
