@@ -22,6 +22,13 @@ size_t MemoryByteSource::Read(uint8_t* into, size_t capacity) {
     return count;
 }
 
+size_t ByteViewSource::Read(uint8_t* into, size_t capacity) {
+    const size_t count = std::min(capacity, bytes_.size() - at_);
+    std::memcpy(into, bytes_.data() + at_, count);
+    at_ += count;
+    return count;
+}
+
 size_t SizeLimitedSource::Read(uint8_t* into, size_t capacity) {
     if (tooLarge_) {
         return 0;
@@ -78,9 +85,10 @@ bool ItemReader::AtEndOfData() {
 
 namespace {
 
-// Characters that need no rule of their own inside an unquoted item.
+// Characters that need no rule of their own inside an unquoted item once it has begun:
+// everything but the blank, the separators and the NUL, which is dropped.
 inline bool IsOrdinary(uint8_t c) {
-    return c > ' ' && c != ',';
+    return c != ' ' && c != ',' && c != '\r' && c != '\n' && c != '\0';
 }
 
 // Collects an item's characters, keeping the prefix and the length with trailing
@@ -102,6 +110,7 @@ class ItemBuilder {
         }
         Keep(c);
     }
+    void AddBlanks(size_t count) { pendingBlanks_ += count; }
     // Quoted items keep their blanks at the end.
     void AddVerbatim(char c) { Keep(c); }
     // A run of characters that are neither blanks nor separators.
@@ -128,10 +137,17 @@ class ItemBuilder {
 
 }  // namespace
 
-ItemRead ItemReader::ReadItem(ItemSummary& item) {
+void ItemReader::SkipBlanks() {
+    // A block at a time: a file may be megabytes of blanks.
     while (Peek() == ' ') {
-        Take();
+        while (at_ < filled_ && buffer_[at_] == ' ') {
+            ++at_;
+        }
     }
+}
+
+ItemRead ItemReader::ReadItem(ItemSummary& item) {
+    SkipBlanks();
     if (Peek() == kEnd) {
         return source_.ReadErrno() != 0 ? ItemRead::ReadError : ItemRead::PastEndOfData;
     }
@@ -144,9 +160,7 @@ ItemRead ItemReader::ReadItem(ItemSummary& item) {
         }
         if (Peek() == '"') {
             Take();
-            while (Peek() == ' ') {
-                Take();
-            }
+            SkipBlanks();
             if (Peek() == ',') {
                 Take();
             } else {
@@ -169,6 +183,14 @@ ItemRead ItemReader::ReadItem(ItemSummary& item) {
                 ++at_;
             }
             builder.AddRun(buffer_.data() + start, at_ - start);
+            continue;
+        }
+        if (!atStart && c == ' ') {
+            const size_t start = at_;
+            while (at_ < filled_ && buffer_[at_] == ' ') {
+                ++at_;
+            }
+            builder.AddBlanks(at_ - start);
             continue;
         }
         if (c == '\r' || c == '\n') {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace glyph {
@@ -24,6 +25,18 @@ class MemoryByteSource final : public ByteSource {
 
   private:
     std::string bytes_;
+    size_t at_ = 0;
+};
+
+// Bytes the caller holds and keeps alive while the source is read, read in place: a
+// reader of bytes already in memory need not copy them.
+class ByteViewSource final : public ByteSource {
+  public:
+    explicit ByteViewSource(std::string_view bytes) : bytes_(bytes) {}
+    size_t Read(uint8_t* into, size_t capacity) override;
+
+  private:
+    std::string_view bytes_;
     size_t at_ = 0;
 };
 
@@ -79,6 +92,7 @@ class ItemReader {
         return c;
     }
     bool Refill();
+    void SkipBlanks();
     // Takes one line end, if one is next: CR, LF, CR LF or LF CR.
     void TakeLineEnd();
 

@@ -16,10 +16,14 @@ ReadResult ReadCHeader(std::string_view text, const std::string& name) {
     auto fail = [&](const std::string& message) {
         return ReadFailure(name + ":" + std::to_string(token.line) + ": " + message);
     };
-    auto shown = [](const CToken& t) { return "\"" + std::string(t.text.substr(0, 20)) + "\""; };
+    auto shown = [](const CToken& t) { return "\"" + ShownSource(t.text) + "\""; };
     for (; token.kind != CToken::Kind::End && token.text != "{"; token = scanner.Next()) {
         if (token.kind == CToken::Kind::Bad) {
             return fail(shown(token) + " is not C");
+        }
+        if (scanner.TokensRead() > kMostTokensBefore) {
+            return fail("no { ... } list of words in the first " +
+                        std::to_string(kMostTokensBefore) + " tokens");
         }
         if (token.text != "#") {
             continue;
@@ -33,7 +37,7 @@ ReadResult ReadCHeader(std::string_view text, const std::string& name) {
         }
         token = scanner.Next();
         if (token.kind != CToken::Kind::Number || token.line != macro.line || token.value > 15) {
-            return fail(std::string(macro.text) + " must be a number from 0 to 15");
+            return fail(ShownSource(macro.text, kMostNameShown) + " must be a number from 0 to 15");
         }
         (EndsWith(macro.text, "_HOT_X") ? hotX : hotY) = static_cast<int>(token.value);
     }
@@ -51,7 +55,7 @@ ReadResult ReadCHeader(std::string_view text, const std::string& name) {
             return fail("expected a word, found " + shown(token));
         }
         if (token.value > 0xFFFF) {
-            return fail(std::string(token.text.substr(0, 20)) + " does not fit 16 bits");
+            return fail(ShownSource(token.text) + " does not fit 16 bits");
         }
         if (++count > 32) {
             return fail("more than 32 words");

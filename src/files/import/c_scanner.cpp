@@ -2,7 +2,9 @@
 // decimal, with any of the u and l suffixes; a digit the base does not have is an error.
 #include "files/import/c_scanner.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 
 namespace glyph {
 
@@ -10,45 +12,67 @@ namespace {
 
 constexpr uint64_t kValueCap = uint64_t{1} << 32;
 
-bool IsIdentifierStart(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+// Plain comparisons rather than the <cctype> calls, which consult the locale for every
+// character: a file may hold 16 MB of one class, and this loop is all its cost.
+constexpr bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
-bool IsIdentifierPart(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+constexpr bool IsIdentifierStart(char c) {
+    return IsLetter(c);
+}
+
+constexpr bool IsIdentifierPart(char c) {
+    return IsLetter(c) || (c >= '0' && c <= '9');
+}
+
+// The blanks of the C locale, and the backslash, which only joins lines here.
+constexpr bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\\';
 }
 
 int DigitValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
-    const int lower = std::tolower(static_cast<unsigned char>(c));
+    const char lower = static_cast<char>(c | 0x20);
     return lower >= 'a' && lower <= 'z' ? lower - 'a' + 10 : 99;
 }
 
 }  // namespace
 
+std::string ShownSource(std::string_view text, size_t most) {
+    std::string shown(text.substr(0, most));
+    for (char& c : shown) {
+        if (!std::isprint(static_cast<unsigned char>(c))) {
+            c = '?';
+        }
+    }
+    return text.size() > most ? shown + "..." : shown;
+}
+
 bool CScanner::SkipSpaceAndComments() {
-    while (at_ < text_.size()) {
+    const size_t size = text_.size();
+    while (at_ < size) {
         const char c = text_[at_];
         if (c == '\n') {
             ++line_;
             ++at_;
-        } else if (std::isspace(static_cast<unsigned char>(c)) || c == '\\') {
-            ++at_;  // a backslash only joins lines here
-        } else if (text_.substr(at_, 2) == "/*") {
+        } else if (IsBlank(c)) {
+            ++at_;
+        } else if (c == '/' && at_ + 1 < size && text_[at_ + 1] == '*') {
             const size_t end = text_.find("*/", at_ + 2);
             if (end == std::string_view::npos) {
-                at_ = text_.size();
+                at_ = size;
                 return false;
             }
-            for (size_t i = at_; i < end; ++i) {
-                line_ += text_[i] == '\n' ? 1 : 0;
-            }
+            line_ +=
+                static_cast<int>(std::count(text_.begin() + static_cast<ptrdiff_t>(at_),
+                                            text_.begin() + static_cast<ptrdiff_t>(end), '\n'));
             at_ = end + 2;
-        } else if (text_.substr(at_, 2) == "//") {
+        } else if (c == '/' && at_ + 1 < size && text_[at_ + 1] == '/') {
             const size_t end = text_.find('\n', at_);
-            at_ = end == std::string_view::npos ? text_.size() : end;
+            at_ = end == std::string_view::npos ? size : end;
         } else {
             return true;
         }
@@ -99,6 +123,7 @@ CToken CScanner::Number(size_t start) {
 }
 
 CToken CScanner::Next() {
+    ++tokensRead_;
     if (!SkipSpaceAndComments()) {
         return {CToken::Kind::Bad, "/*", 0, line_};
     }
@@ -113,7 +138,7 @@ CToken CScanner::Next() {
         }
         return {CToken::Kind::Identifier, text_.substr(start, at_ - start), 0, line_};
     }
-    if (std::isdigit(static_cast<unsigned char>(c))) {
+    if (c >= '0' && c <= '9') {
         return Number(start);
     }
     if (c == '"' || c == '\'') {

@@ -73,7 +73,7 @@ std::string RowOfWord(std::string_view hexText) {
 
 ReadResult ReadBinaryPointer(std::string_view bytes, const std::string& name) {
     PointerGlyph glyph = BlankGlyph();
-    MemoryByteSource source{std::string(bytes)};
+    ByteViewSource source(bytes);
     const LoadResult load = LoadBinaryPointer(source, glyph.maskRows);
     if (load.outcome == LoadOutcome::Failed) {
         return ReadFailure(name +
@@ -82,7 +82,7 @@ ReadResult ReadBinaryPointer(std::string_view bytes, const std::string& name) {
     }
     if (load.outcome == LoadOutcome::Rejected) {
         // Walk the items again to say which one is at fault.
-        MemoryByteSource again{std::string(bytes)};
+        ByteViewSource again(bytes);
         ItemReader reader(again);
         ItemSummary item;
         for (int row = 1; row <= 32 && !reader.AtEndOfData(); ++row) {

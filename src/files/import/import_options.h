@@ -1,6 +1,7 @@
 // How a picture that is not already a 16 x 16 pointer may be taken in.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,6 +9,15 @@
 namespace glyph {
 
 enum class CropMode { None, At, Auto };
+
+// What a read held and did beyond the input itself, so that a test can see that a
+// hostile file cost a bounded amount of work without timing it.
+struct ReadCost {
+    int imagesDecoded = 0;  // images whose pixels were unpacked
+    int imagesKept = 0;     // the most images of the file held as candidates at once
+    size_t valuesKept = 0;  // numbers of a listing (an X bitmap's bits) held
+    int chunksSkipped = 0;  // PNG chunks passed over unread, as nothing in them is a pixel
+};
 
 struct ImportOptions {
     CropMode crop = CropMode::None;
@@ -21,6 +31,8 @@ struct ImportOptions {
     // An X bitmap's mask, read by the caller, which knows where to look for it.
     std::optional<std::string> maskBytes;
     std::string maskName;
+    // Where the reader adds up its cost, when the caller asks for it.
+    ReadCost* cost = nullptr;
 };
 
 }  // namespace glyph

@@ -3,13 +3,32 @@
 
 #include <png.h>
 
+#include "files/import/png_chunks.h"
+
 namespace glyph {
 
 bool DecodePng(std::string_view bytes, std::string& pixels, int& width, int& height,
-               std::string& error) {
+               std::string& error, ReadCost* cost) {
+    // libpng inflates every compressed text chunk before the pixels, so the decoder is
+    // handed only the chunks the pixels need.
+    const NeededPngChunks needed = PngWithoutUnneededChunks(bytes);
+    if (cost) {
+        cost->chunksSkipped += needed.unneeded;
+    }
+    if (needed.needed > kMostPngChunks) {
+        error = "a PNG of " + std::to_string(needed.needed) + " chunks, more than any picture has";
+        return false;
+    }
+    const std::optional<uint64_t> most = PngMostPixelData(bytes);
+    if (most && needed.pixelDataBytes > *most) {
+        error = "a damaged PNG (" + std::to_string(needed.pixelDataBytes) +
+                " bytes of pixel data, more than its picture can need)";
+        return false;
+    }
+    const std::string_view input = needed.bytes ? std::string_view(*needed.bytes) : bytes;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    if (!png_image_begin_read_from_memory(&image, input.data(), input.size())) {
         error = std::string("not a readable PNG (") + image.message + ")";
         png_image_free(&image);
         return false;
@@ -39,7 +58,7 @@ ReadResult ReadPngPointer(std::string_view bytes, const std::string& name,
     int width = 0;
     int height = 0;
     std::string error;
-    if (!DecodePng(bytes, pixels, width, height, error)) {
+    if (!DecodePng(bytes, pixels, width, height, error, options.cost)) {
         return ReadFailure(name + ": " + error);
     }
     PointerRaster raster(width, height, "a PNG picture");

@@ -17,9 +17,10 @@ namespace glyph {
 inline constexpr unsigned kInvertedPngColour = 0xFF00FF;
 
 // Decodes a PNG into straight-alpha RGBA, refusing pictures larger than kLargestPicture
-// before their pixels are unpacked. pixels receives width * height * 4 bytes.
+// before their pixels are unpacked. pixels receives width * height * 4 bytes. The
+// chunks no pixel needs are never read; cost, when given, counts them.
 bool DecodePng(std::string_view bytes, std::string& pixels, int& width, int& height,
-               std::string& error);
+               std::string& error, ReadCost* cost = nullptr);
 
 // Transparent UNCHANGED, opaque black BLACK, opaque white WHITE, opaque magenta
 // INVERTED; anything else approximated and counted.

@@ -10,7 +10,8 @@ constexpr const char* kNoPng = "PNG pictures cannot be read in the web version";
 
 }  // namespace
 
-bool DecodePng(std::string_view, std::string& pixels, int& width, int& height, std::string& error) {
+bool DecodePng(std::string_view, std::string& pixels, int& width, int& height, std::string& error,
+               ReadCost*) {
     pixels.clear();
     width = 0;
     height = 0;

@@ -36,6 +36,9 @@ std::optional<std::string> ReadBoundedFile(const std::string& path, std::string&
         return std::nullopt;
     }
     std::string bytes;
+    // At its size from the start: grown by doubling, the string would hold the old
+    // copy and the new one at once, half again the file in memory.
+    bytes.reserve(static_cast<size_t>(info.st_size));
     std::array<char, 65536> block{};
     while (true) {
         const ssize_t got = read(fd, block.data(), block.size());

@@ -3,6 +3,8 @@
 // it kept the picture.
 #include "files/import/pointer_raster.h"
 
+#include "files/import/image_chooser.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -197,54 +199,11 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
 
 ReadResult ReadChosenImage(const std::vector<ImageChoice>& images, const std::string& what,
                            const std::string& name, const ImportOptions& options) {
-    std::string found;
+    ImageChooser chooser(options);
     for (const ImageChoice& image : images) {
-        found += (found.empty() ? "" : ", ") + image.label;
+        chooser.Offer(image);
     }
-    if (images.empty()) {
-        return ReadFailure(name + ": " + what + " with no image glyphconv can read");
-    }
-    std::vector<const ImageChoice*> wanted;
-    for (const ImageChoice& image : images) {
-        const bool fits = options.size ? image.nominalSize == *options.size
-                                       : image.width == 16 && image.height == 16;
-        if (fits) {
-            wanted.push_back(&image);
-        }
-    }
-    if (wanted.empty() && options.size) {
-        return ReadFailure(name + ": " + what + " with images " + found + "; none of size " +
-                           std::to_string(*options.size));
-    }
-    if (wanted.empty() && options.crop != CropMode::None) {
-        wanted.push_back(&*std::min_element(
-            images.begin(), images.end(),
-            [](const ImageChoice& a, const ImageChoice& b) { return a.width < b.width; }));
-    }
-    if (wanted.empty()) {
-        ReadResult refused = ReadFailure(name + ": " + what + " with images " + found +
-                                         "; none is 16 x 16 and glyphconv never scales: take a "
-                                         "16 x 16 window with --crop X,Y or --crop auto (--size "
-                                         "N picks the image)");
-        refused.tooLarge = true;
-        return refused;
-    }
-    std::optional<ReadResult> best;
-    std::string firstError;
-    for (const ImageChoice* image : wanted) {
-        std::string error;
-        const std::optional<PointerRaster> raster = image->decode(error);
-        ReadResult read = raster ? GlyphFromRaster(*raster, name, options)
-                                 : ReadFailure(name + ": " + what + ": " + error);
-        if (!read.glyph) {
-            firstError = firstError.empty() ? read.error : firstError;
-            continue;
-        }
-        if (!best || read.approximated < best->approximated) {
-            best = std::move(read);
-        }
-    }
-    return best ? *best : ReadFailure(firstError);
+    return chooser.Choose(what, name);
 }
 
 }  // namespace glyph

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "files/import/image_chooser.h"
+#include "files/import/png_chunks.h"
 #include "files/import/png_reader.h"
 #include "files/import/pointer_raster.h"
 #include "model/little_endian.h"
@@ -13,6 +15,10 @@ namespace glyph {
 namespace {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+// A PNG header may declare sides up to 2^31; they are held as ints, and any this large
+// is refused as no pointer anyway.
+constexpr uint32_t kLargestHeaderSide = 1u << 30;
 
 struct Entry {
     size_t offset;
@@ -25,11 +31,11 @@ size_t RowBytes(size_t width, size_t bitsPerPixel) {
 }
 
 std::optional<PointerRaster> DecodePngEntry(std::string_view data, const Entry& entry,
-                                            std::string& error) {
+                                            std::string& error, ReadCost* cost) {
     std::string pixels;
     int width = 0;
     int height = 0;
-    if (!DecodePng(data, pixels, width, height, error)) {
+    if (!DecodePng(data, pixels, width, height, error, cost)) {
         return std::nullopt;
     }
     PointerRaster raster(width, height, "a Windows cursor's PNG image");
@@ -129,9 +135,9 @@ std::optional<PointerRaster> DecodeBitmapEntry(std::string_view data, const Entr
 }
 
 std::optional<PointerRaster> DecodeEntry(std::string_view bytes, const Entry& entry,
-                                         std::string& error) {
+                                         std::string& error, ReadCost* cost) {
     const std::string_view data = bytes.substr(entry.offset, entry.size);
-    return data.starts_with(kPngSignature) ? DecodePngEntry(data, entry, error)
+    return data.starts_with(kPngSignature) ? DecodePngEntry(data, entry, error, cost)
                                            : DecodeBitmapEntry(data, entry, error);
 }
 
@@ -149,7 +155,10 @@ ReadResult ReadWindowsCursor(std::string_view bytes, const std::string& name,
     if (6 + 16 * static_cast<size_t>(count) > bytes.size()) {
         return ReadFailure(name + ": " + what + " whose directory is cut short");
     }
-    std::vector<ImageChoice> images;
+    ImageChooser chooser(options);
+    // Where the images the choice compares lie: an image that the directory lists twice
+    // is decoded once, as the first entry describes it.
+    std::vector<std::pair<size_t, size_t>> fittingImages;
     for (uint32_t i = 0; i < count; ++i) {
         const size_t at = 6 + 16 * static_cast<size_t>(i);
         // In size_t: a 32-bit offset near its maximum must not wrap past the check.
@@ -164,21 +173,39 @@ ReadResult ReadWindowsCursor(std::string_view bytes, const std::string& name,
         }
         const std::string_view data = bytes.substr(entry.offset, entry.size);
         // The directory's sizes are one byte (0 meaning 256); the image's own header is
-        // what counts.
+        // what counts, a PNG's too, so that a large picture listed as a small one is
+        // never decoded as a candidate.
         int width = bytes[at] == 0 ? 256 : static_cast<uint8_t>(bytes[at]);
         int height = bytes[at + 1] == 0 ? 256 : static_cast<uint8_t>(bytes[at + 1]);
         std::string depth = "PNG";
-        if (!data.starts_with(kPngSignature) && data.size() >= 16) {
+        if (data.starts_with(kPngSignature)) {
+            if (const auto declared = PngDeclaredSize(data)) {
+                width = static_cast<int>(std::min<uint32_t>(declared->first, kLargestHeaderSide));
+                height = static_cast<int>(std::min<uint32_t>(declared->second, kLargestHeaderSide));
+            }
+        } else if (data.size() >= 16) {
             width = static_cast<int>(Get32(data, 4));
             height = static_cast<int>(Get32(data, 8) / 2);
             depth = std::to_string(Get16(data, 14)) + "-bit";
         }
-        images.push_back(
-            {width, height, width,
-             std::to_string(width) + " x " + std::to_string(height) + " (" + depth + ")",
-             [bytes, entry](std::string& error) { return DecodeEntry(bytes, entry, error); }});
+        const int nominalSize = width;
+        if (chooser.Fits(width, height, nominalSize)) {
+            const std::pair<size_t, size_t> where{entry.offset, entry.size};
+            if (std::find(fittingImages.begin(), fittingImages.end(), where) !=
+                fittingImages.end()) {
+                continue;
+            }
+            if (fittingImages.size() <= static_cast<size_t>(kMostImagesCompared)) {
+                fittingImages.push_back(where);
+            }
+        }
+        chooser.Offer({width, height, nominalSize,
+                       std::to_string(width) + " x " + std::to_string(height) + " (" + depth + ")",
+                       [bytes, entry, cost = options.cost](std::string& error) {
+                           return DecodeEntry(bytes, entry, error, cost);
+                       }});
     }
-    return ReadChosenImage(images, what, name, options);
+    return chooser.Choose(what, name);
 }
 
 }  // namespace glyph

@@ -16,6 +16,10 @@ namespace {
 
 constexpr uint32_t kXcursorImageType = 0xfffd0002;
 
+// Themes hold a handful of sizes, each perhaps animated; frames of one size count once.
+// Only the first frame of each size is kept, and no more sizes than any theme has.
+constexpr size_t kMostXcursorSizes = 64;
+
 struct XBitmap {
     int width = -1;
     int height = -1;
@@ -39,7 +43,11 @@ std::optional<XBitmap> ParseXBitmap(std::string_view text, std::string& error) {
     };
     while (token.kind != CToken::Kind::End) {
         if (token.kind == CToken::Kind::Bad) {
-            return fail("\"" + std::string(token.text) + "\" is not C");
+            return fail("\"" + ShownSource(token.text) + "\" is not C");
+        }
+        if (scanner.TokensRead() > kMostTokensBefore) {
+            return fail("no { ... } list of bits in the first " +
+                        std::to_string(kMostTokensBefore) + " tokens");
         }
         if (token.text == "#") {
             const CToken directive = scanner.Next();
@@ -54,7 +62,8 @@ std::optional<XBitmap> ParseXBitmap(std::string_view text, std::string& error) {
                 token = scanner.Next();
             }
             if (token.kind != CToken::Kind::Number || token.line != macro.line) {
-                return fail("#define " + std::string(macro.text) + " has no number");
+                return fail("#define " + ShownSource(macro.text, kMostNameShown) +
+                            " has no number");
             }
             const int value =
                 negative ? -1 : static_cast<int>(std::min<uint64_t>(token.value, 1u << 20));
@@ -85,16 +94,24 @@ std::optional<XBitmap> ParseXBitmap(std::string_view text, std::string& error) {
         return std::nullopt;
     }
     bitmap.bitsPerWord = sawShort ? 16 : 8;
+    if (hotX >= 0 && hotY >= 0) {
+        bitmap.hotSpot = {hotX, hotY};
+    }
+    // A bitmap larger than any pointer is refused by its size, which the caller
+    // reports: its bits are never held, however many the file lists.
+    if (bitmap.width > kLargestPicture || bitmap.height > kLargestPicture) {
+        return bitmap;
+    }
     const uint64_t perRow = (static_cast<uint64_t>(bitmap.width) + bitmap.bitsPerWord - 1) /
                             static_cast<uint64_t>(bitmap.bitsPerWord);
     const uint64_t expected = perRow * static_cast<uint64_t>(bitmap.height);
+    bitmap.words.reserve(expected);
     for (token = scanner.Next(); token.text != "}"; token = scanner.Next()) {
         if (token.kind != CToken::Kind::Number) {
-            return fail("expected a number, found \"" + std::string(token.text.substr(0, 20)) +
-                        "\"");
+            return fail("expected a number, found \"" + ShownSource(token.text) + "\"");
         }
         if (token.value >= (uint64_t{1} << bitmap.bitsPerWord)) {
-            return fail(std::string(token.text.substr(0, 20)) + " does not fit " +
+            return fail(ShownSource(token.text) + " does not fit " +
                         std::to_string(bitmap.bitsPerWord) + " bits");
         }
         if (bitmap.words.size() >= expected) {
@@ -108,17 +125,13 @@ std::optional<XBitmap> ParseXBitmap(std::string_view text, std::string& error) {
             break;
         }
         if (token.text != ",") {
-            return fail("expected a comma, found \"" + std::string(token.text.substr(0, 20)) +
-                        "\"");
+            return fail("expected a comma, found \"" + ShownSource(token.text) + "\"");
         }
     }
     if (bitmap.words.size() != expected) {
         return fail(std::to_string(bitmap.words.size()) + " values where a " +
                     std::to_string(bitmap.width) + " x " + std::to_string(bitmap.height) +
                     " bitmap has " + std::to_string(expected));
-    }
-    if (hotX >= 0 && hotY >= 0) {
-        bitmap.hotSpot = {hotX, hotY};
     }
     return bitmap;
 }
@@ -177,6 +190,9 @@ ReadResult ReadXBitmap(std::string_view bytes, const std::string& name,
                                std::to_string(source->width) + " x " +
                                std::to_string(source->height));
         }
+    }
+    if (options.cost) {
+        options.cost->valuesKept += source->words.size() + (mask ? mask->words.size() : 0);
     }
     if (source->width > kLargestPicture || source->height > kLargestPicture) {
         return ReadFailure(name + ": an X bitmap of " + std::to_string(source->width) + " x " +
@@ -243,9 +259,13 @@ ReadResult ReadXcursor(std::string_view bytes, const std::string& name,
                                ") is damaged or cut short");
         }
         ++frames;
-        firstOfSize.emplace(Get32(bytes, at + 8),
-                            XcursorImage{Get32(bytes, at + 8), at, static_cast<int>(width),
-                                         static_cast<int>(height)});
+        const uint32_t nominal = Get32(bytes, at + 8);
+        if (firstOfSize.size() == kMostXcursorSizes && !firstOfSize.contains(nominal)) {
+            return ReadFailure(name + ": an Xcursor file of more than " +
+                               std::to_string(kMostXcursorSizes) + " sizes, which no cursor has");
+        }
+        firstOfSize.emplace(
+            nominal, XcursorImage{nominal, at, static_cast<int>(width), static_cast<int>(height)});
     }
     std::vector<ImageChoice> images;
     for (const auto& entry : firstOfSize) {

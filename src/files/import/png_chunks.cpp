@@ -1,0 +1,135 @@
+// Walks the chunk list as the PNG format lays it out: a signature, then chunks of a
+// four-byte big-endian length, a four-letter type, the data and a CRC. Only whole
+// chunks are left out, never a byte the decoder might need to judge a damaged file.
+#include "files/import/png_chunks.h"
+
+#include <array>
+
+namespace glyph {
+
+namespace {
+
+constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+constexpr size_t kChunkOverhead = 12;  // length, type, CRC
+
+uint32_t Big32(std::string_view bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    }
+    return value;
+}
+
+// The whole chunk at `at`, or nothing when its length runs past the end.
+std::optional<std::string_view> ChunkAt(std::string_view bytes, size_t at) {
+    if (bytes.size() - at < kChunkOverhead) {
+        return std::nullopt;
+    }
+    const size_t length = Big32(bytes, at);
+    if (length > bytes.size() - at - kChunkOverhead) {
+        return std::nullopt;
+    }
+    return bytes.substr(at, kChunkOverhead + length);
+}
+
+}  // namespace
+
+std::optional<std::pair<uint32_t, uint32_t>> PngDeclaredSize(std::string_view bytes) {
+    if (!bytes.starts_with(kSignature)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> header = ChunkAt(bytes, kSignature.size());
+    if (!header || header->substr(4, 4) != "IHDR" || header->size() < kChunkOverhead + 8) {
+        return std::nullopt;
+    }
+    return std::pair{Big32(*header, 8), Big32(*header, 12)};
+}
+
+std::optional<uint64_t> PngMostPixelData(std::string_view bytes) {
+    const std::optional<std::pair<uint32_t, uint32_t>> size = PngDeclaredSize(bytes);
+    if (!size) {
+        return std::nullopt;
+    }
+    const size_t header = kSignature.size() + 8;
+    const unsigned depth = static_cast<uint8_t>(bytes[header + 8]);
+    const unsigned colourType = static_cast<uint8_t>(bytes[header + 9]);
+    // Samples a pixel has, by colour type: grey, -, RGB, palette, grey and alpha, -, RGBA.
+    constexpr std::array<unsigned, 7> kSamples = {1, 0, 3, 1, 2, 0, 4};
+    if (colourType >= kSamples.size() || kSamples[colourType] == 0 || depth == 0 || depth > 16) {
+        return std::nullopt;
+    }
+    const uint64_t width = size->first;
+    const uint64_t height = size->second;
+    const uint64_t rowBytes = (width * kSamples[colourType] * depth + 7) / 8;
+    // An interlaced picture's seven passes give at most twice the rows, each with its
+    // filter byte, and a byte more of each pass's partial rows.
+    const uint64_t rows = height * (1 + rowBytes) + 2 * height + 7 * 8;
+    return rows + rows / 8 + 4096;
+}
+
+bool PngChunkHoldsPixels(std::string_view type) {
+    // Bit 5 of the first letter marks an ancillary chunk: lower case.
+    if (type.size() != 4 || (static_cast<uint8_t>(type[0]) & 0x20) == 0) {
+        return true;
+    }
+    constexpr std::array<std::string_view, 6> kColourChunks = {"tRNS", "gAMA", "cHRM",
+                                                               "sRGB", "iCCP", "sBIT"};
+    for (std::string_view colour : kColourChunks) {
+        if (type == colour) {
+            return true;
+        }
+    }
+    return false;
+}
+
+NeededPngChunks PngWithoutUnneededChunks(std::string_view bytes) {
+    NeededPngChunks result;
+    if (!bytes.starts_with(kSignature)) {
+        return result;
+    }
+    // A first walk only counts, so that a file with nothing to leave out is not copied
+    // and a copy is made at its final size.
+    size_t keptBytes = 0;
+    auto walk = [&](std::string* kept) {
+        result.needed = 0;
+        result.unneeded = 0;
+        result.pixelDataBytes = 0;
+        size_t at = kSignature.size();
+        while (at < bytes.size()) {
+            const std::optional<std::string_view> chunk = ChunkAt(bytes, at);
+            if (!chunk) {
+                break;
+            }
+            const std::string_view type = chunk->substr(4, 4);
+            if (PngChunkHoldsPixels(type)) {
+                ++result.needed;
+                result.pixelDataBytes += type == "IDAT" ? chunk->size() - kChunkOverhead : 0;
+                keptBytes += chunk->size();
+                if (kept) {
+                    kept->append(*chunk);
+                }
+            } else {
+                ++result.unneeded;
+            }
+            at += chunk->size();
+        }
+        keptBytes += bytes.size() - at;
+        if (kept) {
+            kept->append(bytes.substr(at));
+        }
+    };
+    walk(nullptr);
+    const std::optional<uint64_t> most = PngMostPixelData(bytes);
+    if (result.unneeded == 0 || result.needed > kMostPngChunks ||
+        (most && result.pixelDataBytes > *most)) {
+        return result;
+    }
+    std::string kept;
+    kept.reserve(kSignature.size() + keptBytes);
+    kept.append(kSignature);
+    walk(&kept);
+    result.bytes = std::move(kept);
+    return result;
+}
+
+}  // namespace glyph
