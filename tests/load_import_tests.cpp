@@ -199,5 +199,26 @@ TEST(LoadImport, TheStartFileIsReadAsLReadsIt) {
     }
 }
 
+// A copy of a file's old bytes that a killed save left is named when the file is
+// loaded, by L and at the start, so that it is never lost unseen.
+TEST(LoadImport, ACopyOfOldBytesIsNamedWhenItsFileLoads) {
+    TemporaryDirectory dir;
+    WriteWholeFile(dir / "T.BIN", BinaryFormat(Sample().maskRows));
+    WriteWholeFile(dir / "T.BIN.glyphmonger-old", BinaryFormat(BlankGlyph().maskRows));
+    LoadRun run(dir, "T.BIN");
+    EXPECT_EQ(run.h.session.shape.maskRows, Sample().maskRows) << "the file itself loads";
+    EXPECT_EQ(run.h.Text(21, 35, 24), "A copy of its old bytes:");
+    EXPECT_EQ(run.h.Text(22, 35, 21), "T.BIN.glyphmonger-old");
+
+    Harness start;
+    start.session.startFile = dir / "T.BIN";
+    start.backend.Key("q");
+    EXPECT_EQ(start.Run(), 0);
+    EXPECT_EQ(start.backend.ErrorOutput(),
+              "glyphmonger: " + (dir / "T.BIN").string() +
+                  ": the old bytes of a save that did not finish are in " +
+                  (dir / "T.BIN.glyphmonger-old").string() + "\n");
+}
+
 }  // namespace
 }  // namespace glyph

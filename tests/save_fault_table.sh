@@ -6,7 +6,8 @@
 # on, so that putting things back fails too), for a file with one name (the rename
 # path) and with a second hard link (in place, longer and shorter than the new file),
 # as root and as user 65534, in directories this test makes with the modes it needs,
-# and for user 65534 also in a directory that takes no new file (failures only).
+# and for user 65534 also in a directory that takes no new file, where the copy of the
+# old bytes waits in the user's state folder instead.
 # One more save after each fault must leave only the user's files.
 set -u
 glyphconv=$(realpath "$1")
@@ -50,8 +51,8 @@ prepare() { # directory layout
     linked-shorter) cp "$base/expected/shorter" "$1/T.HEX" && ln "$1/T.HEX" "$1/L.HEX" ;;
     esac
     chown -R "$owner" "$1"
-    # A directory that takes no new file: the file is written in place with no copy
-    # beside it, so only failures, not kills, can keep their promise there.
+    # A directory that takes no new file: the copy of the old bytes goes to the state
+    # folder.
     [ "$2" = closed ] && chmod 0555 "$1"
 }
 
@@ -74,7 +75,7 @@ judge() { # directory layout row status
     elif cmp -s "$dir/T.HEX" "$old"; then
         state=old
     else
-        for copy in "$dir"/T.HEX.glyphmonger-old*; do
+        for copy in "$dir"/T.HEX.glyphmonger-old* "$XDG_STATE_HOME"/glyphmonger/T.HEX~*.glyphmonger-old*; do
             if [ -f "$copy" ] && cmp -s "$copy" "$old"; then
                 state=beside
                 beside=$(basename "$copy")
@@ -103,6 +104,10 @@ judge() { # directory layout row status
     if [ "$left" != "$(user_files "$layout") " ]; then
         fail "$row: after one more save the directory holds $left"
     fi
+    left=$(ls -A "$XDG_STATE_HOME/glyphmonger" 2>/dev/null | tr '\n' ' ')
+    if [ -n "$left" ]; then
+        fail "$row: after one more save the state folder holds $left"
+    fi
 }
 
 run_table() { # work directory
@@ -124,7 +129,6 @@ run_table() { # work directory
             for occurrence in $(seq "$start" "$count") "$((start + 1))+"; do
                 for fault in error=EIO signal=SIGKILL; do
                     [ "$fault" = signal=SIGKILL ] && [ "${occurrence%+}" != "$occurrence" ] && continue
-                    [ "$fault" = signal=SIGKILL ] && [ "$layout" = closed ] && continue
                     local row="$user $layout $syscall#$occurrence ${fault#*=}"
                     prepare "$work/case" "$layout"
                     # The braces keep the shell's "Killed" notice off the log.
@@ -142,16 +146,17 @@ run_table() { # work directory
     done
 }
 
+# Each user's own state folder, where a copy goes when a directory takes none.
 user=root owner=root as=""
 mkdir "$base/root" && cp "$base/A.BIN" "$base/root/"
-run_table "$base/root" >"$base/root.log" 2>&1 &
+XDG_STATE_HOME="$base/root/state" run_table "$base/root" >"$base/root.log" 2>&1 &
 
 nobody="setpriv --reuid=65534 --regid=65534 --clear-groups"
 if [ "$(id -u)" = 0 ] && $nobody test -x "$glyphconv"; then
     user=65534 owner=65534:65534 as=$nobody
     mkdir -m 0700 "$base/nobody" && cp "$base/A.BIN" "$base/nobody/"
     chown -R 65534:65534 "$base/nobody"
-    run_table "$base/nobody" >"$base/nobody.log" 2>&1 &
+    XDG_STATE_HOME="$base/nobody/state" run_table "$base/nobody" >"$base/nobody.log" 2>&1 &
 else
     echo "not run as user 65534 (not root, or the build directory is private)"
 fi

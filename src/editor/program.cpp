@@ -5,6 +5,7 @@
 #include "editor/main_loop.h"
 #include "editor/saved_state.h"
 #include "files/import/imported_load.h"
+#include "files/in_place_write.h"
 #include "files/validated_load.h"
 #include "platform/program_end.h"
 
@@ -33,6 +34,12 @@ namespace {
 // exactly, with the same refusal of what only glyphconv can bring in.
 bool LoadStartFile(EditorSession& session, PointerShape& start) {
     start.LoadDefaultShape();
+    // A save of the file that did not finish left a copy of its old bytes: say where.
+    for (const std::filesystem::path& copy : CopiesOfOldBytes(session.startFile)) {
+        session.display.ReportError("glyphmonger: " + session.startFile.string() +
+                                    ": the old bytes of a save that did not finish are in " +
+                                    copy.string() + "\n");
+    }
     const LoadResult result = LoadBinaryPointerFile(session.startFile, start.maskRows);
     if (result.outcome == LoadOutcome::Loaded) {
         start.SetHotSpot(result.hotSpot);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "files/temporary_file.h"
+#include "files/unsaved_image.h"
 
 namespace glyph {
 
@@ -25,6 +26,15 @@ constexpr std::string_view kBackupSuffix = ".glyphmonger-old";
 constexpr int kBackupAttempts = 9;
 constexpr size_t kNameMax = 255;
 constexpr size_t kCopyChunk = 64 * 1024;
+
+// A mark of a whole name (FNV-1a), for copies whose names would otherwise be alike.
+uint32_t NameMark(std::string_view name) {
+    uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return hash;
+}
 
 // Writes all of bytes at offset; 0 or the errno of the failure. A write that makes no
 // progress is a full disk.
@@ -131,6 +141,50 @@ struct Backup {
 
 enum class BackupResult { Made, DirectoryClosed, Failed };
 
+// Copies the old bytes into the open copy and flushes them; 0 or the errno.
+int FillCopy(int fd, const struct stat& info, Backup& backup) {
+    // The copy belongs to the file's owner, where the owner can be given, and only the
+    // owner may read it: it holds the file's bytes, and the file's mode bits alone do
+    // not say who may read them (an access list can shut out a user they let in).
+    if (fchown(backup.file.fd(), info.st_uid, info.st_gid) != 0) {
+        errno = 0;
+    }
+    const int failed = CopyBytes(fd, backup.file.fd(), info.st_size);
+    return failed != 0 ? failed : Sync(backup.file.fd());
+}
+
+// The copy for a file whose directory takes no new file, in the user's state folder,
+// once it is checked to be the user's alone (0700, not a link), so that nobody else can
+// reach the copy or steer it elsewhere. Without a state folder the old bytes stay in
+// memory only: a failure can still put them back, a kill cannot be guarded against.
+BackupResult MakeBackupInStateFolder(int fd, const struct stat& info, const fs::path& path,
+                                     Backup& backup, int& failed) {
+    int folderFd = -1;
+    if (!OpenStateFolder(folderFd).empty()) {
+        return BackupResult::DirectoryClosed;
+    }
+    close(folderFd);
+    const fs::path folder = StateFolder();
+    failed = backup.file.Create(folder, 0600);
+    if (failed == 0) {
+        failed = FillCopy(fd, info, backup);
+    }
+    for (int attempt = 1; failed == 0 && attempt <= kBackupAttempts; ++attempt) {
+        const fs::path name = StateBackupName(path, attempt);
+        const int linked = name.empty() ? ENOENT : backup.file.LinkAs(name);
+        if (linked == 0) {
+            backup.name = name;
+            SyncDirectory(folder);
+            return BackupResult::Made;
+        }
+        if (linked != EEXIST) {
+            break;
+        }
+    }
+    // The state folder would not take it either: the old bytes stay in memory.
+    return BackupResult::DirectoryClosed;
+}
+
 // Copies the old bytes into a new file, flushes it and only then gives it its name, so
 // that the name never holds less than the whole old file.
 BackupResult MakeBackup(int fd, const struct stat& info, const fs::path& path, Backup& backup,
@@ -138,21 +192,12 @@ BackupResult MakeBackup(int fd, const struct stat& info, const fs::path& path, B
     const fs::path directory = DirectoryOf(path);
     failed = backup.file.Create(directory, 0600);
     if (failed == EACCES || failed == EPERM || failed == EROFS) {
-        return BackupResult::DirectoryClosed;
+        return MakeBackupInStateFolder(fd, info, path, backup, failed);
     }
     if (failed != 0) {
         return BackupResult::Failed;
     }
-    // The copy belongs to the file's owner, where the owner can be given, and only the
-    // owner may read it: it holds the file's bytes, and the file's mode bits alone do
-    // not say who may read them (an access list can shut out a user they let in).
-    if (fchown(backup.file.fd(), info.st_uid, info.st_gid) != 0) {
-        errno = 0;
-    }
-    failed = CopyBytes(fd, backup.file.fd(), info.st_size);
-    if (failed == 0) {
-        failed = Sync(backup.file.fd());
-    }
+    failed = FillCopy(fd, info, backup);
     if (failed != 0) {
         return BackupResult::Failed;
     }
@@ -216,6 +261,11 @@ void RemoveBackups(const fs::path& path) {
         if (lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
             removed = unlink(name.c_str()) == 0 || removed;
         }
+        // A copy the state folder holds for a directory that took none.
+        const fs::path kept = StateBackupName(path, attempt);
+        if (!kept.empty() && lstat(kept.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            unlink(kept.c_str());
+        }
     }
     if (removed) {
         SyncDirectory(DirectoryOf(path));
@@ -223,6 +273,47 @@ void RemoveBackups(const fs::path& path) {
 }
 
 }  // namespace
+
+fs::path StateBackupName(const fs::path& path, int attempt) {
+    const fs::path folder = StateFolder();
+    std::error_code code;
+    const fs::path whole = fs::weakly_canonical(fs::absolute(path, code), code);
+    if (folder.empty() || code) {
+        return {};
+    }
+    const fs::path beside = BackupName(path.filename(), attempt);
+    if (beside.empty()) {
+        return {};
+    }
+    // The name beside the file, with the whole path's mark before its suffix.
+    char mark[10] = {};
+    std::snprintf(mark, sizeof mark, "~%08x", static_cast<unsigned>(NameMark(whole.string())));
+    std::string name = beside.string();
+    const size_t suffixAt = name.rfind(kBackupSuffix);
+    std::string stem = name.substr(0, suffixAt);
+    const std::string suffix = mark + name.substr(suffixAt);
+    if (stem.size() + suffix.size() > kNameMax) {
+        size_t keep = kNameMax - suffix.size();
+        while (keep > 0 && (static_cast<unsigned char>(stem[keep]) & 0xC0) == 0x80) {
+            --keep;
+        }
+        stem.resize(keep);
+    }
+    return folder / (stem + suffix);
+}
+
+std::vector<fs::path> CopiesOfOldBytes(const fs::path& path) {
+    std::vector<fs::path> found;
+    for (int attempt = 1; attempt <= kBackupAttempts; ++attempt) {
+        for (const fs::path& name : {BackupName(path, attempt), StateBackupName(path, attempt)}) {
+            struct stat info {};
+            if (!name.empty() && lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+                found.push_back(name);
+            }
+        }
+    }
+    return found;
+}
 
 fs::path BackupName(const fs::path& path, int attempt) {
     if (attempt < 1 || attempt > kBackupAttempts) {
@@ -238,12 +329,8 @@ fs::path BackupName(const fs::path& path, int attempt) {
         // character, to leave room for the suffix and a mark made from the whole name:
         // two long names that share their first bytes must not share a copy, or the
         // save of one would remove the other's.
-        uint32_t hash = 2166136261u;  // FNV-1a
-        for (const char c : name) {
-            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-        }
         char mark[10] = {};
-        std::snprintf(mark, sizeof mark, "~%08x", static_cast<unsigned>(hash));
+        std::snprintf(mark, sizeof mark, "~%08x", static_cast<unsigned>(NameMark(name)));
         suffix = mark + suffix;
         size_t keep = kNameMax - suffix.size();
         while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {

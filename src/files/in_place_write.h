@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "files/file_errors.h"
 
@@ -21,13 +22,24 @@ struct SaveOutcome {
 // looks like it, and one that exists is never written over. Empty past the ninth.
 std::filesystem::path BackupName(const std::filesystem::path& path, int attempt);
 
+// Where the old bytes wait when the file's directory takes no new file: the user's own
+// state folder, under the file's name and a mark made from its whole path (so that
+// files of one name in different folders do not share a copy). Empty without a state
+// folder, or past the ninth attempt.
+std::filesystem::path StateBackupName(const std::filesystem::path& path, int attempt);
+
+// The copies of path's old bytes that saves left, beside it or in the state folder: a
+// save killed in the middle leaves its copy; the next good save of path removes it.
+std::vector<std::filesystem::path> CopiesOfOldBytes(const std::filesystem::path& path);
+
 // Writes contents over the regular file at path without truncating it first. The file
 // is locked against our other saves for the whole write. A whole copy of the old bytes
 // is written beside the file and flushed before its first byte changes, and removed
 // once the new bytes are flushed, so that a kill at any instant leaves the old bytes
 // whole in the file or beside it, or the new bytes whole in the file; the copies that
 // killed saves of the same name left are removed with it. In a directory
-// that takes no new file the copy is kept in memory only. Any failure puts the old
+// that takes no new file the copy goes to the state folder (and, without one, is kept
+// in memory only). Any failure puts the old
 // bytes and length back before it is reported; where even that fails, the copy beside
 // the file stays and the outcome names it. Links, owner, group, permissions, ACLs and
 // extended attributes stay, as the inode is the same.

@@ -6,6 +6,7 @@
 #include "files/directory_listing.h"
 #include "files/file_names.h"
 #include "files/file_picker.h"
+#include "files/in_place_write.h"
 #include "files/import/imported_load.h"
 #include "files/validated_load.h"
 
@@ -67,6 +68,22 @@ bool LoadOtherFormat(DialogContext& context, const std::filesystem::path& path) 
     return false;
 }
 
+// A save of this file that was killed, or could not put the old bytes back, left a
+// copy of them: the user is told where, once the file is loaded, so that they are
+// never lost unseen (L loads the copy like any other file).
+void OfferCopyOfOldBytes(Display& display, const std::filesystem::path& path) {
+    const std::vector<std::filesystem::path> copies = CopiesOfOldBytes(path);
+    if (copies.empty()) {
+        return;
+    }
+    constexpr size_t kWidth = 26;
+    const std::string name = Utf8ToCp437(copies.front().filename().string()).substr(0, kWidth);
+    const int colour = display.TextColor();
+    const std::string_view lines[] = {"A copy of its old bytes:", name};
+    ShowPanelMessage(display, lines, kMessagePlace);
+    display.SetTextColor(colour);
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> LoadDialog(DialogContext& context) {
@@ -92,6 +109,9 @@ std::optional<std::filesystem::path> LoadDialog(DialogContext& context) {
             // The editor's labels take the colour the file list left current.
             display.SetTextColor(colour);
         }
+    }
+    if (loaded) {
+        OfferCopyOfOldBytes(display, *loaded);
     }
     context.mouse.MouseShow();
     return loaded;

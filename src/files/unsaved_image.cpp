@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -29,6 +30,13 @@ std::filesystem::path UnsavedImagePath(std::string_view stateHome, std::string_v
         return {};
     }
     return base / "glyphmonger" / "unsaved.BIN";
+}
+
+std::filesystem::path StateFolder() {
+    const char* stateHome = std::getenv("XDG_STATE_HOME");
+    const char* home = std::getenv("HOME");
+    return UnsavedImagePath(stateHome != nullptr ? stateHome : "", home != nullptr ? home : "")
+        .parent_path();
 }
 
 namespace {
@@ -253,6 +261,14 @@ std::string KeepUnsavedImage(const std::filesystem::path& path, const MaskRows& 
     }
     const OwnedDescriptor folder(folderFd);
     return ReplaceInFolder(folder.get(), path.parent_path(), path.filename().string(), bytes);
+}
+
+std::string OpenStateFolder(int& fdOut) {
+    const std::filesystem::path folder = StateFolder();
+    if (folder.empty()) {
+        return "no state folder: neither XDG_STATE_HOME nor HOME names one";
+    }
+    return OpenPrivateFolder(folder, fdOut);
 }
 
 }  // namespace glyph
