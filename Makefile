@@ -19,15 +19,19 @@ RUN_PACKAGES = cmake gcc g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev c
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev clang libfuzzer-14-dev \
 	xvfb xdotool imagemagick x11-xserver-utils x11-utils libxcursor-dev dosbox nasm python3-pcbasic \
 	xbitmaps dmz-cursor-theme xcursor-themes adwaita-icon-theme lazarus-src-2.2 \
+	$(INSTALL_TEST_PACKAGES) \
 	$(WEB_PACKAGES) chromium chromium-driver python3-selenium
 # Debian's emscripten compiles the page; its node does not look in Debian's module
 # folder by itself, hence NODE_PATH.
 WEB_PACKAGES = cmake make emscripten console-data python3
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
+# What the installed-programs test and the package checks run.
+INSTALL_TEST_PACKAGES = man-db desktop-file-utils appstream shared-mime-info bash-completion
+
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test check build deps-run deps-test deps-web packages layers sanitize-test fuzz-test \
+.PHONY: run test check build install deps-run deps-test deps-web packages layers sanitize-test fuzz-test \
 	suite web web-serve screenshots clean
 
 define install_missing
@@ -62,6 +66,18 @@ run: build
 	@dir=$$($(ROOT)/tools/pointer_directory.sh "$(ROOT)" "$(CURDIR)") && \
 	echo "Glyphmonger saves and lists pointer files in $$dir" && \
 	cd "$$dir" && exec "$(BUILD_DIR)/glyphmonger"
+
+# Installs both programs and their desktop files under $(DESTDIR)$(PREFIX).
+PREFIX ?= /usr/local
+install: build
+	@cmake -S $(ROOT) -B $(BUILD_DIR) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target glyph_desktop_files
+	@DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	@# Installed for real, the desktop learns the new file types and icons at once.
+	@if [ -z "$(DESTDIR)" ]; then \
+		! command -v update-mime-database >/dev/null || update-mime-database $(PREFIX)/share/mime; \
+		! command -v gtk-update-icon-cache >/dev/null || gtk-update-icon-cache -q -t $(PREFIX)/share/icons/hicolor; \
+	fi
 
 layers:
 	@$(ROOT)/tools/check_layers.sh
