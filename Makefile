@@ -28,7 +28,7 @@ EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
 # What the installed-programs test and the package checks run.
 INSTALL_TEST_PACKAGES = man-db desktop-file-utils appstream shared-mime-info bash-completion \
-	dpkg-dev lintian debootstrap
+	dpkg-dev lintian debootstrap strace
 
 # What `make deb` builds and checks the package with; debootstrap makes the clean
 # Debian root that `make package-test` installs it in.

@@ -1,34 +1,52 @@
 #!/bin/bash
 # The installed programs, as a user gets them: `cmake --install` into a scratch
 # DESTDIR, then, with the source tree and the build folder hidden behind empty
-# folders, glyphconv on a file, the editor started through its desktop entry under
+# folders (or, where that cannot be done, every file name looked up traced), glyphconv on a file, the editor started through its desktop entry under
 # Xvfb (its first screen, window class and icon), the manual pages rendered with every
 # --help option in them, the validators on the desktop files, and the completions.
 set -euo pipefail
 
-if [ "${1:-}" != --hidden ]; then
+if [ "${1:-}" != --stage ]; then
     source_dir=$(realpath "${1:?usage: installed_programs.sh SOURCE_DIR BUILD_DIR}")
     build_dir=$(realpath "${2:?}")
-    if ! unshare --mount --propagation private true 2>/dev/null; then
-        echo "SKIP: no mount namespace to hide the source tree in (needs root)"
-        exit 77
-    fi
     stage=$(mktemp -d)
     trap 'rm -rf "$stage"' EXIT
     DESTDIR="$stage/root" cmake --install "$build_dir" --prefix /usr >"$stage/install.log"
     # The checks run from copies, as their own files are in the tree that is hidden.
     cp "$0" "$stage/installed_programs.sh"
     cp "$source_dir/tests/xvfb_session.sh" "$stage/"
-    unshare --mount --propagation private \
-        "$stage/installed_programs.sh" --hidden "$stage" "$source_dir" "$build_dir"
+    if unshare --mount --propagation private true 2>/dev/null; then
+        # Empty folders mounted over the trees, in a namespace of the test's own.
+        unshare --mount --propagation private \
+            "$stage/installed_programs.sh" --stage hide "$stage" "$source_dir" "$build_dir"
+    elif strace -f -o /dev/null true 2>/dev/null; then
+        # Where no namespace may be made (a container), every file name any program of
+        # the run looks up is traced instead, and none may lie in the trees.
+        strace -f -qq -e trace=%file,%process -o "$stage/trace" \
+            "$stage/installed_programs.sh" --stage trace "$stage" "$source_dir" "$build_dir"
+        # A name a call looks up, not an argument handed to the stage.
+        touched=$(grep -E "(\(|AT_FDCWD, )\"($source_dir|$build_dir)(/|\")" "$stage/trace" |
+            head -n 5 || true)
+        if [ -n "$touched" ]; then
+            echo "FAIL: the installed programs reached into the source tree:"
+            echo "$touched"
+            exit 1
+        fi
+    else
+        echo "SKIP: neither a mount namespace nor strace to keep the source tree out of reach"
+        exit 77
+    fi
     exit
 fi
 
-stage=$2
-for hidden in "$3" "$4"; do
-    [ -d "$hidden" ] && mount -t tmpfs -o ro,size=4k none "$hidden"
-done
-[ -z "$(ls -A "$3")" ] || { echo "FAIL: the source tree is still visible"; exit 1; }
+mode=$2
+stage=$3
+if [ "$mode" = hide ]; then
+    for hidden in "$4" "$5"; do
+        [ -d "$hidden" ] && mount -t tmpfs -o ro,size=4k none "$hidden"
+    done
+    [ -z "$(ls -A "$4")" ] || { echo "FAIL: the source tree is still visible"; exit 1; }
+fi
 
 # shellcheck source=tests/xvfb_session.sh
 source "$stage/xvfb_session.sh"

@@ -13,6 +13,10 @@ if [ "$(id -u)" != 0 ]; then
     exit 0
 fi
 
+if ! unshare --mount --propagation private true 2>/dev/null; then
+    echo "package test skipped: no mount namespace can be made here (a container?)"
+    exit 0
+fi
 if [ "${GLYPH_PACKAGE_ROOT_INSIDE:-}" != 1 ]; then
     # The root's /proc and the X server's socket are mounted in a namespace of the
     # test's own, so that they go away with it however it ends.
