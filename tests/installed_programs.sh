@@ -98,7 +98,14 @@ for size in 16 32 48 64 128 256; do
     icon=$share/icons/hicolor/${size}x${size}/apps/glyphmonger.png
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "$icon is not $size px"
 done
-grep -q '<svg' "$share/icons/hicolor/scalable/apps/glyphmonger.svg" || fail "no scalable icon"
+# The scalable icon is the same picture: drawn at 256 px over grey it matches the
+# 256 px PNG but for the renderer's smoothing of edges (under 1 pixel in 32).
+hicolor=$share/icons/hicolor
+convert -background '#808080' "$hicolor/scalable/apps/glyphmonger.svg" -flatten "$work/svg.png"
+convert "$hicolor/256x256/apps/glyphmonger.png" -background '#808080' -flatten "$work/png.png"
+differing=$(compare -metric AE -fuzz 30% "$work/svg.png" "$work/png.png" null: 2>&1 || true)
+[ "${differing%%.*}" -lt 2048 ] 2>/dev/null ||
+    fail "the scalable icon is not the 256 px picture ($differing pixels differ)"
 
 # The editor, started as the desktop starts it: the entry's Exec line with the file.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
