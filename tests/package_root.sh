@@ -10,7 +10,7 @@ deb=$(realpath "${1:?usage: package_root.sh glyphmonger_VERSION_ARCH.deb [MIRROR
 host_mirror() {
     { sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/null
       sed -n 's/^deb  *\(\[[^]]*\]  *\)\{0,1\}\([^ ]*\) .*/\2/p' /etc/apt/sources.list 2>/dev/null
-    } | tr ' ' '\n' | grep -E '^https?://' | grep -v -- '-security' | head -n 1
+    } | tr ' ' '\n' | grep -E '^https?://' | grep -v -- '-security' | head -n 1 || true
 }
 mirror=${2:-$(host_mirror)}
 mirror=${mirror:-http://deb.debian.org/debian}
