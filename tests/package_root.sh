@@ -34,6 +34,18 @@ fi
 source "$here/xvfb_session.sh"
 open_session
 root=$work/root
+# However the test ends, the mounts go before the scratch folder is removed, so that
+# removing it can never reach the X server's socket folder or /proc through them.
+unmount_then_end() {
+    umount "$root/tmp/.X11-unix" 2>/dev/null || true
+    umount "$root/proc" 2>/dev/null || true
+    if mountpoint -q "$root/tmp/.X11-unix" || mountpoint -q "$root/proc"; then
+        echo "package test: $root still has mounts, so it is left in place" >&2
+        work=$(mktemp -d)
+    fi
+    end_session
+}
+trap unmount_then_end EXIT
 started=$SECONDS
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
     DEBIAN_FRONTEND=noninteractive "$@"; }
