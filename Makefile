@@ -19,25 +19,43 @@ RUN_PACKAGES = cmake gcc g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev c
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev clang libfuzzer-14-dev \
 	xvfb xdotool imagemagick x11-xserver-utils x11-utils libxcursor-dev dosbox nasm python3-pcbasic \
 	xbitmaps dmz-cursor-theme xcursor-themes adwaita-icon-theme lazarus-src-2.2 strace \
+	$(INSTALL_TEST_PACKAGES) \
 	$(WEB_PACKAGES) chromium chromium-driver python3-selenium
-# The kept-image window test kills the editor mid-write through strace's fault injection.
-TEST_PACKAGES += strace
 # Debian's emscripten compiles the page; its node does not look in Debian's module
 # folder by itself, hence NODE_PATH.
 WEB_PACKAGES = cmake make emscripten console-data python3
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
-SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# What the installed-programs test and the package checks run.
+INSTALL_TEST_PACKAGES = man-db desktop-file-utils appstream shared-mime-info bash-completion \
+	dpkg-dev lintian debootstrap strace
 
-.PHONY: run test check build deps-run deps-test deps-web packages layers sanitize-test fuzz-test \
-	suite web web-serve screenshots clean
+# What `make deb` builds and checks the package with; debootstrap makes the clean
+# Debian root that `make package-test` installs it in.
+DEB_DIR ?= $(ROOT)/build-deb
+DEB_PACKAGES = cmake gcc g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev dpkg-dev lintian
+PACKAGE_TEST_PACKAGES = $(DEB_PACKAGES) debootstrap xvfb xdotool imagemagick
+
+# Missing packages are installed as root: directly when make runs as root, else
+# through sudo. Without sudo, or with a sudo that wants a password and no terminal to
+# ask it on, one line says what to run as root instead.
+APT_INSTALL = apt-get install -y -q --no-install-recommends
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
+		missing=$$(echo $$missing); \
+		if [ "$$(id -u)" = 0 ]; then \
+			sudo=""; \
+		elif ! command -v sudo >/dev/null 2>&1 || { ! sudo -n true 2>/dev/null && ! [ -t 0 ]; }; then \
+			echo "Missing Debian packages; as root, run: apt-get update && $(APT_INSTALL) $$missing" >&2; \
+			exit 1; \
+		else \
+			sudo=sudo; \
+		fi; \
 		echo "Installing: $$missing"; \
-		$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
-		$(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $$missing; \
+		$$sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
+		$$sudo env DEBIAN_FRONTEND=noninteractive $(APT_INSTALL) $$missing; \
 	fi
 endef
 
@@ -50,9 +68,18 @@ deps-test:
 deps-web:
 	$(call install_missing,$(WEB_PACKAGES))
 
-# Every Debian package the build and the tests need, for installing them by hand.
-packages:
-	@echo $(TEST_PACKAGES)
+# Every Debian package the build and the tests need, for installing them by hand:
+# the line of `make run`'s packages, then the line that `make test` adds to them.
+packages: packages-run packages-test
+
+packages-run:
+	@echo $(call unique,$(RUN_PACKAGES))
+
+packages-test:
+	@echo $(filter-out $(RUN_PACKAGES),$(call unique,$(TEST_PACKAGES)))
+
+# The words of a list, each once, in their first order.
+unique = $(if $(1),$(firstword $(1)) $(call unique,$(filter-out $(firstword $(1)),$(1))))
 
 build: deps-run
 	@cmake -S $(ROOT) -B $(BUILD_DIR) -DGLYPH_BUILD_TESTS=OFF -DGLYPH_BUILD_BENCHMARKS=OFF >/dev/null
@@ -65,8 +92,49 @@ run: build
 	echo "Glyphmonger saves and lists pointer files in $$dir" && \
 	cd "$$dir" && exec "$(BUILD_DIR)/glyphmonger"
 
+# Installs both programs and their desktop files under $(DESTDIR)$(PREFIX).
+PREFIX ?= /usr/local
+install: build
+	@cmake -S $(ROOT) -B $(BUILD_DIR) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target glyph_desktop_files
+	@DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	@# Installed for real, the desktop learns the new file types and icons at once.
+	@if [ -z "$(DESTDIR)" ]; then \
+		! command -v update-mime-database >/dev/null || update-mime-database $(PREFIX)/share/mime; \
+		! command -v gtk-update-icon-cache >/dev/null || gtk-update-icon-cache -q -t $(PREFIX)/share/icons/hicolor; \
+	fi
+
+deps-deb:
+	$(call install_missing,$(DEB_PACKAGES))
+
+deps-package-test:
+	$(call install_missing,$(PACKAGE_TEST_PACKAGES))
+
+# glyphmonger_VERSION_ARCH.deb in $(DEB_DIR), built with Debian's hardening flags and
+# checked by lintian.
+deb: deps-deb
+	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+		CFLAGS="$$(dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+		CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+		LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+		cmake -S $(ROOT) -B $(DEB_DIR) -DCMAKE_BUILD_TYPE=None -DGLYPH_BUILD_TESTS=OFF \
+		-DGLYPH_BUILD_BENCHMARKS=OFF >/dev/null
+	@cmake --build $(DEB_DIR) -j $(JOBS) --target glyphmonger glyphconv glyph_desktop_files \
+		>$(DEB_DIR)/build.log 2>&1 || { tail -n 60 $(DEB_DIR)/build.log; exit 1; }
+	@deb=$$($(ROOT)/tools/make_deb.sh $(DEB_DIR) $(DEB_DIR)) && \
+		lintian --fail-on error,warning "$$deb" && \
+		echo "$$deb"
+
+# The package installed with apt-get into a Debian root of its own (made in
+# $(DEB_DIR), on the build's disk), run, and removed. About two minutes on two cores.
+package-test: deps-package-test deb
+	@echo '== the package, installed in a Debian 12 root of its own'
+	@TMPDIR=$(DEB_DIR) $(ROOT)/tests/package_root.sh \
+		$(DEB_DIR)/glyphmonger_*_$$(dpkg --print-architecture).deb
+
 layers:
 	@$(ROOT)/tools/check_layers.sh
+	@$(ROOT)/tools/check_pointer_files.sh
 
 # The page, its script and WebAssembly, and the font it ships, in $(WEB_DIR).
 web: deps-web
@@ -102,11 +170,11 @@ suite: deps-test web
 
 check: deps-test layers sanitize-test suite
 
-test: deps-test layers sanitize-test fuzz-test suite
+test: deps-test layers sanitize-test fuzz-test suite package-test
 
 screenshots: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target glyph_screenshot
 	$(BUILD_DIR)/glyph_screenshot $(ROOT)/docs
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_DIR) $(DEB_DIR)

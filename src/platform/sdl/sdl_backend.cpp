@@ -18,6 +18,7 @@
 #include "platform/terminal_text.h"
 #include "platform/sdl/sdl_first_window.h"
 #include "platform/sdl/sdl_key_translation.h"
+#include "platform/sdl/sdl_window_icon.h"
 #include "platform/sdl/sdl_x11_desktop.h"
 #include "platform/visible_bell.h"
 
@@ -59,6 +60,7 @@ bool SdlBackend::OpenGraphics(std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The program's entry turns SIGTERM, SIGINT and SIGHUP into RequestStop itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    NameWindowClass();
     UseUtf8CharacterType();
     // Before SDL starts: SDL keeps the handler it finds and puts it back before it
     // closes its X connections, which is when a late error from its wake-up
@@ -93,6 +95,8 @@ bool SdlBackend::OpenGraphics(std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+    // 64 pixels: sharp at the sizes panels and switchers draw, small to hand over.
+    SetWindowIconPicture(window_, 4);
     SDL_ShowWindow(window_);
     int width = 0;
     int height = 0;

@@ -1,0 +1,98 @@
+#!/bin/bash
+# The Debian package on a Debian 12 root of its own, as a user gets it: debootstrap
+# makes a minimal root, apt-get installs the package there with what it depends on,
+# the installed glyphmonger and glyphconv run from /usr/bin (the editor's first screen
+# in an X server of the test's own), and apt-get purge removes every file it brought.
+# Needs root (debootstrap, chroot) and the Debian mirror.
+set -euo pipefail
+deb=$(realpath "${1:?usage: package_root.sh glyphmonger_VERSION_ARCH.deb [MIRROR]}")
+# The mirror this machine's apt uses, which is the one known to be reachable.
+host_mirror() {
+    { sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/null
+      sed -n 's/^deb  *\(\[[^]]*\]  *\)\{0,1\}\([^ ]*\) .*/\2/p' /etc/apt/sources.list 2>/dev/null
+    } | tr ' ' '\n' | grep -E '^https?://' | grep -v -- '-security' | head -n 1 || true
+}
+mirror=${2:-$(host_mirror)}
+mirror=${mirror:-http://deb.debian.org/debian}
+here=$(cd "$(dirname "$0")" && pwd)
+if [ "$(id -u)" != 0 ]; then
+    echo "package test skipped: debootstrap and chroot need root"
+    exit 0
+fi
+
+if ! unshare --mount --propagation private true 2>/dev/null; then
+    echo "package test skipped: no mount namespace can be made here (a container?)"
+    exit 0
+fi
+if [ "${GLYPH_PACKAGE_ROOT_INSIDE:-}" != 1 ]; then
+    # The root's /proc and the X server's socket are mounted in a namespace of the
+    # test's own, so that they go away with it however it ends.
+    GLYPH_PACKAGE_ROOT_INSIDE=1 exec unshare --mount --propagation private "$0" "$@"
+fi
+
+# shellcheck source=tests/xvfb_session.sh
+source "$here/xvfb_session.sh"
+open_session
+root=$work/root
+# However the test ends, the mounts go before the scratch folder is removed, so that
+# removing it can never reach the X server's socket folder or /proc through them.
+unmount_then_end() {
+    umount "$root/tmp/.X11-unix" 2>/dev/null || true
+    umount "$root/proc" 2>/dev/null || true
+    if mountpoint -q "$root/tmp/.X11-unix" || mountpoint -q "$root/proc"; then
+        echo "package test: $root still has mounts, so it is left in place" >&2
+        work=$(mktemp -d)
+    fi
+    end_session
+}
+trap unmount_then_end EXIT
+started=$SECONDS
+in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+    DEBIAN_FRONTEND=noninteractive "$@"; }
+step() { echo "== $1 ($((SECONDS - started)) s)"; }
+
+step "debootstrap a minimal Debian 12 root"
+debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+    fail "debootstrap: $(tail -n 20 "$work/debootstrap.log")"
+mount -t proc proc "$root/proc"
+
+step "apt-get install ./$(basename "$deb")"
+cp "$deb" "$root/tmp/"
+in_root apt-get update -q >"$work/apt.log" 2>&1 || fail "apt-get update: $(tail "$work/apt.log")"
+in_root apt-get install -y -q "./tmp/$(basename "$deb")" >>"$work/apt.log" 2>&1 ||
+    fail "apt-get install: $(tail -n 30 "$work/apt.log")"
+in_root dpkg -L glyphmonger | sort >"$work/files"
+
+step "the installed programs"
+in_root glyphmonger --version | grep -q '^glyphmonger ' || fail "glyphmonger --version"
+in_root sh -c 'cd /tmp && for r in 1 2 3 4 5 6 7 8; do printf "0000000000000000\r\n"; done >W.BIN &&
+    for r in $(seq 24); do printf "1111111111111111\r\n"; done >>W.BIN &&
+    for r in $(seq 8); do printf "0000000000000000\r\n"; done >>W.BIN && glyphconv --show W.BIN' \
+    >"$work/show.txt" || fail "glyphconv --show: $(cat "$work/show.txt")"
+grep -q 'OOOOOOOOOOOOOOOO' "$work/show.txt" || fail "glyphconv --show drew no WHITE row"
+
+start_xvfb 1024x768x24 || fail "Xvfb did not start"
+mkdir -p "$root/tmp/.X11-unix"
+mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+chroot "$root" env -i PATH=/usr/bin:/bin HOME=/tmp XDG_STATE_HOME=/tmp/state DISPLAY="$DISPLAY" \
+    sh -c 'cd /tmp && exec glyphmonger' >"$work/editor.log" 2>&1 &
+app=$!
+window=$(wait_for_window "$app") || fail "no window: $(cat "$work/editor.log")"
+pixel_is() {
+    import -window "$window" "$work/shot.png" 2>/dev/null
+    [ "$(convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6)" = "$3" ]
+}
+wait_until 10 pixel_is 345 151 FFFFFF || fail "the editor's first screen did not appear"
+kill "$app"
+wait "$app" || true
+app=""
+umount "$root/tmp/.X11-unix"
+
+step "apt-get purge glyphmonger"
+in_root apt-get purge -y -q glyphmonger >>"$work/apt.log" 2>&1 || fail "apt-get purge"
+in_root dpkg -s glyphmonger >/dev/null 2>&1 && fail "dpkg still knows glyphmonger"
+while read -r path; do
+    [ -f "$root$path" ] && fail "$path was left behind"
+done <"$work/files"
+umount "$root/proc"
+step "installed, run and removed"
