@@ -12,33 +12,30 @@ namespace {
 
 struct EncodeCase {
     std::string row;
-    std::string trimmed;
     std::string hex;
     int word;
 };
 
 TEST(EncodeRow, TableOfRows) {
     const EncodeCase cases[] = {
-        {"1001111111111111", "1001111111111111", "&H9FFF", -24577},
-        {"0000000110000000", "0000000110000000", "&H0180", 384},
-        {"1111111111111111", "1111111111111111", "&HFFFF", -1},
-        {"0000000000000000", "0000000000000000", "&H0000", 0},
-        {"1000000000000000", "1000000000000000", "&H8000", -32768},
-        {"0111111111111111", "0111111111111111", "&H7FFF", 32767},
-        // The trim works in place and counts only blanks; tabs stay and add nothing.
-        {"  1111000000000001  ", "1111000000000001", "&HF001", -4095},
-        {"\t111", "\t111", "&H7", 7},
+        {"1001111111111111", "&H9FFF", -24577},
+        {"0000000110000000", "&H0180", 384},
+        {"1111111111111111", "&HFFFF", -1},
+        {"0000000000000000", "&H0000", 0},
+        {"1000000000000000", "&H8000", -32768},
+        {"0111111111111111", "&H7FFF", 32767},
+        // The trim counts only blanks; tabs stay and add nothing.
+        {"  1111000000000001  ", "&HF001", -4095},
+        {"\t111", "&H7", 7},
         // Groups are counted from the right; leftover characters give no digit.
-        {"11111", "11111", "&HF", 15},
-        {"", "", "&H", 0},
-        {"   ", "", "&H", 0},
-        {"1 1 2 9 1111", "1 1 2 9 1111", "&HA0F", 2575},
+        {"11111", "&HF", 15},
+        {"", "&H", 0},
+        {"   ", "&H", 0},
+        {"1 1 2 9 1111", "&HA0F", 2575},
     };
     for (const EncodeCase& c : cases) {
-        std::string row = c.row;
-        const std::string hex = EncodeRow(row);
+        const std::string hex = EncodeRow(c.row);
         EXPECT_EQ(hex, c.hex) << "row \"" << c.row << "\"";
-        EXPECT_EQ(row, c.trimmed) << "row \"" << c.row << "\"";
         EXPECT_EQ(RowWord(hex), c.word) << "row \"" << c.row << "\"";
     }
 }

@@ -66,7 +66,7 @@ std::string BinaryFormat(const MaskRows& rows, HotSpot hotSpot) {
     return file;
 }
 
-std::string HexadecimalFormat(MaskRows& rows) {
+std::string HexadecimalFormat(const MaskRows& rows) {
     std::string file;
     for (int i = 1; i <= kMaskRowCount; ++i) {
         file += EncodeMaskRow(rows, i);
@@ -75,7 +75,7 @@ std::string HexadecimalFormat(MaskRows& rows) {
     return file;
 }
 
-std::string BasicDataFormat(MaskRows& rows, HotSpot hotSpot) {
+std::string BasicDataFormat(const MaskRows& rows, HotSpot hotSpot) {
     std::string file;
     for (std::string_view line : {"REM  Refer to the Glyphmonger documentation file for",
                                   "REM  information on how to use this basic data file ",
@@ -95,7 +95,7 @@ std::string BasicDataFormat(MaskRows& rows, HotSpot hotSpot) {
     return file;
 }
 
-std::string FormatFile(PointerFormat format, MaskRows& rows, HotSpot hotSpot) {
+std::string FormatFile(PointerFormat format, const MaskRows& rows, HotSpot hotSpot) {
     switch (format) {
         case PointerFormat::Binary:
             return BinaryFormat(rows, hotSpot);

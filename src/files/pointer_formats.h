@@ -27,13 +27,13 @@ std::string BinaryFormat(const MaskRows& rows, HotSpot hotSpot = {});
 // 32 lines of "&H" and four digits: 256 bytes. Each row goes through the encoder's
 // in-place trim and is stored back, which leaves rows of '0'/'1' as they were. Its
 // readers take exactly 32 items, so this format never holds a hot spot.
-std::string HexadecimalFormat(MaskRows& rows);
+std::string HexadecimalFormat(const MaskRows& rows);
 // Three REM lines, a line of three blanks and 32 DATA lines with the rows as
 // comments: 1302 bytes; then "REM " and the hot-spot line when the hot spot is not
 // 1, 1, which a BASIC program passes over.
-std::string BasicDataFormat(MaskRows& rows, HotSpot hotSpot = {});
+std::string BasicDataFormat(const MaskRows& rows, HotSpot hotSpot = {});
 // The BASIC comment that carries the hot spot in the Basic Data format.
 inline constexpr std::string_view kBasicHotSpotPrefix = "REM ";
-std::string FormatFile(PointerFormat format, MaskRows& rows, HotSpot hotSpot = {});
+std::string FormatFile(PointerFormat format, const MaskRows& rows, HotSpot hotSpot = {});
 
 }  // namespace glyph

@@ -21,8 +21,8 @@ void PointerShape::ApplyPointerShape(PointerShapeTarget& target) {
 
 void PointerShape::RestoreDefaultPointer(PointerShapeTarget& target) {
     for (int i = 1; i <= kMaskRowCount; ++i) {
-        std::string work(DefaultShape[static_cast<size_t>(i - 1)]);
-        pointerWords[static_cast<size_t>(i - 1)] = RowWord(EncodeRow(work));
+        pointerWords[static_cast<size_t>(i - 1)] =
+            RowWord(EncodeRow(DefaultShape[static_cast<size_t>(i - 1)]));
     }
     target.InstallPointerShape(kHotSpotX, kHotSpotY, pointerWords);
 }

@@ -6,13 +6,13 @@
 
 namespace glyph {
 
-std::string EncodeRow(std::string& row) {
+std::string EncodeRow(std::string_view row) {
     const size_t last = row.find_last_not_of(' ');
-    if (last == std::string::npos) {
-        row.clear();
+    if (last == std::string_view::npos) {
+        row = {};
     } else {
-        row.erase(last + 1);
-        row.erase(0, row.find_first_not_of(' '));
+        row = row.substr(0, last + 1);
+        row.remove_prefix(row.find_first_not_of(' '));
     }
 
     static constexpr std::array<int, 5> kWeight = {0, 8, 4, 2, 1};
@@ -55,11 +55,8 @@ int16_t RowWord(std::string_view hexText) {
                                                 : static_cast<int32_t>(value));
 }
 
-std::string EncodeMaskRow(MaskRows& rows, int i) {
-    std::string work = rows.Row(i);
-    std::string hex = EncodeRow(work);
-    rows.Store(i, work);
-    return hex;
+std::string EncodeMaskRow(const MaskRows& rows, int i) {
+    return EncodeRow(rows.Row(i));
 }
 
 }  // namespace glyph
