@@ -52,7 +52,8 @@ target_link_options(glyphmonger_web PRIVATE
   ${glyph_web_size_flags}
   -sMALLOC=emmalloc
   -sASYNCIFY
-  "-sASYNCIFY_IMPORTS=['glyph_web_wait']"
+  # The rename that ends a save waits for the browser's storage (glyph_web_library.js).
+  "-sASYNCIFY_IMPORTS=['glyph_web_wait','__syscall_rename']"
   # Code that never calls back into anything that waits needs none of Asyncify's
   # unwinding: the importers, pure functions over bytes, and the C++ library's
   # character classes they use.
@@ -62,7 +63,6 @@ target_link_options(glyphmonger_web PRIVATE
   -sENVIRONMENT=web
   -sFORCE_FILESYSTEM
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
-  -lidbfs.js
   --js-library ${glyph_web_dir}/glyph_web_library.js)
 set_property(TARGET glyphmonger_web APPEND PROPERTY LINK_DEPENDS
              ${glyph_web_dir}/glyph_web_library.js ${glyph_web_dir}/asyncify_remove.txt)
@@ -70,7 +70,7 @@ set_property(TARGET glyphmonger_web APPEND PROPERTY LINK_DEPENDS
 # The page, and the font unpacked beside it: the browser fetches it once and the
 # program parses it as the desktop build parses the system's copy.
 set(glyph_web_page_files)
-foreach(page_file index.html page.js)
+foreach(page_file index.html page.js storage.js)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${page_file}
     COMMAND ${CMAKE_COMMAND} -E copy ${glyph_web_dir}/page/${page_file} ${CMAKE_BINARY_DIR}/${page_file}
     DEPENDS ${glyph_web_dir}/page/${page_file})

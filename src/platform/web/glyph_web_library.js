@@ -26,11 +26,13 @@ mergeInto(LibraryManager.library, {
       GlyphWeb.wake();
     },
     // A wait ends after the handler that woke it has returned, never inside it, so
-    // the program never resumes in the middle of a call into it.
+    // the program never resumes in the middle of a call into it; and after the page
+    // has taken in what other tabs saved (its wakeGate), so that L lists it.
     wake: function() {
       if (!GlyphWeb.waiter || GlyphWeb.wakePending) return;
       GlyphWeb.wakePending = true;
-      Promise.resolve().then(function() {
+      var gate = Module['wakeGate'] ? Module['wakeGate']() : null;
+      Promise.resolve(gate).then(function() {
         GlyphWeb.wakePending = false;
         var waiter = GlyphWeb.waiter;
         if (waiter) waiter();
@@ -183,6 +185,7 @@ mergeInto(LibraryManager.library, {
       document.dispatchEvent(new CustomEvent('glyphmonger-first-frame'));
     }
     GlyphWeb.canvas.dataset.frames = String(Number(GlyphWeb.canvas.dataset.frames || 0) + 1);
+    if (Module['onFrame']) Module['onFrame']();
   },
 
   glyph_web_bell__deps: ['$GlyphWeb'],
@@ -195,6 +198,60 @@ mergeInto(LibraryManager.library, {
 
   glyph_web_set_title: function(title, length) {
     document.title = UTF8ToString(title, length);
+  },
+
+  // The editor's session and screen, handed over once they exist, so that the page
+  // can keep an unsaved image while the program sleeps (when the page is hidden) and
+  // read the screen's words for its live region.
+  glyph_web_set_session__deps: ['malloc'],
+  glyph_web_set_session: function(session, screen) {
+    Module['keepUnsaved'] = function() {
+      return Module['_glyph_web_keep_unsaved'](session);
+    };
+    var buffer = _malloc(30 * 81);
+    Module['screenText'] = function() {
+      Module['_glyph_web_screen_text'](screen, buffer);
+      return UTF8ToString(buffer);
+    };
+  },
+
+  // The rename that finishes a save waits until the page has stored the file in the
+  // browser (its storeRename), so that a refused store fails the save itself, with the
+  // old file kept. A rename made while the program already sleeps (keeping an unsaved
+  // image for a hidden page) cannot wait again: it is done at once and stored after.
+  __syscall_rename__deps: ['$FS', '$SYSCALLS', '$Asyncify'],
+  __syscall_rename: function(oldPath, newPath) {
+    function paths() {
+      return [SYSCALLS.getStr(oldPath), SYSCALLS.getStr(newPath)];
+    }
+    function rename(from, to) {
+      try {
+        FS.rename(from, to);
+        return 0;
+      } catch (e) {
+        if (!(e instanceof FS.ErrnoError)) throw e;
+        return -e.errno;
+      }
+    }
+    var store = Module['storeRename'];
+    if (Asyncify.state === Asyncify.State.Normal && Asyncify.currData) {
+      var now = paths();
+      if (store) store(now[0], now[1], false);
+      return rename(now[0], now[1]);
+    }
+    return Asyncify.handleSleep(function(wakeUp) {
+      var both = paths();
+      var stored = store ? store(both[0], both[1], true) : null;
+      if (!stored) {
+        wakeUp(rename(both[0], both[1]));
+        return;
+      }
+      stored.then(function(refusal) {
+        if (refusal === 'full') wakeUp(-{{{ cDefine('ENOSPC') }}});
+        else if (refusal) wakeUp(-{{{ cDefine('EIO') }}});
+        else wakeUp(rename(both[0], both[1]));
+      });
+    });
   },
 
   glyph_web_ended: function(status) {
