@@ -70,7 +70,7 @@ set_property(TARGET glyphmonger_web APPEND PROPERTY LINK_DEPENDS
 # The page, and the font unpacked beside it: the browser fetches it once and the
 # program parses it as the desktop build parses the system's copy.
 set(glyph_web_page_files)
-foreach(page_file index.html page.js storage.js)
+foreach(page_file index.html page.js storage.js icon.svg)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${page_file}
     COMMAND ${CMAKE_COMMAND} -E copy ${glyph_web_dir}/page/${page_file} ${CMAKE_BINARY_DIR}/${page_file}
     DEPENDS ${glyph_web_dir}/page/${page_file})

@@ -3,9 +3,10 @@ a full disk, a browser without storage or with storage that never answers, leavi
 with a change not saved. Each case gets a server of its own, so its folder (the
 storage of one origin) starts empty, and is judged by what a user sees: the screen's
 pixels and words, the files L lists, the page's messages."""
+import os
 import time
 
-from web_page import Failure, Keys, Page, check, serve, wait_for
+from web_page import ActionChains, Failure, Keys, Page, check, serve, wait_for
 
 # Screen points of the editor: the WHITE and BLACK swatches, and the middle of grid
 # cell (10, 10), whose pixels show the pen it was painted with.
@@ -190,16 +191,168 @@ def dismissed_dialog(driver):
         return False
 
 
+def cdp(page, command, parameters):
+    return page.driver.execute_cdp_cmd(command, parameters)
+
+
+def touch(page, kind, x, y):
+    px, py = page.canvas_point(x, y)
+    cdp(page, "Input.dispatchTouchEvent",
+        {"type": kind, "touchPoints": [] if kind == "touchEnd" else [{"x": px, "y": py}]})
+
+
+def grid_row_colours(page, row):
+    """The colour of each of the 16 cells of a grid row (1-16), read near the cell's
+    top left corner, where the pointer (drawn right of and below its hot spot) is not."""
+    frame = page.frame()
+    return [frame[(20 * row - 16) * 640 + 20 * column - 16] for column in range(1, 17)]
+
+
+def touch_drag(tabs):
+    # A tap picks WHITE and paints one cell; a drag that jumps across the grid paints
+    # every cell between, and the page does not take the drag for a gesture.
+    page = tabs.open("a")
+    page.keys("c")
+    for x, y in [WHITE_SWATCH, (30, 70)]:
+        touch(page, "touchStart", x, y)
+        touch(page, "touchEnd", x, y)
+        page.wait_idle()
+    check(grid_row_colours(page, 4) == [11, WHITE] + [11] * 14,
+          "a tap on cell (2, 4) painted %s" % grid_row_colours(page, 4))
+    touch(page, "touchStart", 30, 150)
+    for x in (130, 230, 250):
+        touch(page, "touchMove", x, 150)
+    touch(page, "touchEnd", 250, 150)
+    page.wait_idle()
+    check(grid_row_colours(page, 8) == [11] + [WHITE] * 12 + [11] * 3,
+          "the drag from cell (2, 8) to (13, 8) painted %s" % grid_row_colours(page, 8))
+    check(page.js("return scrollX === 0 && scrollY === 0;"), "the drag scrolled the page")
+
+
+def screen_geometry(page):
+    return page.js("""
+        var c = document.getElementById('screen').getBoundingClientRect();
+        var p = document.getElementById('panel').getBoundingClientRect();
+        var r = devicePixelRatio;
+        return {scale: c.width * r / 640, heightScale: c.height * r / 480,
+                left: c.left * r, top: c.top * r, right: c.right, bottom: c.bottom,
+                width: innerWidth, height: innerHeight, zoom: visualViewport.scale,
+                sideways: document.documentElement.scrollWidth > innerWidth,
+                panelBelow: p.top >= c.bottom};""")
+
+
+def layout(width, height, ratio, mobile, panel_below):
+    def case(tabs):
+        page = tabs.open("a")
+        cdp(page, "Emulation.setDeviceMetricsOverride",
+            {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
+        wait_for(lambda: page.js("return innerWidth === %d;" % width), "the new size")
+        page.js("window.dispatchEvent(new Event('resize'));")
+        got = screen_geometry(page)
+        where = "at %d x %d (DPR %s): %s" % (width, height, ratio, got)
+        scale = round(got["scale"])
+        check(scale >= 1 and abs(got["scale"] - scale) < 0.001 and
+              abs(got["heightScale"] - scale) < 0.001, "the scale is uneven " + where)
+        check(abs(got["left"] - round(got["left"])) < 0.01 and
+              abs(got["top"] - round(got["top"])) < 0.01,
+              "the screen is not on device pixels " + where)
+        check(got["right"] <= got["width"] and got["bottom"] <= got["height"],
+              "the screen is cut off " + where)
+        check(not got["sideways"] and got["zoom"] == 1, "the page scrolls sideways " + where)
+        check(got["panelBelow"] == panel_below, "the panel is %s the screen %s"
+              % ("beside" if got["panelBelow"] is False else "below", where))
+        # Larger by one, the screen would not fit.
+        bigger = (scale + 1) / ratio
+        check(640 * bigger > got["width"] - (0 if panel_below else 260) or
+              480 * bigger > got["height"], "the screen could be larger " + where)
+    return case
+
+
+def focused(page):
+    return page.js("var e = document.activeElement; return e.id || e.textContent;")
+
+
+def keyboard_focus(tabs):
+    # Tab leaves the screen for the panel's controls and Shift+Tab comes back, with a
+    # ring around what has the keys; in the name entry Tab stays the editor's.
+    page = tabs.open("a")
+    check(focused(page) == "screen", "the screen does not have the keys at the start")
+    ring = "return getComputedStyle(document.getElementById('screen-box')).outlineColor;"
+    check(page.js(ring) == "rgb(85, 255, 255)", "no ring shows that the screen has the keys")
+    page.keys(Keys.TAB)
+    check(focused(page) == "Try (T)", "Tab went to '%s'" % focused(page))
+    ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+        Keys.SHIFT).perform()
+    check(focused(page) == "screen", "Shift+Tab went to '%s'" % focused(page))
+    page.keys("s")
+    page.keys("1")
+    page.keys(Keys.TAB)
+    check(focused(page) == "screen", "Tab left the name entry for '%s'" % focused(page))
+    page.keys(Keys.ESCAPE)
+
+
+def buttons_and_typing(tabs):
+    # Without a keyboard: the buttons for C and S, the field for the format and name.
+    page = tabs.open("a")
+    paint(page, WHITE_SWATCH)
+    page.driver.find_element("css selector", "[data-key=c]").click()
+    page.wait_idle()
+    check(cell_colour(page) == 11, "the Clear button did not clear the grid")
+    paint(page, WHITE_SWATCH)
+    page.driver.find_element("css selector", "[data-key=s]").click()
+    page.wait_idle()
+    page.driver.find_element("id", "typing").send_keys("1TYPED.BIN" + Keys.ENTER)
+    wait_for(lambda: "TYPED.BIN" in page.file_names(), "the save typed into the field")
+
+
+def altgr_and_end(tabs):
+    # AltGr, as Windows reports it (Ctrl+Alt), types its character into the name; after
+    # Q the system's pointer shows over the screen again.
+    page = tabs.open("a")
+    page.keys("s")
+    page.keys("1")
+    cdp(page, "Input.dispatchKeyEvent", {"type": "keyDown", "modifiers": 3, "key": "@",
+                                         "code": "KeyQ", "text": "@",
+                                         "windowsVirtualKeyCode": 81})
+    cdp(page, "Input.dispatchKeyEvent", {"type": "keyUp", "modifiers": 3, "key": "@",
+                                         "code": "KeyQ", "windowsVirtualKeyCode": 81})
+    page.keys("A.BIN" + Keys.ENTER)
+    wait_for(lambda: "@A.BIN" in page.file_names(), "the file named with AltGr's @ (%s)"
+             % page.file_names())
+    page.keys("q")
+    wait_for(lambda: page.js("return window.glyphPage.ended === 0;"), "the program to end")
+    cursor = page.js("return getComputedStyle(document.getElementById('screen')).cursor;")
+    check(cursor != "none", "the pointer stays hidden over the ended screen")
+
+
+def large_upload(tabs):
+    # A file L could not load is refused when it is added, not at L.
+    page = tabs.open("a")
+    path = os.path.join(tabs.work, "LARGE.BIN")
+    with open(path, "wb") as file:
+        file.truncate(17 * 1024 * 1024)
+    page.driver.find_element("id", "upload").send_keys(path)
+    wait_for(lambda: "File too large" in said(page), "the upload's refusal (%s)" % said(page))
+    check(page.file_names() == [], "the large file is listed")
+
+
 CASES = [("two tabs", two_tabs), ("full disk", full_disk), ("no IndexedDB", no_indexeddb),
-         ("storage that never answers", silent_storage), ("leaving unsaved", leaving_unsaved)]
+         ("storage that never answers", silent_storage), ("leaving unsaved", leaving_unsaved),
+         ("touch drag", touch_drag),
+         ("800 x 600 window", layout(800, 600, 1, False, True)),
+         ("390 x 844 phone", layout(390, 844, 3, True, True)),
+         ("wide window", layout(1280, 900, 1, False, False)),
+         ("Tab and Shift+Tab", keyboard_focus), ("buttons and typing", buttons_and_typing),
+         ("AltGr and after Q", altgr_and_end), ("17 MB upload", large_upload)]
 
 
-def run_cases(driver, site):
+def run_cases(driver, site, work):
     """Runs every case; returns the failures as (case, message)."""
     failures = []
     for name, case in CASES:
         server = serve(site)
         tabs = Tabs(driver, "http://127.0.0.1:%d/index.html" % server.server_address[1])
+        tabs.work = work
         started = time.monotonic()
         try:
             case(tabs)

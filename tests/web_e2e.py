@@ -184,7 +184,7 @@ def main():
         session(page, reference, downloads, work)
         errors = [entry for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
         check(not errors, "the page logged errors: %s" % errors)
-        failures = web_cases.run_cases(driver, args.site)
+        failures = web_cases.run_cases(driver, args.site, work)
         check(not failures, "%d of %d cases failed: %s" % (
             len(failures), len(web_cases.CASES), ", ".join(name for name, _ in failures)))
     except Failure as failure:

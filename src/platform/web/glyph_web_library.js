@@ -45,8 +45,34 @@ mergeInto(LibraryManager.library, {
     // The system's pointer is hidden over the canvas; the driver's is in the frame.
     // While a button pressed on the canvas is held, the canvas keeps the pointer, so a
     // drag that leaves it still reports where it goes and its release.
+    //
+    // A finger (or pen) on the screen is the mouse with its left button held. Its
+    // moves come further apart than a mouse's, so the line between two reports is
+    // filled in at steps smaller than a grid cell, and each point is a touch move that
+    // a pass of the program sees by itself: a drag paints every cell it crosses.
+    touchFrom: null,
+    touchMove: function(event) {
+      var moves = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+      if (!moves.length) moves = [event];
+      moves.forEach(function(move) {
+        var point = GlyphWeb.screenPoint(move);
+        var from = GlyphWeb.touchFrom || point;
+        var steps = Math.ceil(Math.max(Math.abs(point[0] - from[0]),
+                                       Math.abs(point[1] - from[1])) / 4);
+        for (var i = 1; i < steps; ++i) {
+          GlyphWeb.push(4, Math.round(from[0] + (point[0] - from[0]) * i / steps),
+                        Math.round(from[1] + (point[1] - from[1]) * i / steps));
+        }
+        GlyphWeb.push(4, point[0], point[1]);
+        GlyphWeb.touchFrom = point;
+      });
+    },
     attach: function(canvas) {
       GlyphWeb.listen(canvas, 'pointermove', function(event) {
+        if (event.pointerType !== 'mouse' && GlyphWeb.touchFrom) {
+          GlyphWeb.touchMove(event);
+          return;
+        }
         var point = GlyphWeb.screenPoint(event);
         GlyphWeb.push(1, point[0], point[1]);
       });
@@ -58,12 +84,19 @@ mergeInto(LibraryManager.library, {
           // A pointer the browser no longer tracks cannot be captured; the press counts.
         }
         var point = GlyphWeb.screenPoint(event);
+        GlyphWeb.touchFrom = event.pointerType !== 'mouse' ? point : null;
         GlyphWeb.push(1, point[0], point[1]);
         GlyphWeb.push(2, event.button, 0);
         event.preventDefault();
       });
       GlyphWeb.listen(canvas, 'pointerup', function(event) {
+        GlyphWeb.touchFrom = null;
         GlyphWeb.push(3, event.button, 0);
+      });
+      // A touch the browser takes back (a gesture of its own) ends the drag.
+      GlyphWeb.listen(canvas, 'pointercancel', function(event) {
+        GlyphWeb.touchFrom = null;
+        GlyphWeb.push(3, 0, 0);
       });
       GlyphWeb.listen(canvas, 'contextmenu', function(event) { event.preventDefault(); });
       GlyphWeb.listen(document, 'pointerdown', GlyphWeb.startAudio);
@@ -135,9 +168,10 @@ mergeInto(LibraryManager.library, {
   },
 
   glyph_web_next_event__deps: ['$GlyphWeb'],
-  glyph_web_next_event: function(fields) {
-    var event = GlyphWeb.events.shift();
-    if (!event) return 0;
+  glyph_web_next_event: function(fields, beforeTouchMove) {
+    var event = GlyphWeb.events[0];
+    if (!event || (beforeTouchMove && event[0] === 4)) return 0;
+    GlyphWeb.events.shift();
     for (var i = 0; i < 3; ++i) HEAP32[(fields >> 2) + i] = event[i];
     return event[0];
   },

@@ -60,6 +60,11 @@ struct WebKeyHandler {
         key.shift = event->shiftKey != 0;
         key.numLock = NumLockOn(key.code, key.key);
         key.repeat = event->repeat != 0;
+        // Outside the name entry the editor has no use for Tab, which then moves the
+        // page's focus on from the screen, as on any page.
+        if (key.code == "Tab" && !backend->enteringLine_) {
+            return EM_FALSE;
+        }
         const DomKeyResult result = TranslateDomKeyDown(key);
         if (!backend->held_.Press(KeyId(key.code), key.repeat)) {
             // A repeat of a key held since before the last discard belongs to a press
@@ -127,11 +132,16 @@ void WebBackend::CloseGraphics() {
 bool WebBackend::TakeEvents() {
     bool any = false;
     std::array<int32_t, 3> fields{};
-    while (const int32_t kind = glyph_web_next_event(fields.data())) {
+    // A touch move ends what one pass takes, and starts the next one's, so that the
+    // pass samples the finger at every place it reported.
+    while (const int32_t kind = glyph_web_next_event(fields.data(), any ? 1 : 0)) {
         any = true;
-        if (kind == kGlyphWebPointerMove) {
+        if (kind == kGlyphWebPointerMove || kind == kGlyphWebTouchMove) {
             mouseX_ = fields[1];
             mouseY_ = fields[2];
+            if (kind == kGlyphWebTouchMove) {
+                break;
+            }
             continue;
         }
         // MouseEvent.button: 0 the left (main) button, 2 the right.
@@ -212,14 +222,18 @@ std::string WebBackend::WaitForKey() {
 
 std::string WebBackend::WaitForKeyFor(int timeout_ms) {
     const double until_ms = emscripten_get_now() + std::max(0, timeout_ms);
+    // Only the line entry waits with a clock (for its caret), and only it takes Tab.
+    enteringLine_ = true;
     while (true) {
         TakeEvents();
         Present();
         if (!keys_.empty()) {
+            enteringLine_ = false;
             return PopKey();
         }
         const double left_ms = until_ms - emscripten_get_now();
         if (left_ms <= 0) {
+            enteringLine_ = false;
             return {};
         }
         // Any event ends the wait early; otherwise the caret's next blink does.

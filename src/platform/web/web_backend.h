@@ -67,6 +67,8 @@ class WebBackend final : public Backend {
     ButtonLatch right_;
     // Whether the pass that follows the last poll reads nothing it had not read before.
     bool passHadNothingNew_ = false;
+    // True while the line entry waits for a key, the one place Tab is the editor's.
+    bool enteringLine_ = false;
     std::vector<uint8_t> shown_;  // the frame on the canvas
     std::vector<uint8_t> frame_;  // the frame being composed
     FrameKey shownKey_{};
