@@ -34,8 +34,10 @@ add_executable(glyphmonger_web
   ${glyph_web_dir}/web_window_backend.cpp
   src/web/main.cpp
   src/web/png_unavailable.cpp)
+# The site alone, apart from the build's own files (which name the builder's folders).
+set(glyph_site ${CMAKE_BINARY_DIR}/site)
 set_target_properties(glyphmonger_web PROPERTIES OUTPUT_NAME glyphmonger SUFFIX ".js"
-                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+                      RUNTIME_OUTPUT_DIRECTORY ${glyph_site})
 target_include_directories(glyphmonger_web PRIVATE src)
 if(NOT EXISTS ${EMSCRIPTEN_SYSROOT}/include/c++/v1/source_location)
   target_include_directories(glyphmonger_web SYSTEM PRIVATE ${glyph_web_dir}/compat)
@@ -67,20 +69,31 @@ target_link_options(glyphmonger_web PRIVATE
 set_property(TARGET glyphmonger_web APPEND PROPERTY LINK_DEPENDS
              ${glyph_web_dir}/glyph_web_library.js ${glyph_web_dir}/asyncify_remove.txt)
 
-# The page, and the font unpacked beside it: the browser fetches it once and the
-# program parses it as the desktop build parses the system's copy.
+# The page, its icons, and the font unpacked beside it: the browser fetches it once and
+# the program parses it as the desktop build parses the system's copy.
 set(glyph_web_page_files)
-foreach(page_file index.html page.js storage.js icon.svg)
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${page_file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${glyph_web_dir}/page/${page_file} ${CMAKE_BINARY_DIR}/${page_file}
+foreach(page_file index.html page.js storage.js manifest.webmanifest)
+  add_custom_command(OUTPUT ${glyph_site}/${page_file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${glyph_web_dir}/page/${page_file} ${glyph_site}/${page_file}
     DEPENDS ${glyph_web_dir}/page/${page_file})
-  list(APPEND glyph_web_page_files ${CMAKE_BINARY_DIR}/${page_file})
+  list(APPEND glyph_web_page_files ${glyph_site}/${page_file})
 endforeach()
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/default8x16.psf
-  COMMAND gzip -dc ${GLYPH_WEB_FONT} > ${CMAKE_BINARY_DIR}/default8x16.psf
+set(glyph_web_icons ${glyph_site}/icon.svg ${glyph_site}/icon-192.png ${glyph_site}/icon-512.png)
+add_custom_command(OUTPUT ${glyph_web_icons}
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/web_icons.py ${glyph_site}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/web_icons.py)
+add_custom_command(OUTPUT ${glyph_site}/default8x16.psf
+  COMMAND gzip -dc ${GLYPH_WEB_FONT} > ${glyph_site}/default8x16.psf
   DEPENDS ${GLYPH_WEB_FONT})
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/font-copyright.txt
-  COMMAND ${CMAKE_COMMAND} -E copy ${GLYPH_WEB_FONT_COPYRIGHT} ${CMAKE_BINARY_DIR}/font-copyright.txt
+add_custom_command(OUTPUT ${glyph_site}/font-copyright.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${GLYPH_WEB_FONT_COPYRIGHT} ${glyph_site}/font-copyright.txt
   DEPENDS ${GLYPH_WEB_FONT_COPYRIGHT})
-add_custom_target(glyph_web_page ALL DEPENDS ${glyph_web_page_files}
-  ${CMAKE_BINARY_DIR}/default8x16.psf ${CMAKE_BINARY_DIR}/font-copyright.txt)
+# Last, once everything else is in place: the service worker and the gzip copies.
+add_custom_command(OUTPUT ${glyph_site}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${glyph_site}
+          -DTEMPLATE=${glyph_web_dir}/page/service_worker.js
+          -P ${PROJECT_SOURCE_DIR}/cmake/web_site.cmake
+  DEPENDS glyphmonger_web $<TARGET_FILE:glyphmonger_web> ${glyph_web_page_files}
+          ${glyph_web_icons} ${glyph_site}/default8x16.psf ${glyph_site}/font-copyright.txt
+          ${glyph_web_dir}/page/service_worker.js ${PROJECT_SOURCE_DIR}/cmake/web_site.cmake)
+add_custom_target(glyph_web_page ALL DEPENDS ${glyph_site}/sw.js)

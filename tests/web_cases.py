@@ -336,6 +336,29 @@ def large_upload(tabs):
     check(page.file_names() == [], "the large file is listed")
 
 
+def offline(tabs):
+    # The files come compressed; after the first visit the page starts with the server
+    # gone, with the folder as it was.
+    page = tabs.open("a")
+    sizes = page.js("var e = performance.getEntriesByType('resource').filter(function(e) {"
+                    "  return /glyphmonger.wasm$/.test(e.name); })[0];"
+                    "return e && [e.encodedBodySize, e.decodedBodySize];")
+    check(sizes and sizes[0] < sizes[1] * 0.5, "the WebAssembly came uncompressed: %s" % sizes)
+    paint(page, WHITE_SWATCH)
+    save(page, "OFFLINE.BIN")
+    wait_for(lambda: page.js("return !!navigator.serviceWorker.controller;"),
+             "the service worker to take the page")
+    check(page.js("return document.querySelector('link[rel=manifest]') !== null;"),
+          "the page names no manifest")
+    tabs.server.shutdown()
+    tabs.server.server_close()
+    page.open(reload=True)
+    check(page.file_names() == ["OFFLINE.BIN"], "offline, the folder holds %s"
+          % page.file_names())
+    load(page, "OFFLINE.BIN")
+    check(cell_colour(page) == WHITE, "offline, L did not load the saved image")
+
+
 CASES = [("two tabs", two_tabs), ("full disk", full_disk), ("no IndexedDB", no_indexeddb),
          ("storage that never answers", silent_storage), ("leaving unsaved", leaving_unsaved),
          ("touch drag", touch_drag),
@@ -343,7 +366,8 @@ CASES = [("two tabs", two_tabs), ("full disk", full_disk), ("no IndexedDB", no_i
          ("390 x 844 phone", layout(390, 844, 3, True, True)),
          ("wide window", layout(1280, 900, 1, False, False)),
          ("Tab and Shift+Tab", keyboard_focus), ("buttons and typing", buttons_and_typing),
-         ("AltGr and after Q", altgr_and_end), ("17 MB upload", large_upload)]
+         ("AltGr and after Q", altgr_and_end), ("17 MB upload", large_upload),
+         ("offline reload", offline)]
 
 
 def run_cases(driver, site, work):
@@ -353,6 +377,7 @@ def run_cases(driver, site, work):
         server = serve(site)
         tabs = Tabs(driver, "http://127.0.0.1:%d/index.html" % server.server_address[1])
         tabs.work = work
+        tabs.server = server
         started = time.monotonic()
         try:
             case(tabs)

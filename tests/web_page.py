@@ -39,14 +39,11 @@ def check(condition, message):
         raise Failure(message)
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
-                          **{".wasm": "application/wasm", ".js": "text/javascript"})
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+import web_serve  # noqa: E402  (the server of make web-serve, gzip copies and all)
 
-    def end_headers(self):
-        self.send_header("Cache-Control", "no-store")
-        super().end_headers()
 
+class QuietHandler(web_serve.SiteHandler):
     def log_message(self, *args):
         pass
 

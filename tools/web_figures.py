@@ -4,7 +4,7 @@ navigation to the first frame, bytes transferred for the page, and the CPU time 
 browser's processes over an idle stretch next to a blank page's. With --screenshot it
 also writes a picture of the page after a short painting session.
 
-Usage: tools/web_figures.py [--site build-web] [--idle-seconds 30] [--screenshot PNG]"""
+Usage: tools/web_figures.py [--site build-web/site] [--idle-seconds 30] [--screenshot PNG]"""
 import argparse
 import os
 import shutil
@@ -68,7 +68,7 @@ def idle_cpu_percent(driver, seconds):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--site", default="build-web")
+    parser.add_argument("--site", default="build-web/site")
     parser.add_argument("--loads", type=int, default=7)
     parser.add_argument("--idle-seconds", type=float, default=30.0)
     parser.add_argument("--screenshot")

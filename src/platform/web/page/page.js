@@ -449,6 +449,13 @@
   Module.onFrame = function() {
     if (!readTimer) readTimer = setTimeout(readScreen, 100);
   };
+  // Once the page is up, its service worker caches the site, so that the next visit
+  // starts without a network and the page can be installed as an app.
+  window.addEventListener('load', function() {
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('sw.js').catch(function() {});
+    }
+  });
   document.addEventListener('glyphmonger-first-frame', function() {
     state.firstFrame_ms = performance.now();
   });
