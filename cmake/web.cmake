@@ -72,7 +72,7 @@ set_property(TARGET glyphmonger_web APPEND PROPERTY LINK_DEPENDS
 # The page, its icons, and the font unpacked beside it: the browser fetches it once and
 # the program parses it as the desktop build parses the system's copy.
 set(glyph_web_page_files)
-foreach(page_file index.html page.js storage.js manifest.webmanifest)
+foreach(page_file index.html page.js storage.js controls.js manifest.webmanifest)
   add_custom_command(OUTPUT ${glyph_site}/${page_file}
     COMMAND ${CMAKE_COMMAND} -E copy ${glyph_web_dir}/page/${page_file} ${glyph_site}/${page_file}
     DEPENDS ${glyph_web_dir}/page/${page_file})
