@@ -203,7 +203,7 @@ def main():
         if args.screenshot:
             driver, _ = web_e2e.start_browser(work, os.path.join(work, "shot"))
             driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                   {"width": 960, "height": 512, "deviceScaleFactor": 1,
+                                   {"width": 1000, "height": 560, "deviceScaleFactor": 1,
                                     "mobile": False})
             page = web_e2e.Page(driver, base + "index.html")
             page.open()
