@@ -114,6 +114,32 @@ def two_tabs(tabs):
     check(cell_colour(c) == BLACK, "a third tab's SAME.BIN is not B's last save")
 
 
+def earlier_folder(tabs):
+    # The folder an earlier page kept whole (emscripten's IDBFS) comes over once.
+    page = tabs.open("a")
+    page.driver.execute_async_script("""
+        var done = arguments[arguments.length - 1];
+        var request = indexedDB.open('/pointers', 21);
+        request.onupgradeneeded = function() {
+          request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+        };
+        request.onsuccess = function() {
+          var db = request.result, t = db.transaction('FILE_DATA', 'readwrite');
+          var store = t.objectStore('FILE_DATA');
+          store.put({timestamp: new Date(), mode: 16877}, '/pointers');
+          store.put({timestamp: new Date(), mode: 33188,
+                     contents: new TextEncoder().encode('kept\\r\\n')}, '/pointers/OLD.BIN');
+          t.oncomplete = function() {
+            db.close();
+            var gone = indexedDB.deleteDatabase('glyphmonger');
+            gone.onsuccess = gone.onerror = function() { done(); };
+          };
+        };""")
+    page.open(reload=True)
+    check(page.file_names() == ["OLD.BIN"], "the earlier folder came over as %s"
+          % page.file_names())
+
+
 def full_disk(tabs):
     # A store the browser refuses is the save's own error, and the editor goes on.
     page = tabs.open("a")
@@ -359,7 +385,7 @@ def offline(tabs):
     check(cell_colour(page) == WHITE, "offline, L did not load the saved image")
 
 
-CASES = [("two tabs", two_tabs), ("full disk", full_disk), ("no IndexedDB", no_indexeddb),
+CASES = [("two tabs", two_tabs), ("earlier folder", earlier_folder), ("full disk", full_disk), ("no IndexedDB", no_indexeddb),
          ("storage that never answers", silent_storage), ("leaving unsaved", leaving_unsaved),
          ("touch drag", touch_drag),
          ("800 x 600 window", layout(800, 600, 1, False, True)),
