@@ -68,7 +68,7 @@ layers:
 
 # The page, its script and WebAssembly, and the font it ships, in $(WEB_DIR)/site.
 web: deps-web
-	@echo '== the web page, into $(WEB_DIR)'
+	@echo '== the web page, into $(WEB_DIR)/site'
 	@mkdir -p $(WEB_DIR)
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S $(ROOT) -B $(WEB_DIR) -DGLYPH_WEB=ON \
 		-DCMAKE_BUILD_TYPE=MinSizeRel >$(WEB_DIR)/configure.log 2>&1 || { tail -n 30 $(WEB_DIR)/configure.log; exit 1; }

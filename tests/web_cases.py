@@ -16,6 +16,12 @@ CELL = (190, 190)
 WHITE, BLACK = 15, 0
 
 
+# Whether the page would ask before it is left. Headless Chromium answers the question
+# itself, so the test asks the page's handler.
+ASKS_BEFORE_LEAVING = ("var e = new Event('beforeunload', {cancelable: true});"
+                       "window.dispatchEvent(e); return e.defaultPrevented;")
+
+
 def screen_text(page):
     """The words on the screen, as the page's live region reads them."""
     return page.js("return Module.screenText ? Module.screenText() : '';")
@@ -176,9 +182,12 @@ def without_storage(tabs, script, most_s):
     message = said(page)
     check("in this tab only" in message and "Error" not in message,
           "the message line says '%s'" % message)
+    check(not page.js(ASKS_BEFORE_LEAVING), "the page asks before leaving an empty folder")
     save(page, "MEMORY.BIN")
     check(page.file_names() == ["MEMORY.BIN"], "the save in memory is not listed: %s"
           % page.file_names())
+    check(page.js(ASKS_BEFORE_LEAVING), "the page would leave its files in memory without "
+          "a word")
 
 
 def no_indexeddb(tabs):
@@ -192,15 +201,13 @@ def silent_storage(tabs):
 
 
 def leaving_unsaved(tabs):
-    # Leaving with a change never saved asks first (headless Chromium answers the
-    # question itself, so the test asks the page whether it would ask); a hidden page
-    # keeps the image as UNSAVED.BIN, which another tab then lists and loads.
+    # Leaving with a change never saved asks first; a hidden page keeps the image as
+    # UNSAVED.BIN, which another tab then lists and loads.
     page = tabs.open("a")
-    asks = ("var e = new Event('beforeunload', {cancelable: true});"
-            "window.dispatchEvent(e); return e.defaultPrevented;")
-    check(not page.js(asks), "the page asks before leaving with nothing to lose")
+    check(not page.js(ASKS_BEFORE_LEAVING), "the page asks before leaving with nothing to lose")
     paint(page, WHITE_SWATCH)
-    check(page.js(asks), "the page would leave with a change not saved without a word")
+    check(page.js(ASKS_BEFORE_LEAVING), "the page would leave with a change not saved "
+          "without a word")
     other = tabs.open("b")
     wait_for(lambda: "UNSAVED.BIN" in other.file_names(),
              "the hidden page's UNSAVED.BIN in another tab")
@@ -374,8 +381,8 @@ def offline(tabs):
     save(page, "OFFLINE.BIN")
     wait_for(lambda: page.js("return !!navigator.serviceWorker.controller;"),
              "the service worker to take the page")
-    check(page.js("return document.querySelector('link[rel=manifest]') !== null;"),
-          "the page names no manifest")
+    errors = cdp(page, "Page.getInstallabilityErrors", {})["installabilityErrors"]
+    check(not errors, "the page cannot be installed as an app: %s" % errors)
     tabs.server.shutdown()
     tabs.server.server_close()
     page.open(reload=True)

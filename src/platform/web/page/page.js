@@ -331,10 +331,14 @@
   function unsavedChanges() {
     return state.ended === null && document.title.charAt(0) === '*';
   }
-  // Leaving the page loses a change never saved, and a save still on its way to the
-  // storage, so the browser asks first.
+  // Leaving the page loses a change never saved, a save still on its way to the
+  // storage, and, where the browser keeps nothing, every file; so the browser asks
+  // first.
+  function filesOnlyHere() {
+    return !store && !!Module.FS && Module.FS.analyzePath(FOLDER).exists && names().length > 0;
+  }
   window.addEventListener('beforeunload', function(event) {
-    if (state.pending > 0 || unsavedChanges()) {
+    if (state.pending > 0 || unsavedChanges() || filesOnlyHere()) {
       event.preventDefault();
       event.returnValue = '';
     }
