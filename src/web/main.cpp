@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/program.h"
 #include "editor/editor_session.h"
+#include "editor/program.h"
 #include "files/unsaved_image.h"
 #include "platform/font.h"
 #include "platform/machine.h"
