@@ -20,8 +20,6 @@
   // saying it has ended does not hide the message before it.
   var programSaid = [];
   var justSaved = false;
-  // Counts of changes to the folder and of those stored, so that leaving the page (and
-  // a test) can tell when everything has reached the storage.
   // What is still being stored, whether files outlive the page, whether the program
   // has ended: leaving the page (and a test) reads them.
   var state = {pending: 0, persistent: false, ended: null, firstFrame_ms: 0};
@@ -262,6 +260,7 @@
     var FS = Module.FS;
     var added = [];
     var refused = [];
+    var unkept = [];  // added, but in this tab only
     var reads = Array.prototype.map.call(files, function(file) {
       var name = file.name;
       if (!listable(name)) {
@@ -289,17 +288,20 @@
         } finally {
           quiet -= 1;
         }
-        return storeFile(name, bytes).then(function() { added.push(name); }, function(error) {
-          added.push(name);
-          refused.push(name + ' (in this tab only: ' + (GlyphStore.isFull(error) ?
-              'the browser\'s storage is full' : 'the browser would not store it') + ')');
+        added.push(name);
+        return storeFile(name, bytes).catch(function(error) {
+          unkept.push(name + (GlyphStore.isFull(error) ? ' (the browser\'s storage is full)' :
+                              ' (the browser would not store it)'));
         });
       }).catch(function(error) { refused.push(name + ' (' + error.message + ')'); });
     });
     Promise.all(reads).then(function() {
       var text = added.length ? 'Added ' + added.join(', ') + '.' : '';
       if (refused.length) text += (text ? '\n' : '') + 'Not added: ' + refused.join(', ') + '.';
-      say(text, refused.length > 0);
+      if (unkept.length) {
+        text += '\nKept in this tab only, until the page is closed: ' + unkept.join(', ') + '.';
+      }
+      say(text, refused.length > 0 || unkept.length > 0);
       refreshList();
       canvas.focus();
     });
