@@ -136,17 +136,18 @@ layers:
 	@$(ROOT)/tools/check_layers.sh
 	@$(ROOT)/tools/check_pointer_files.sh
 
-# The page, its script and WebAssembly, and the font it ships, in $(WEB_DIR).
+# The page, its script and WebAssembly, and the font it ships, in $(WEB_DIR)/site.
 web: deps-web
-	@echo '== the web page, into $(WEB_DIR)'
+	@echo '== the web page, into $(WEB_DIR)/site'
 	@mkdir -p $(WEB_DIR)
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S $(ROOT) -B $(WEB_DIR) -DGLYPH_WEB=ON \
 		-DCMAKE_BUILD_TYPE=MinSizeRel >$(WEB_DIR)/configure.log 2>&1 || { tail -n 30 $(WEB_DIR)/configure.log; exit 1; }
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j $(JOBS) >$(WEB_DIR)/build.log 2>&1 || { tail -n 60 $(WEB_DIR)/build.log; exit 1; }
 
+# Only the site folder is served, with its gzip copies where the browser takes them.
 web-serve: web
 	@echo "Glyphmonger: http://localhost:$(WEB_PORT)/ (Ctrl+C stops the server)"
-	@cd $(WEB_DIR) && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
+	@python3 $(ROOT)/tools/web_serve.py --port $(WEB_PORT) $(WEB_DIR)/site
 
 sanitize-test: deps-test
 	@echo '== the suite built by clang under AddressSanitizer, UndefinedBehaviorSanitizer and the implicit-truncation check'
@@ -164,7 +165,7 @@ fuzz-test: deps-test
 suite: deps-test web
 	@echo '== the full suite, with the window and browser tests'
 	@cmake -S $(ROOT) -B $(BUILD_DIR) -DGLYPH_BUILD_TESTS=ON -DGLYPH_BUILD_BENCHMARKS=ON \
-		-DGLYPH_WEB_SITE=$(WEB_DIR) >/dev/null
+		-DGLYPH_WEB_SITE=$(WEB_DIR)/site >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) >$(BUILD_DIR)/build.log 2>&1 || { tail -n 60 $(BUILD_DIR)/build.log; exit 1; }
 	@$(ROOT)/tools/run_ctest.sh $(BUILD_DIR)
 

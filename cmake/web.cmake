@@ -25,16 +25,18 @@ glyph_library(glyph_web
     ${glyph_web_dir}/web_backend.cpp
     ${glyph_web_dir}/web_window_backend.cpp
   DEPENDS glyph_platform)
+# The site alone, apart from the build's own files (which name the builder's folders).
+set(glyph_site ${CMAKE_BINARY_DIR}/site)
 add_executable(glyphmonger src/web/main.cpp)
 target_link_libraries(glyphmonger PRIVATE glyph_editor glyph_web)
-set_target_properties(glyphmonger PROPERTIES SUFFIX ".js"
-                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+set_target_properties(glyphmonger PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${glyph_site})
 # emmalloc is the smaller allocator: with the size flags of glyph_flags it takes a
 # quarter off the WebAssembly.
 target_link_options(glyphmonger PRIVATE
   -sMALLOC=emmalloc
   -sASYNCIFY
-  "-sASYNCIFY_IMPORTS=['glyph_web_wait']"
+  # The rename that ends a save waits for the browser's storage (glyph_web_library.js).
+  "-sASYNCIFY_IMPORTS=['glyph_web_wait','__syscall_rename']"
   # Code that never calls back into anything that waits needs none of Asyncify's
   # unwinding: the importers, pure functions over bytes, and the C++ library's
   # character classes they use.
@@ -44,25 +46,35 @@ target_link_options(glyphmonger PRIVATE
   -sENVIRONMENT=web
   -sFORCE_FILESYSTEM
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
-  -lidbfs.js
   --js-library ${glyph_web_dir}/glyph_web_library.js)
 set_property(TARGET glyphmonger APPEND PROPERTY LINK_DEPENDS
              ${glyph_web_dir}/glyph_web_library.js ${glyph_web_dir}/asyncify_remove.txt)
 
-# The page, and the font unpacked beside it: the browser fetches it once and the
-# program parses it as the desktop build parses the system's copy.
+# The page, its icons, and the font unpacked beside it: the browser fetches it once and
+# the program parses it as the desktop build parses the system's copy.
 set(glyph_web_page_files)
-foreach(page_file index.html page.js)
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${page_file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${glyph_web_dir}/page/${page_file} ${CMAKE_BINARY_DIR}/${page_file}
+foreach(page_file index.html page.js storage.js controls.js manifest.webmanifest)
+  add_custom_command(OUTPUT ${glyph_site}/${page_file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${glyph_web_dir}/page/${page_file} ${glyph_site}/${page_file}
     DEPENDS ${glyph_web_dir}/page/${page_file})
-  list(APPEND glyph_web_page_files ${CMAKE_BINARY_DIR}/${page_file})
+  list(APPEND glyph_web_page_files ${glyph_site}/${page_file})
 endforeach()
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/default8x16.psf
-  COMMAND gzip -dc ${GLYPH_WEB_FONT} > ${CMAKE_BINARY_DIR}/default8x16.psf
+set(glyph_web_icons ${glyph_site}/icon.svg ${glyph_site}/icon-192.png ${glyph_site}/icon-512.png)
+add_custom_command(OUTPUT ${glyph_web_icons}
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/web_icons.py ${glyph_site}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/web_icons.py)
+add_custom_command(OUTPUT ${glyph_site}/default8x16.psf
+  COMMAND gzip -dc ${GLYPH_WEB_FONT} > ${glyph_site}/default8x16.psf
   DEPENDS ${GLYPH_WEB_FONT})
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/font-copyright.txt
-  COMMAND ${CMAKE_COMMAND} -E copy ${GLYPH_WEB_FONT_COPYRIGHT} ${CMAKE_BINARY_DIR}/font-copyright.txt
+add_custom_command(OUTPUT ${glyph_site}/font-copyright.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${GLYPH_WEB_FONT_COPYRIGHT} ${glyph_site}/font-copyright.txt
   DEPENDS ${GLYPH_WEB_FONT_COPYRIGHT})
-add_custom_target(glyph_web_page ALL DEPENDS ${glyph_web_page_files}
-  ${CMAKE_BINARY_DIR}/default8x16.psf ${CMAKE_BINARY_DIR}/font-copyright.txt)
+# Last, once everything else is in place: the service worker and the gzip copies.
+add_custom_command(OUTPUT ${glyph_site}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${glyph_site}
+          -DTEMPLATE=${glyph_web_dir}/page/service_worker.js
+          -P ${PROJECT_SOURCE_DIR}/cmake/web_site.cmake
+  DEPENDS glyphmonger $<TARGET_FILE:glyphmonger> ${glyph_web_page_files}
+          ${glyph_web_icons} ${glyph_site}/default8x16.psf ${glyph_site}/font-copyright.txt
+          ${glyph_web_dir}/page/service_worker.js ${PROJECT_SOURCE_DIR}/cmake/web_site.cmake)
+add_custom_target(glyph_web_page ALL DEPENDS ${glyph_site}/sw.js)

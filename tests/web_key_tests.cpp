@@ -58,6 +58,12 @@ TEST(DomKeys, KeyDownTable) {
         {"Ctrl+Shift+Z is redo, as Ctrl+Y", {"KeyZ", "Z", false, true, false, true}, {"\x19"}},
         {"Ctrl+Shift+A stays Ctrl+A", {"KeyA", "A", false, true, false, true}, {"\x01"}},
         {"Meta is the system's", {"KeyQ", "q", false, false, true}, {}},
+        // Windows reports AltGr as Ctrl+Alt; the character it made is what was typed.
+        {"AltGr character (German @)", {"KeyQ", "@", true, true}, {"@"}},
+        {"AltGr on the digit row (German {)", {"Digit7", "{", true, true}, {"{"}},
+        {"AltGr letter outside ASCII", {"KeyA", "\xC3\xA4", true, true}, {"\x84"}},
+        {"Ctrl+Alt+letter is no character", {"KeyQ", "q", true, true}, {Ext(16)}},
+        {"Ctrl+Alt+digit stays Alt+digit", {"Digit1", "1", true, true}, {Ext(120)}},
         {"modifier alone", {"ShiftLeft", "Shift"}, {}},
         {"Alt+Enter", {"Enter", "Enter", true}, {}, true},
         {"Alt+Enter held", {"Enter", "Enter", true, false, false, false, false, true}, {}, false},

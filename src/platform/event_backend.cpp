@@ -59,15 +59,18 @@ KeyRead EventBackend::WaitForKey() {
 
 KeyRead EventBackend::WaitForKeyFor(int timeout_ms) {
     const uint64_t until_ms = Now_ms() + static_cast<uint64_t>(std::max(0, timeout_ms));
+    timedWait_ = true;
     KeyRead read;
     while (!KeyReady(read)) {
         const uint64_t now_ms = Now_ms();
         if (now_ms >= until_ms || !CanWait()) {
-            return {};
+            read = {};
+            break;
         }
         // Any event ends the wait early; otherwise the caret's next blink does.
         WaitForEvents(static_cast<int>(until_ms - now_ms));
     }
+    timedWait_ = false;
     return read;
 }
 

@@ -33,6 +33,9 @@ class EventBackend : public Backend {
 
     InputQueue& Input() { return input_; }
     const InputQueue& Input() const { return input_; }
+    // Whether the program waits for a key with a clock: only the line entry does (for
+    // its caret), and it alone takes keys a page keeps for itself otherwise (Tab).
+    bool InTimedKeyWait() const { return timedWait_; }
 
     // Handles every event that is waiting, without sleeping; true when any arrived.
     virtual bool PumpEvents() = 0;
@@ -58,6 +61,7 @@ class EventBackend : public Backend {
     bool KeyReady(KeyRead& read);
 
     InputQueue input_;
+    bool timedWait_ = false;
 };
 
 }  // namespace glyph

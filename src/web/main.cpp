@@ -1,4 +1,5 @@
 // Glyphmonger in a browser page: the font the page brought, the folder it mounted.
+#include <emscripten/emscripten.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor_session.h"
 #include "editor/program.h"
+#include "files/unsaved_image.h"
 #include "platform/font.h"
 #include "platform/machine.h"
+#include "platform/screen.h"
 #include "platform/web/web_host.h"
 #include "platform/window_backend.h"
 
@@ -22,6 +26,34 @@ constexpr const char* kFontPath = "/font/default8x16.psf";
 constexpr const char* kFolder = "/pointers";
 
 }  // namespace
+
+// Called by the page while the program sleeps, when the page is hidden: a hidden page
+// may be closed or discarded without notice, so the image with changes not saved is
+// kept as UNSAVED.BIN, as Q keeps it. Returns 0 when it was kept.
+extern "C" EMSCRIPTEN_KEEPALIVE int glyph_web_keep_unsaved(void* session) {
+    auto& editor = *static_cast<glyph::EditorSession*>(session);
+    if (!editor.unsavedPath || !editor.HasUnsavedChanges()) {
+        return 1;
+    }
+    const std::string error = glyph::KeepUnsavedImage(*editor.unsavedPath, editor.shape.maskRows,
+                                                      editor.shape.ImageHotSpot());
+    return error.empty() ? 0 : 1;
+}
+
+// Called by the page after the screen changed: the text record of rows 1 to 29, 80
+// characters each and a line end after each, into text (at least 2349 bytes), for the
+// page's live region, so that a screen reader hears what the screen says. Characters
+// outside printable ASCII (the frames' lines) are given as blanks.
+extern "C" EMSCRIPTEN_KEEPALIVE void glyph_web_screen_text(const void* screen, char* text) {
+    const auto& shown = *static_cast<const glyph::Screen*>(screen);
+    for (int row = 1; row < glyph::kTextRows; ++row) {
+        for (const char c : shown.RowText(row)) {
+            *text++ = c >= 32 && c < 127 ? c : ' ';
+        }
+        *text++ = '\n';
+    }
+    *text = '\0';
+}
 
 int main() {
     // Emscripten's process starts with a umask of 0777, which would make every saved
@@ -60,6 +92,7 @@ int main() {
         // to the folder: emscripten's mkdir("/") fails with EINVAL rather than EEXIST,
         // so a path from the root would stop the keeping at its first directory.
         session.unsavedPath = std::filesystem::path("UNSAVED.BIN");
+        glyph_web_set_session(&session, &machine.screen);
         status = glyph::RunGlyphmonger(session);
     }
     glyph_web_ended(status);

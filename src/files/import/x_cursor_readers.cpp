@@ -105,7 +105,8 @@ std::optional<XBitmap> ParseXBitmap(std::string_view text, std::string& error) {
     const uint64_t perRow = (static_cast<uint64_t>(bitmap.width) + bitmap.bitsPerWord - 1) /
                             static_cast<uint64_t>(bitmap.bitsPerWord);
     const uint64_t expected = perRow * static_cast<uint64_t>(bitmap.height);
-    bitmap.words.reserve(expected);
+    // At most 1024 x 1024 bits, so the count fits any size type.
+    bitmap.words.reserve(static_cast<size_t>(expected));
     for (token = scanner.Next(); token.text != "}"; token = scanner.Next()) {
         if (token.kind != CToken::Kind::Number) {
             return fail("expected a number, found \"" + ShownSource(token.text) + "\"");

@@ -59,6 +59,19 @@ size_t CodePoints(std::string_view utf8) {
     return count;
 }
 
+// Windows reports AltGr as Ctrl and Alt together. A key that then gives a character
+// other than a letter or digit of its own place was AltGr making that character
+// ("@" on a German Q): the character is what the user typed.
+bool IsAltGrCharacter(const DomKeyDown& event) {
+    if (!event.ctrl || !event.alt || CodePoints(event.key) != 1) {
+        return false;
+    }
+    const char c = event.key[0];
+    const bool asciiLetterOrDigit =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return !asciiLetterOrDigit && static_cast<unsigned char>(c) >= 32;
+}
+
 }  // namespace
 
 KeyPress DomKeyPress(const DomKeyDown& event) {
@@ -100,6 +113,10 @@ DomKeyResult TranslateDomKeyDown(const DomKeyDown& event) {
     DomKeyResult result;
     if (event.meta) {
         // The system's and the browser's own shortcuts.
+        return result;
+    }
+    if (IsAltGrCharacter(event)) {
+        result.keyValues = TranslateText(event.key);
         return result;
     }
     const KeyDownTranslation translation = TranslateKeyPress(DomKeyPress(event));

@@ -26,11 +26,13 @@ mergeInto(LibraryManager.library, {
       GlyphWeb.wake();
     },
     // A wait ends after the handler that woke it has returned, never inside it, so
-    // the program never resumes in the middle of a call into it.
+    // the program never resumes in the middle of a call into it; and after the page
+    // has taken in what other tabs saved (its wakeGate), so that L lists it.
     wake: function() {
       if (!GlyphWeb.waiter || GlyphWeb.wakePending) return;
       GlyphWeb.wakePending = true;
-      Promise.resolve().then(function() {
+      var gate = Module['wakeGate'] ? Module['wakeGate']() : null;
+      Promise.resolve(gate).then(function() {
         GlyphWeb.wakePending = false;
         var waiter = GlyphWeb.waiter;
         if (waiter) waiter();
@@ -43,8 +45,34 @@ mergeInto(LibraryManager.library, {
     // The system's pointer is hidden over the canvas; the driver's is in the frame.
     // While a button pressed on the canvas is held, the canvas keeps the pointer, so a
     // drag that leaves it still reports where it goes and its release.
+    //
+    // A finger (or pen) on the screen is the mouse with its left button held. Its
+    // moves come further apart than a mouse's, so the line between two reports is
+    // filled in at steps smaller than a grid cell, and each point is a touch move that
+    // a pass of the program sees by itself: a drag paints every cell it crosses.
+    touchFrom: null,
+    touchMove: function(event) {
+      var moves = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+      if (!moves.length) moves = [event];
+      moves.forEach(function(move) {
+        var point = GlyphWeb.screenPoint(move);
+        var from = GlyphWeb.touchFrom || point;
+        var steps = Math.ceil(Math.max(Math.abs(point[0] - from[0]),
+                                       Math.abs(point[1] - from[1])) / 4);
+        for (var i = 1; i < steps; ++i) {
+          GlyphWeb.push(4, Math.round(from[0] + (point[0] - from[0]) * i / steps),
+                        Math.round(from[1] + (point[1] - from[1]) * i / steps));
+        }
+        GlyphWeb.push(4, point[0], point[1]);
+        GlyphWeb.touchFrom = point;
+      });
+    },
     attach: function(canvas) {
       GlyphWeb.listen(canvas, 'pointermove', function(event) {
+        if (event.pointerType !== 'mouse' && GlyphWeb.touchFrom) {
+          GlyphWeb.touchMove(event);
+          return;
+        }
         var point = GlyphWeb.screenPoint(event);
         GlyphWeb.push(1, point[0], point[1]);
       });
@@ -56,12 +84,19 @@ mergeInto(LibraryManager.library, {
           // A pointer the browser no longer tracks cannot be captured; the press counts.
         }
         var point = GlyphWeb.screenPoint(event);
+        GlyphWeb.touchFrom = event.pointerType !== 'mouse' ? point : null;
         GlyphWeb.push(1, point[0], point[1]);
         GlyphWeb.push(2, event.button, 0);
         event.preventDefault();
       });
       GlyphWeb.listen(canvas, 'pointerup', function(event) {
+        GlyphWeb.touchFrom = null;
         GlyphWeb.push(3, event.button, 0);
+      });
+      // A touch the browser takes back (a gesture of its own) ends the drag.
+      GlyphWeb.listen(canvas, 'pointercancel', function(event) {
+        GlyphWeb.touchFrom = null;
+        GlyphWeb.push(3, 0, 0);
       });
       GlyphWeb.listen(canvas, 'contextmenu', function(event) { event.preventDefault(); });
       GlyphWeb.listen(document, 'pointerdown', GlyphWeb.startAudio);
@@ -107,7 +142,9 @@ mergeInto(LibraryManager.library, {
   glyph_web_open: function(palette) {
     var canvas = document.getElementById('screen');
     GlyphWeb.canvas = canvas;
-    GlyphWeb.context = canvas.getContext('2d', {alpha: false});
+    // A desynchronized canvas reaches the screen without a pass through the page's
+    // compositing: a drag's main-thread time drops from 2.5 to 1.4 times a blank page's.
+    GlyphWeb.context = canvas.getContext('2d', {alpha: false, desynchronized: true});
     GlyphWeb.image = GlyphWeb.context.createImageData(640, 480);
     GlyphWeb.context.fillStyle = '#000';
     GlyphWeb.context.fillRect(0, 0, 640, 480);
@@ -133,9 +170,10 @@ mergeInto(LibraryManager.library, {
   },
 
   glyph_web_next_event__deps: ['$GlyphWeb'],
-  glyph_web_next_event: function(fields) {
-    var event = GlyphWeb.events.shift();
-    if (!event) return 0;
+  glyph_web_next_event: function(fields, beforeTouchMove) {
+    var event = GlyphWeb.events[0];
+    if (!event || (beforeTouchMove && event[0] === 4)) return 0;
+    GlyphWeb.events.shift();
     for (var i = 0; i < 3; ++i) HEAP32[(fields >> 2) + i] = event[i];
     return event[0];
   },
@@ -183,6 +221,7 @@ mergeInto(LibraryManager.library, {
       document.dispatchEvent(new CustomEvent('glyphmonger-first-frame'));
     }
     GlyphWeb.canvas.dataset.frames = String(Number(GlyphWeb.canvas.dataset.frames || 0) + 1);
+    if (Module['onFrame']) Module['onFrame']();
   },
 
   glyph_web_bell__deps: ['$GlyphWeb'],
@@ -195,6 +234,60 @@ mergeInto(LibraryManager.library, {
 
   glyph_web_set_title: function(title, length) {
     document.title = UTF8ToString(title, length);
+  },
+
+  // The editor's session and screen, handed over once they exist, so that the page
+  // can keep an unsaved image while the program sleeps (when the page is hidden) and
+  // read the screen's words for its live region.
+  glyph_web_set_session__deps: ['malloc'],
+  glyph_web_set_session: function(session, screen) {
+    Module['keepUnsaved'] = function() {
+      return Module['_glyph_web_keep_unsaved'](session);
+    };
+    var buffer = _malloc(30 * 81);
+    Module['screenText'] = function() {
+      Module['_glyph_web_screen_text'](screen, buffer);
+      return UTF8ToString(buffer);
+    };
+  },
+
+  // The rename that finishes a save waits until the page has stored the file in the
+  // browser (its storeRename), so that a refused store fails the save itself, with the
+  // old file kept. A rename made while the program already sleeps (keeping an unsaved
+  // image for a hidden page) cannot wait again: it is done at once and stored after.
+  __syscall_rename__deps: ['$FS', '$SYSCALLS', '$Asyncify'],
+  __syscall_rename: function(oldPath, newPath) {
+    function paths() {
+      return [SYSCALLS.getStr(oldPath), SYSCALLS.getStr(newPath)];
+    }
+    function rename(from, to) {
+      try {
+        FS.rename(from, to);
+        return 0;
+      } catch (e) {
+        if (!(e instanceof FS.ErrnoError)) throw e;
+        return -e.errno;
+      }
+    }
+    var store = Module['storeRename'];
+    if (Asyncify.state === Asyncify.State.Normal && Asyncify.currData) {
+      var now = paths();
+      if (store) store(now[0], now[1], false);
+      return rename(now[0], now[1]);
+    }
+    return Asyncify.handleSleep(function(wakeUp) {
+      var both = paths();
+      var stored = store ? store(both[0], both[1], true) : null;
+      if (!stored) {
+        wakeUp(rename(both[0], both[1]));
+        return;
+      }
+      stored.then(function(refusal) {
+        if (refusal === 'full') wakeUp(-{{{ cDefine('ENOSPC') }}});
+        else if (refusal) wakeUp(-{{{ cDefine('EIO') }}});
+        else wakeUp(rename(both[0], both[1]));
+      });
+    });
   },
 
   glyph_web_ended: function(status) {

@@ -59,6 +59,11 @@ struct WebKeyHandler {
         key.shift = event->shiftKey != 0;
         key.numLock = NumLockOn(key.code, key.key);
         key.repeat = event->repeat != 0;
+        // Outside the name entry the editor has no use for Tab, which then moves the
+        // page's focus on from the screen, as on any page.
+        if (key.code == "Tab" && !backend->InTimedKeyWait()) {
+            return EM_FALSE;
+        }
         const DomKeyResult result = TranslateDomKeyDown(key);
         if (!backend->Input().KeyDown(KeyId(key.code), key.repeat)) {
             // A repeat of a key held since before the last discard belongs to a press
@@ -124,10 +129,15 @@ void WebBackend::CloseGraphics() {
 bool WebBackend::PumpEvents() {
     bool any = false;
     std::array<int32_t, 3> fields{};
-    while (const int32_t kind = glyph_web_next_event(fields.data())) {
+    // A touch move ends what one pass takes, and starts the next one's, so that the
+    // pass samples the finger at every place it reported.
+    while (const int32_t kind = glyph_web_next_event(fields.data(), any ? 1 : 0)) {
         any = true;
-        if (kind == kGlyphWebPointerMove) {
+        if (kind == kGlyphWebPointerMove || kind == kGlyphWebTouchMove) {
             Input().PointerAt(fields[1], fields[2]);
+            if (kind == kGlyphWebTouchMove) {
+                break;
+            }
             continue;
         }
         // MouseEvent.button: 0 the left (main) button, 2 the right.

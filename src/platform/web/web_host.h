@@ -11,14 +11,18 @@ enum GlyphWebEventKind : int32_t {
     kGlyphWebPointerMove = 1,  // x, y in screen pixels, possibly outside the screen
     kGlyphWebButtonDown = 2,   // button: 0 left, 2 right (MouseEvent.button)
     kGlyphWebButtonUp = 3,
+    // A finger's move during a touch drag: x, y as for a move; each is seen by a pass
+    // of its own, so the drag paints every cell it crosses.
+    kGlyphWebTouchMove = 4,
 };
 
 // Starts listening to the canvas and the page; the palette is 16 0xRRGGBB values.
 void glyph_web_open(const uint32_t* palette);
 void glyph_web_close(void);
 // Takes the oldest queued mouse event into fields[0..2] and returns its kind,
-// kGlyphWebNoEvent when none is queued.
-int32_t glyph_web_next_event(int32_t* fields);
+// kGlyphWebNoEvent when none is queued, or when the oldest is a touch move and
+// beforeTouchMove is nonzero (it is left for the next call).
+int32_t glyph_web_next_event(int32_t* fields, int32_t beforeTouchMove);
 // Sleeps until an event arrives or timeout_ms passes (never when negative).
 void glyph_web_wait(int32_t timeout_ms);
 // Ends the current wait once the event handler that calls it has returned.
@@ -33,4 +37,7 @@ void glyph_web_write(int32_t stream, const char* text, int32_t length);
 void glyph_web_ended(int32_t exit_status);
 // The page's title, UTF-8.
 void glyph_web_set_title(const char* title, int32_t length);
+// Hands the page the editor's session and screen, for glyph_web_keep_unsaved and
+// glyph_web_screen_text.
+void glyph_web_set_session(void* session, const void* screen);
 }

@@ -1,5 +1,6 @@
-// The page around the editor: the folder in IndexedDB, its file list, downloads,
-// uploads, the screen's scale, and what the program says outside its screen.
+// The page around the editor: the folder and its storage, the file list, downloads,
+// uploads, and what the program says outside its screen (controls.js places the
+// screen and gives it keys).
 'use strict';
 
 (function() {
@@ -13,39 +14,28 @@
   var status = document.getElementById('status');
   var list = document.getElementById('files');
   var canvas = document.getElementById('screen');
-  var box = document.getElementById('screen-box');
   var upload = document.getElementById('upload');
   var lastSaved = '';
   // Everything the program wrote outside its screen, kept together so that the line
   // saying it has ended does not hide the message before it.
   var programSaid = [];
   var justSaved = false;
-  // Counts of changes to the folder and of those stored, so that leaving the page (and
-  // a test) can tell when everything has reached the storage.
-  var state = {changes: 0, stored: 0, syncing: false, persistent: true, ended: null,
-               firstFrame_ms: 0};
+  // What is still being stored, whether files outlive the page, whether the program
+  // has ended: leaving the page (and a test) reads them.
+  var state = {pending: 0, persistent: false, ended: null, firstFrame_ms: 0};
   window.glyphPage = state;
+  // The editor's module, filled in below; the library reads its hooks.
+  var Module = window.Module = {};
+  // The storage is opened at once, beside the download of the program; the program
+  // starts when it has answered, or after three seconds without it.
+  var folderOpened = GlyphStore.open(3000);
+  // The largest file L reads (its "File too large" limit).
+  var LOAD_LIMIT_BYTES = 16 * 1024 * 1024;
 
   function say(text, isError) {
     status.textContent = text;
     status.classList.toggle('error', !!isError);
   }
-
-  // A whole-number scale that fits beside the panel, or the whole screen in full
-  // screen, so every DOS pixel is the same number of device pixels.
-  function fitScreen() {
-    var width = 640, height = 480;
-    var full = document.fullscreenElement === box;
-    var roomX = full ? window.screen.width : window.innerWidth - 260 - 64;
-    var roomY = full ? window.screen.height : window.innerHeight - 32;
-    var ratio = window.devicePixelRatio || 1;
-    var scale = Math.max(1, Math.floor(Math.min(roomX * ratio / width, roomY * ratio / height)));
-    canvas.style.width = (width * scale / ratio) + 'px';
-    canvas.style.height = (height * scale / ratio) + 'px';
-  }
-  window.addEventListener('resize', fitScreen);
-  document.addEventListener('fullscreenchange', fitScreen);
-  fitScreen();
 
   // In the order L lists them: ASCII letters folded to capitals, then the shorter
   // name first, then byte order.
@@ -81,29 +71,119 @@
     if (!list.value && list.options.length) list.selectedIndex = 0;
   }
 
-  // Every change to the folder is copied to IndexedDB once the program next waits;
-  // changes made while a copy runs are copied after it.
-  var syncTimer = 0;
-  function changed() {
-    state.changes += 1;
-    if (!syncTimer && !state.syncing) syncTimer = setTimeout(sync, 0);
+  // The folder lives in memory, and each file that is saved into it is also put into
+  // the browser's storage as a record of its own (storage.js). Every record carries the
+  // time of its save and the tab that made it; a tab takes another's record when it is
+  // newer than the file it holds, so the last save of a name wins in every tab.
+  var store = null;
+  var tab = Math.random().toString(36).slice(2) + Date.now().toString(36);
+  var known = {};  // name: {saved, tab} of the version this tab holds
+  var lastStamp = 0;
+  var quiet = 0;   // above 0 while the page itself writes a file that is not a save
+  var channel = typeof BroadcastChannel === 'function' ?
+      new BroadcastChannel('glyphmonger-folder') : null;
+  // Reading what other tabs saved; a key waits for it (see wakeGate), so L lists it.
+  var settling = Promise.resolve();
+  var readings = 0;
+
+  function newer(record, than) {
+    return !than || record.saved > than.saved ||
+           (record.saved === than.saved && record.tab > than.tab);
   }
-  function sync() {
-    syncTimer = 0;
-    var target = state.changes;
-    state.syncing = true;
-    Module.FS.syncfs(false, function(error) {
-      state.syncing = false;
-      if (error) {
-        say('The files could not be stored in this browser (' + error +
-            '); download them to keep them.', true);
-      } else {
-        state.stored = target;
+  function stamp() {
+    lastStamp = Math.max(Date.now(), lastStamp + 1);
+    return lastStamp;
+  }
+  function listable(name) {
+    return typeof name === 'string' && name && name[0] !== '.' && name.indexOf('/') < 0;
+  }
+
+  // Another tab's file goes in as a save does: a temporary name, then a rename.
+  function takeRecord(record) {
+    var FS = Module.FS;
+    var temporary = FOLDER + '/.' + record.name + '.taken';
+    quiet += 1;
+    try {
+      FS.writeFile(temporary, record.bytes);
+      FS.rename(temporary, FOLDER + '/' + record.name);
+    } finally {
+      quiet -= 1;
+    }
+    known[record.name] = {saved: record.saved, tab: record.tab};
+  }
+  function merge(records) {
+    var any = false;
+    records.forEach(function(record) {
+      if (record && listable(record.name) && newer(record, known[record.name])) {
+        takeRecord(record);
+        any = true;
       }
-      refreshList();
-      if (state.changes !== state.stored && !syncTimer) syncTimer = setTimeout(sync, 0);
+    });
+    if (any) refreshList();
+  }
+  function settle(work) {
+    readings += 1;
+    settling = settling.then(work).catch(function() {}).then(function() { readings -= 1; });
+    return settling;
+  }
+  function mergeAll() {
+    if (store) settle(function() { return store.all().then(merge); });
+  }
+  if (channel) {
+    channel.onmessage = function(event) {
+      var name = event.data && event.data.name;
+      if (store && listable(name)) {
+        settle(function() { return store.get(name).then(function(r) { merge([r]); }); });
+      }
+    };
+  }
+  document.addEventListener('visibilitychange', function() {
+    if (document.visibilityState === 'visible') mergeAll();
+  });
+  window.addEventListener('focus', mergeAll);
+  // What the program waits for before it takes the next key or click: the reading of
+  // other tabs' saves that is under way, for at most a second.
+  Module.wakeGate = function() {
+    if (!readings) return null;
+    return Promise.race([settling, new Promise(function(r) { setTimeout(r, 1000); })]);
+  };
+
+  function sayNotKept(name, error) {
+    say(name + ' was not kept: ' + (GlyphStore.isFull(error) ?
+        'the browser\'s storage for this page is full.' :
+        'the browser would not store it (' + (error && error.name || error) + ').') +
+        ' The image is still in the editor; free some space, or download the file.', true);
+  }
+
+  // Puts one file into the storage; resolves once it is there. Other tabs hear of it.
+  function storeFile(name, bytes) {
+    if (!store) return Promise.resolve();
+    var record = {name: name, bytes: new Uint8Array(bytes), saved: stamp(), tab: tab};
+    state.pending += 1;
+    return store.put(record).then(function() {
+      state.pending -= 1;
+      if (newer(record, known[name])) known[name] = {saved: record.saved, tab: tab};
+      if (channel) channel.postMessage({name: name});
+    }, function(error) {
+      state.pending -= 1;
+      throw error;
     });
   }
+
+  // The program's rename of a finished save onto its name (glyph_web_library.js): the
+  // file is stored first and renamed only once the browser has kept it, so a refused
+  // store is the save's own error ("Disk full") and the folder keeps the old file.
+  // Null when there is nothing to wait for.
+  Module.storeRename = function(from, to, wait) {
+    if (!store || !inFolder(to) || !listable(baseName(to))) return null;
+    var name = baseName(to);
+    var stored = storeFile(name, Module.FS.readFile(absolute(from)));
+    var reported = stored.then(function() { return ''; }, function(error) {
+      sayNotKept(name, error);
+      return GlyphStore.isFull(error) ? 'full' : 'failed';
+    });
+    return wait ? reported : null;
+  };
 
   // The program names files relative to its directory ("./NAME"); the folder's files
   // are told by their absolute, normalised path.
@@ -122,18 +202,16 @@
   }
   function baseName(path) { return absolute(path).slice(FOLDER.length + 1); }
 
-  // The editor saves to a temporary file and renames it over the name (or, where it
-  // may not, writes the file in place); both end in one of these calls.
+  // A save ends in a rename onto its name, or, where the editor writes a file in place,
+  // in closing it; the list follows both, and the file written in place is stored then.
   function watchFolder(FS) {
     var rename = FS.rename, close = FS.close, unlink = FS.unlink;
     FS.rename = function(from, to) {
       var result = rename.apply(this, arguments);
-      if (inFolder(to) || inFolder(from)) {
-        if (inFolder(to) && baseName(to)[0] !== '.') {
-          lastSaved = baseName(to);
-          justSaved = true;
-        }
-        changed();
+      if (!quiet && inFolder(to) && listable(baseName(to))) {
+        lastSaved = baseName(to);
+        justSaved = true;
+        refreshList();
       }
       return result;
     };
@@ -141,18 +219,25 @@
       var path = stream && stream.path;
       var wrote = stream && (stream.flags & 3) !== 0;
       var result = close.apply(this, arguments);
-      if (wrote && inFolder(path)) {
-        if (baseName(path)[0] !== '.') {
-          lastSaved = baseName(path);
-          justSaved = true;
-        }
-        changed();
+      if (!quiet && wrote && inFolder(path) && listable(baseName(path))) {
+        var name = baseName(path);
+        lastSaved = name;
+        justSaved = true;
+        storeFile(name, FS.readFile(absolute(path))).catch(function(error) {
+          sayNotKept(name, error);
+        });
+        refreshList();
       }
       return result;
     };
     FS.unlink = function(path) {
       var result = unlink.apply(this, arguments);
-      if (inFolder(path)) changed();
+      if (!quiet && inFolder(path) && listable(baseName(path))) {
+        var name = baseName(path);
+        delete known[name];
+        if (store) store.remove(name).catch(function() {});
+        refreshList();
+      }
       return result;
     };
   }
@@ -175,13 +260,19 @@
     var FS = Module.FS;
     var added = [];
     var refused = [];
+    var unkept = [];  // added, but in this tab only
     var reads = Array.prototype.map.call(files, function(file) {
+      var name = file.name;
+      if (!listable(name)) {
+        refused.push(name + ' (not a name the editor can list)');
+        return Promise.resolve();
+      }
+      // L would refuse it with "File too large"; it is better said now.
+      if (file.size > LOAD_LIMIT_BYTES) {
+        refused.push(name + ' (File too large: L loads files of up to 16 MB)');
+        return Promise.resolve();
+      }
       return file.arrayBuffer().then(function(buffer) {
-        var name = file.name;
-        if (!name || name[0] === '.' || name.indexOf('/') >= 0) {
-          refused.push(name + ' (not a name the editor can list)');
-          return;
-        }
         var path = FOLDER + '/' + name;
         if (FS.analyzePath(path).exists &&
             !window.confirm(name + ' is already in the folder. Replace it?')) {
@@ -189,15 +280,28 @@
           return;
         }
         var temporary = FOLDER + '/.' + name + '.upload';
-        FS.writeFile(temporary, new Uint8Array(buffer));
-        FS.rename(temporary, path);
+        var bytes = new Uint8Array(buffer);
+        quiet += 1;
+        try {
+          FS.writeFile(temporary, bytes);
+          FS.rename(temporary, path);
+        } finally {
+          quiet -= 1;
+        }
         added.push(name);
-      }).catch(function(error) { refused.push(file.name + ' (' + error.message + ')'); });
+        return storeFile(name, bytes).catch(function(error) {
+          unkept.push(name + (GlyphStore.isFull(error) ? ' (the browser\'s storage is full)' :
+                              ' (the browser would not store it)'));
+        });
+      }).catch(function(error) { refused.push(name + ' (' + error.message + ')'); });
     });
     Promise.all(reads).then(function() {
       var text = added.length ? 'Added ' + added.join(', ') + '.' : '';
       if (refused.length) text += (text ? '\n' : '') + 'Not added: ' + refused.join(', ') + '.';
-      say(text, refused.length > 0);
+      if (unkept.length) {
+        text += '\nKept in this tab only, until the page is closed: ' + unkept.join(', ') + '.';
+      }
+      say(text, refused.length > 0 || unkept.length > 0);
       refreshList();
       canvas.focus();
     });
@@ -225,19 +329,62 @@
     document.body.classList.remove('dragging');
     if (event.dataTransfer && event.dataTransfer.files.length) addFiles(event.dataTransfer.files);
   });
-  // A save is stored a moment after it is written; leaving the page in that moment
-  // would lose it, so the browser asks first.
+  // The program's title starts with "*" while the image has changes not saved.
+  function unsavedChanges() {
+    return state.ended === null && document.title.charAt(0) === '*';
+  }
+  // Leaving the page loses a change never saved, a save still on its way to the
+  // storage, and, where the browser keeps nothing, every file; so the browser asks
+  // first.
+  function filesOnlyHere() {
+    return !store && !!Module.FS && Module.FS.analyzePath(FOLDER).exists && names().length > 0;
+  }
   window.addEventListener('beforeunload', function(event) {
-    if (state.changes !== state.stored) {
+    if (state.pending > 0 || unsavedChanges() || filesOnlyHere()) {
       event.preventDefault();
       event.returnValue = '';
+    }
+  });
+  // A hidden page may be closed or discarded without another word (a phone does so),
+  // so a change not saved is kept as UNSAVED.BIN, as Q keeps it.
+  document.addEventListener('visibilitychange', function() {
+    if (document.visibilityState === 'hidden' && unsavedChanges() && Module.keepUnsaved) {
+      Module.keepUnsaved();
+    }
+  });
+  // What the screen says goes to a live region too, for screen readers: the rows whose
+  // text changed, read once the drawing has settled. Row 30, the cell under the
+  // pointer, changes with every move and is left out.
+  var screenSaid = document.getElementById('screen-said');
+  var shownRows = [];
+  var readTimer = 0;
+  function readScreen() {
+    readTimer = 0;
+    if (!Module.screenText || state.ended !== null) return;
+    var rows = Module.screenText().split('\n');
+    var changed = [];
+    rows.forEach(function(row, i) {
+      var text = row.replace(/\s+/g, ' ').trim();
+      if (text !== shownRows[i] && text) changed.push(text);
+    });
+    shownRows = rows.map(function(row) { return row.replace(/\s+/g, ' ').trim(); });
+    if (changed.length) screenSaid.textContent = changed.join('\n');
+  }
+  Module.onFrame = function() {
+    if (!readTimer) readTimer = setTimeout(readScreen, 100);
+  };
+  // Once the page is up, its service worker caches the site, so that the next visit
+  // starts without a network and the page can be installed as an app.
+  window.addEventListener('load', function() {
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('sw.js').catch(function() {});
     }
   });
   document.addEventListener('glyphmonger-first-frame', function() {
     state.firstFrame_ms = performance.now();
   });
 
-  window.Module = {
+  var hooks = {
     preRun: [function() {
       var FS = Module.FS;
       Module.addRunDependency('glyph-font');
@@ -249,15 +396,16 @@
       }).then(function() { Module.removeRunDependency('glyph-font'); });
 
       FS.mkdir(FOLDER);
-      FS.mount(FS.filesystems.IDBFS, {}, FOLDER);
       Module.addRunDependency('glyph-folder');
-      FS.syncfs(true, function(error) {
-        if (error) {
-          state.persistent = false;
-          say('This browser keeps no files for the page (' + error +
-              '); download what you save.', true);
-        } else {
+      folderOpened.then(function(opened) {
+        if (opened.store) {
+          store = opened.store;
+          state.persistent = true;
+          merge(opened.records);
           say('Ready.', false);
+        } else {
+          say('Files are kept in this tab only, until the page is closed: ' + opened.reason +
+              '. Download what you want to keep.', true);
         }
         watchFolder(FS);
         refreshList();
@@ -271,6 +419,8 @@
     },
     onProgramEnd: function(exitStatus) {
       state.ended = exitStatus;
+      // The driver's pointer is gone with the program; the system's shows again.
+      canvas.classList.add('ended');
       programSaid.push('Glyphmonger has ended. Reload the page to start it again.');
       say(programSaid.join('\n'), exitStatus !== 0 || status.classList.contains('error'));
     },
@@ -281,4 +431,5 @@
     print: function(text) { console.log(text); },
     printErr: function(text) { console.error(text); },
   };
+  Object.keys(hooks).forEach(function(key) { Module[key] = hooks[key]; });
 })();
