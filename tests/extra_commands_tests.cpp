@@ -21,15 +21,15 @@ const std::string kRedo(keys::kCtrlYKey);
 
 // The middle of a grid cell given 0-15 from the top left, where the hot-spot mark is.
 int MarkX(int x) {
-    return 20 * x + 9;
+    return GridGeometry::MiddleX(x + 1);
 }
 int MarkY(int y) {
-    return 20 * y + 9;
+    return GridGeometry::MiddleY(y + 1);
 }
 
 // A click on grid cell (x, y), both 0-15.
 void ClickCell(Harness& h, int x, int y) {
-    h.backend.Click(MouseButton::Left, 20 * x + 10, 20 * y + 10);
+    h.backend.Click(MouseButton::Left, MarkX(x), MarkY(y));
 }
 
 // H and a click on cell (x, y), with the poll in which H sees the button let go.
@@ -63,7 +63,7 @@ TEST(HotSpotCommand, AClickSetsItMarksItAndTryOutsUseIt) {
     h.RunPasses(3);
     EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{7, 3}));
     EXPECT_EQ(h.session.shape.maskRows, before) << "the click painted nothing";
-    EXPECT_EQ(h.session.drawColor, 15) << "the pen stays picked";
+    EXPECT_EQ(h.PenColour(), 15) << "the pen stays picked";
     EXPECT_EQ(h.Pixel(MarkX(7), MarkY(3)), 7) << "the mark";
     EXPECT_EQ(h.Pixel(MarkX(7) + 3, MarkY(3)), 7);
     EXPECT_EQ(h.Pixel(MarkX(7) + 4, MarkY(3)), 11) << "the mark is small";
@@ -174,7 +174,7 @@ TEST(Undo, ADragIsOneStepAndSoAreClearAndLoad) {
     h.backend.Click(MouseButton::Left, kWhiteSwatchX, kWhiteSwatchY).Idle();
     h.backend.MouseTo(10, 310).Press(MouseButton::Left).Idle();
     for (int column = 2; column <= 4; ++column) {
-        h.backend.MouseTo(20 * column - 10, 310).Idle();
+        h.backend.MouseTo(GridGeometry::MiddleX(column), 310).Idle();
     }
     h.backend.Release(MouseButton::Left).Idle();
     h.backend.Key("c").Key("l").Key("\r").MouseTo(600, 400).Idle();
@@ -210,7 +210,7 @@ TEST(Undo, ADragIsOneStepAndSoAreClearAndLoad) {
         EXPECT_EQ(h.backend.BellCount(), 0) << step.name;
     }
     EXPECT_EQ(h.Pixel(CellInteriorX(2), CellInteriorY(16)), 11) << "the grid follows";
-    EXPECT_EQ(h.session.drawColor, 11) << "the load's repaint reset the pen, undo kept it";
+    EXPECT_EQ(h.PenColour(), 11) << "the load's repaint reset the pen, undo kept it";
     h.backend.Key(kUndo);
     h.RunPasses(1);
     EXPECT_EQ(h.backend.BellCount(), 1) << "nothing left to undo";
@@ -247,7 +247,7 @@ TEST(Transforms, EachKeyMovesTheImageAndTheHotSpotAndUndoes) {
         h.RunPasses(1);
         EXPECT_EQ(h.session.shape.maskRows, want.maskRows) << name;
         EXPECT_EQ(h.session.shape.ImageHotSpot(), want.ImageHotSpot()) << name;
-        EXPECT_EQ(h.session.drawColor, 15) << name << ": the pen stays picked";
+        EXPECT_EQ(h.PenColour(), 15) << name << ": the pen stays picked";
         // The grid shows the new image: each cell's colour is its pen's.
         for (int y = 0; y < 16; ++y) {
             for (int x = 0; x < 16; ++x) {
@@ -287,7 +287,7 @@ TEST(ExtraKeysPanel, ShowsTheKeysAndAnyKeyRestoresTheScreen) {
             << "the editor screen is back as it was; first change at " << i % 640 << "," << i / 640;
     }
     EXPECT_EQ(h.session.shape.maskRows, rows);
-    EXPECT_EQ(h.session.drawColor, 15);
+    EXPECT_EQ(h.PenColour(), 15);
 }
 
 TEST(ExtraKeysPanel, DrawnLikeTheDialogs) {

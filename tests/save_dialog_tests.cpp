@@ -92,7 +92,7 @@ TEST_F(SaveFixture, CancelsWriteNothing) {
     h.backend.Key("s").Key("0").Key("4").Key(" ").Key("\r").Key("\x1b").Idle();
     EXPECT_EQ(h.Run(), 0);
     EXPECT_TRUE(Names(dir.path()).empty());
-    EXPECT_EQ(h.session.drawColor, 11);
+    EXPECT_EQ(h.PenColour(), 11);
     EXPECT_EQ(h.Text(17, 45, 10), "DRAW COLOR") << "the editor was redrawn";
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "editor/editor_session.h"
+#include "editor/grid_geometry.h"
+#include "editor/pen_swatches.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
 
@@ -27,6 +29,8 @@ struct Harness {
     // glyph's first lit pixel; -1 for a cell with no lit pixel.
     int TextColourAt(int row, int column) const;
     int CountDriverCalls(int function) const;
+    // The current pen as the palette index the grid paints it in.
+    int PenColour() const { return GridColour(session.pen); }
 
     HeadlessBackend backend;
     Machine machine;
@@ -50,12 +54,12 @@ class TemporaryDirectory {
 std::string ReadWholeFile(const std::filesystem::path& path);
 void WriteWholeFile(const std::filesystem::path& path, const std::string& contents);
 
-// Where a grid cell's interior and preview pixel are.
+// Where a grid cell's interior is, cells numbered from 1, as the editor fills it.
 inline int CellInteriorX(int column) {
-    return 20 * (column - 1) + 5;
+    return GridGeometry::InteriorX(column);
 }
 inline int CellInteriorY(int row) {
-    return 20 * (row - 1) + 5;
+    return GridGeometry::InteriorY(row);
 }
 
 }  // namespace glyph::testing

@@ -7,33 +7,30 @@
 
 namespace glyph {
 
-void PickPen(EditorSession& session) {
-    if (const std::optional<Pen> pen = PenAt(session.loop.pointerX, session.loop.pointerY)) {
-        session.drawColor = static_cast<int16_t>(*pen);
+void PickPen(EditorSession& session, int x, int y) {
+    if (const std::optional<Pen> pen = PenAt(x, y)) {
+        session.pen = *pen;
     }
 }
 
-void PaintCell(EditorSession& session) {
-    const int column = session.loop.cellColX;
-    const int row = session.loop.cellRowY;
-    session.display.FloodFill(kCellPitch * column - 5, kCellPitch * row - 5, session.drawColor,
-                              kFrameColour);
-    session.display.SetPixel(column + kPreviewOriginX, row + kPreviewOriginY, session.drawColor);
-    const std::optional<Pen> pen = PenFromDrawColor(session.drawColor);
-    if (!pen) {
-        return;
-    }
-    const PenMasks masks = MasksOf(*pen);
-    session.shape.maskRows.SetCharacter(row, column, masks.screenMask);
-    session.shape.maskRows.SetCharacter(row + 16, column, masks.cursorMask);
+void PaintCell(EditorSession& session, GridCell cell) {
+    using Grid = GridGeometry;
+    const int colour = GridColour(session.pen);
+    // The fill starts low right in the cell, clear of a hot-spot mark in its middle.
+    session.display.FloodFill(Grid::CellLeft(cell.column) + 15, Grid::CellTop(cell.row) + 15,
+                              colour, Grid::kFrameColour);
+    session.display.SetPixel(Grid::PreviewX(cell.column), Grid::PreviewY(cell.row), colour);
+    const PenMasks masks = MasksOf(session.pen);
+    session.shape.maskRows.SetCharacter(cell.row, cell.column, masks.screenMask);
+    session.shape.maskRows.SetCharacter(cell.row + 16, cell.column, masks.cursorMask);
 }
 
-void HandleLeftButton(EditorSession& session) {
+void HandleLeftButton(EditorSession& session, const PassInput& input) {
     session.mouse.MouseHide();
-    PickPen(session);
-    DrawPenIndicator(session.display, session.drawColor);
-    if (session.loop.cellColX <= 16 && session.loop.cellRowY <= 16) {
-        PaintCell(session);
+    PickPen(session, input.pointer.x, input.pointer.y);
+    DrawPenIndicator(session.display, GridColour(session.pen));
+    if (GridGeometry::OnGrid(input.Cell())) {
+        PaintCell(session, input.Cell());
     }
     session.mouse.MouseShow();
 }
