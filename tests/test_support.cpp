@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "editor/editor_screen.h"
 #include "editor/main_loop.h"
@@ -82,9 +86,30 @@ int Harness::CountDriverCalls(int function) const {
 TemporaryDirectory::TemporaryDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "glyphmonger-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "mkdtemp failed";
+        throw std::runtime_error("cannot make a temporary directory from " + pattern + ": " +
+                                 std::strerror(errno));
     }
     path_ = pattern;
+}
+
+DirectoryHarness::DirectoryHarness() {
+    h.session.directory = dir.path();
+    h.backend.MouseTo(600, 400);
+}
+
+std::vector<std::string> Names(const std::filesystem::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+MaskRows DefaultRows() {
+    PointerShape shape;
+    shape.LoadDefaultShape();
+    return shape.maskRows;
 }
 
 TemporaryDirectory::~TemporaryDirectory() {

@@ -1,8 +1,11 @@
 // A fresh headless machine and editor session per test, with screen-reading helpers.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "editor/editor_session.h"
 #include "editor/grid_geometry.h"
@@ -37,7 +40,8 @@ struct Harness {
     EditorSession session;
 };
 
-// A fresh empty directory, removed with the object.
+// A fresh empty directory, removed with the object. When none can be made the test
+// stops there (an exception gtest reports), rather than going on without one.
 class TemporaryDirectory {
   public:
     TemporaryDirectory();
@@ -50,6 +54,19 @@ class TemporaryDirectory {
   private:
     std::filesystem::path path_;
 };
+
+// A test whose editor lists and saves in a fresh directory of its own, with the
+// pointer parked off the grid so that no pass paints.
+struct DirectoryHarness : ::testing::Test {
+    DirectoryHarness();
+    TemporaryDirectory dir;
+    Harness h;
+};
+
+// The names in a directory, sorted.
+std::vector<std::string> Names(const std::filesystem::path& directory);
+// The mask rows of the built-in default arrow.
+MaskRows DefaultRows();
 
 std::string ReadWholeFile(const std::filesystem::path& path);
 void WriteWholeFile(const std::filesystem::path& path, const std::string& contents);

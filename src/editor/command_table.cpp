@@ -111,7 +111,7 @@ std::span<const Command> EditorCommands() {
 
 const Command* FindCommand(std::span<const Command> commands, std::string_view keyText) {
     for (const Command& command : commands) {
-        if (std::ranges::find(command.keys, keyText) != command.keys.end()) {
+        if (std::find(command.keys.begin(), command.keys.end(), keyText) != command.keys.end()) {
             return &command;
         }
     }

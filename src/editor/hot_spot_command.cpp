@@ -18,7 +18,7 @@ constexpr int kPromptColour = 14;
 
 // Reads the pointer as a pass does and shows the readout.
 PointerReading SamplePointer(EditorSession& session) {
-    const PointerReading reading = ReadPointer(session.mouse);
+    const PointerReading reading = PollPointer(session.mouse);
     ShowCellReadout(session.display, reading.Cell());
     return reading;
 }

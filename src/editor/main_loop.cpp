@@ -33,10 +33,10 @@ void ShowCellReadout(Display& display, GridCell cell) {
     if (GridGeometry::OnGrid(cell)) {
         display.Locate(30, 5);
         display.PrintText("X:", false);
-        display.PrintNumber(cell.column);
+        display.PrintNumber(static_cast<int16_t>(cell.column));
         display.Locate(30, 12);
         display.PrintText("Y:", false);
-        display.PrintNumber(cell.row);
+        display.PrintNumber(static_cast<int16_t>(cell.row));
     } else {
         display.Locate(30, 1);
         display.PrintText(std::string(80, ' '), false);
@@ -52,7 +52,7 @@ void RunOnePass(EditorSession& session) {
         RunCommand(session, *command, input);
         return;
     }
-    input.pointer = ReadPointer(session.mouse);
+    input.pointer = PollPointer(session.mouse);
     ShowCellReadout(session.display, input.Cell());
     NoteUndoStep(session, input);
     ShowWindowTitle(session);

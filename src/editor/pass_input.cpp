@@ -3,7 +3,7 @@
 
 namespace glyph {
 
-PointerReading ReadPointer(MouseLayer& mouse) {
+PointerReading PollPointer(MouseLayer& mouse) {
     int16_t vertical = 0;
     int16_t horizontal = 0;
     mouse.MouseState(vertical, horizontal);

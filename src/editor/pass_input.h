@@ -29,7 +29,7 @@ struct PointerReading {
 
 // Asks the driver for the position, then the left button, then the right one; the
 // driver's -1/0 answers become booleans here.
-PointerReading ReadPointer(MouseLayer& mouse);
+PointerReading PollPointer(MouseLayer& mouse);
 
 // Built once at the start of a pass and handed to whatever the pass runs, so that
 // every part of one pass sees the same key and the same pointer.
