@@ -1,6 +1,8 @@
 // The added commands in whole runs: hot spot, undo and redo, transforms, the F1 panel.
 #include <gtest/gtest.h>
 
+#include "editor/command_table.h"
+#include "editor/extra_keys_panel.h"
 #include "editor/main_loop.h"
 #include "files/pointer_formats.h"
 #include "model/image_transforms.h"
@@ -300,13 +302,16 @@ TEST(ExtraKeysPanel, DrawnLikeTheDialogs) {
     EXPECT_EQ(h.Text(8, 27, 17), "       EXTRA KEYS");
     EXPECT_EQ(h.Text(12, 15, 41), "  H        set the hot spot: click a grid");
     EXPECT_EQ(h.Text(14, 15, 16), "  Ctrl+Z   undo ");
-    EXPECT_EQ(h.Text(24, 15, 26), "  Press any key to return.");
-    EXPECT_EQ(h.TextColourAt(24, 17), 12);
+    // The panel grows with the command table; its last line is below the entries.
+    const ExtraKeysLayout layout = LayOutExtraKeys(EditorCommands());
+    EXPECT_EQ(h.Text(layout.closeRow, 15, 26), "  Press any key to return.");
+    EXPECT_EQ(h.TextColourAt(layout.closeRow, 17), 12);
     EXPECT_EQ(h.TextColourAt(12, 17), 15);
     EXPECT_EQ(h.Pixel(100, 100), 15) << "the white frame";
     EXPECT_EQ(h.Pixel(110, 110), 0) << "the black panel";
     EXPECT_EQ(h.Pixel(300, 132), 15) << "the bar under the title";
-    EXPECT_EQ(h.Pixel(300, 402), 0) << "as tall as the save dialog's format screen";
+    EXPECT_EQ(h.Pixel(300, layout.outerBottom), 15) << "the frame's bottom edge";
+    EXPECT_EQ(h.Pixel(300, layout.outerBottom + 2), 0) << "just below its last line";
     EXPECT_FALSE(h.machine.driver.PointerVisible());
 }
 

@@ -8,20 +8,13 @@
 #include "editor/editor_commands.h"
 #include "editor/editor_screen.h"
 #include "editor/extra_commands.h"
+#include "editor/keyboard_painting.h"
 #include "model/image_transforms.h"
 #include "platform/key_codes.h"
 
 namespace glyph {
 
 namespace {
-
-// An extended key's value held where a string_view in the table can point at it.
-struct ExtendedKeyText {
-    explicit constexpr ExtendedKeyText(keys::ScanCode code)
-        : bytes{'\0', static_cast<char>(code)} {}
-    constexpr std::string_view View() const { return {bytes, 2}; }
-    char bytes[2];
-};
 
 constexpr ExtendedKeyText kF1{keys::ScanCode::F1};
 constexpr ExtendedKeyText kUp{keys::ScanCode::Up};
@@ -98,6 +91,10 @@ std::vector<Command> BuildTable() {
         ImageCommand(kDown.View(), Transform<ImageTransform::ShiftDown>, "", {}, "Arrow keys"),
         ImageCommand(kLeft.View(), Transform<ImageTransform::ShiftLeft>, "", {}, "Arrow keys"),
         ImageCommand(kRight.View(), Transform<ImageTransform::ShiftRight>, "", {}, "Arrow keys"),
+        Added("K", StartKeyboardPainting, "K",
+              {"paint by keys: arrows, Home, End,", "PgUp, PgDn move; Space paints;",
+               "1-4 pens; H hot spot; K/Esc leave"},
+              "K"),
         Added(kF1.View(), ExtraKeysCommand, "F1", {"this list"}, "F1"),
     };
 }

@@ -9,6 +9,7 @@
 
 #include "editor/editor_session.h"
 #include "editor/pass_input.h"
+#include "platform/key_codes.h"
 
 namespace glyph {
 
@@ -44,6 +45,15 @@ struct Command {
     // A command that ends the session takes only a fresh press, so that the repeats of
     // a held key never end it.
     bool freshPressOnly = false;
+};
+
+// An extended key's value (NUL and its scan code) held where a table's string_view
+// can point at it.
+struct ExtendedKeyText {
+    explicit constexpr ExtendedKeyText(keys::ScanCode code)
+        : bytes{'\0', static_cast<char>(code)} {}
+    constexpr std::string_view View() const { return {bytes, 2}; }
+    char bytes[2];
 };
 
 // The editor's commands, in the order of the on-screen help list and then the F1 panel.

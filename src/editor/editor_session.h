@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/grid_geometry.h"
 #include "files/dialog_context.h"
 #include "model/pointer_shape.h"
 #include "model/undo_history.h"
@@ -15,14 +16,21 @@
 
 namespace glyph {
 
+// K's keyboard painting: whether it is on, and the cell its cursor frames.
+struct KeyboardCursor {
+    bool active = false;
+    GridCell cell{1, 1};
+};
+
 struct EditorSession {
     EditorSession(Display& displayIn, MouseLayer& mouseIn) : display(displayIn), mouse(mouseIn) {}
 
     Display& display;
     MouseLayer& mouse;
     PointerShape shape;
-    // The pen the left button paints with.
+    // The pen the left button (and Space in keyboard painting) paints with.
     Pen pen = Pen::Unchanged;
+    KeyboardCursor keyboard;
     // Index 0 is never used; entries 1 to n are the names of the last listing.
     std::vector<std::string> fileList = {"", ""};
     // Where pointer files are saved and listed: the directory the user started in.

@@ -6,6 +6,7 @@
 
 #include "editor/command_table.h"
 #include "editor/extra_commands.h"
+#include "editor/keyboard_painting.h"
 #include "editor/painting.h"
 #include "editor/saved_state.h"
 
@@ -47,22 +48,39 @@ void RunOnePass(EditorSession& session) {
     PassInput input;
     input.keyText = UpperCased(session.display.ReadKey());
     input.freshPress = !session.display.KeyRepeated();
-    const Command* command = FindCommand(EditorCommands(), input.keyText);
+    // While keyboard painting is on, its keys mean what they mean there.
+    const Command* command =
+        session.keyboard.active ? FindCommand(KeyboardPaintingCommands(), input.keyText) : nullptr;
+    const bool keyboardPaintingKey = command != nullptr;
+    if (command == nullptr) {
+        command = FindCommand(EditorCommands(), input.keyText);
+    }
     if (Allowed(command, input, CommandTiming::BeforePointer)) {
         RunCommand(session, *command, input);
         return;
     }
     input.pointer = PollPointer(session.mouse);
-    ShowCellReadout(session.display, input.Cell());
+    ShowCellReadout(session.display,
+                    session.keyboard.active ? session.keyboard.cell : input.Cell());
     NoteUndoStep(session, input);
     ShowWindowTitle(session);
 
+    bool drew = true;
     if (Allowed(command, input, CommandTiming::AfterReadout)) {
         RunCommand(session, *command, input);
+        drew = !keyboardPaintingKey;
     } else if (input.Buttons() == ButtonPress::Right) {
         session.shape.ApplyPointerShape(session.mouse);
+        drew = false;
     } else if (input.Buttons() == ButtonPress::Left) {
         HandleLeftButton(session, input);
+    } else {
+        drew = false;
+    }
+    // A repaint or a fill by another command may have covered keyboard painting's
+    // cursor; its own keys keep it drawn themselves.
+    if (drew && session.keyboard.active) {
+        DrawKeyboardCursor(session);
     }
 }
 
