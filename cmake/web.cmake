@@ -28,6 +28,7 @@ list(REMOVE_ITEM glyph_web_sources
 set(glyph_web_dir ${PROJECT_SOURCE_DIR}/src/platform/web)
 add_executable(glyphmonger_web
   ${glyph_web_sources}
+  ${GLYPH_GALLERY_SOURCE}
   ${glyph_web_dir}/dom_keys.cpp
   ${glyph_web_dir}/missing_syscalls.cpp
   ${glyph_web_dir}/web_backend.cpp

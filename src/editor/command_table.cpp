@@ -8,6 +8,7 @@
 #include "editor/editor_commands.h"
 #include "editor/editor_screen.h"
 #include "editor/extra_commands.h"
+#include "editor/gallery_command.h"
 #include "editor/keyboard_painting.h"
 #include "model/image_transforms.h"
 #include "platform/key_codes.h"
@@ -95,6 +96,7 @@ std::vector<Command> BuildTable() {
               {"paint by keys: arrows, Home, End,", "PgUp, PgDn move; Space paints;",
                "1-4 pens; H hot spot; K/Esc leave"},
               "K"),
+        Added("N", GalleryCommand, "N", {"start from a ready pointer"}, "N"),
         Added(kF1.View(), ExtraKeysCommand, "F1", {"this list"}, "F1"),
     };
 }
