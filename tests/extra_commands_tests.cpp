@@ -44,16 +44,6 @@ void SetHotSpot(Harness& h, int x, int y) {
 constexpr int kWhiteSwatchX = 344;
 constexpr int kWhiteSwatchY = 150;
 
-std::vector<uint8_t> ScreenPixels(const Harness& h) {
-    std::vector<uint8_t> pixels;
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 640; ++x) {
-            pixels.push_back(h.Pixel(x, y));
-        }
-    }
-    return pixels;
-}
-
 TEST(HotSpotCommand, AClickSetsItMarksItAndTryOutsUseIt) {
     Harness h;
     // The WHITE pen is picked first: the click that sets the hot spot must not paint.
@@ -280,10 +270,10 @@ TEST(ExtraKeysPanel, ShowsTheKeysAndAnyKeyRestoresTheScreen) {
     h.backend.ExtendedKey(keys::ScanCode::Right).Idle();
     h.StartEditor();
     h.RunPasses(3);
-    const std::vector<uint8_t> before = ScreenPixels(h);
+    const std::vector<uint8_t> before = h.ScreenPixels();
     const MaskRows rows = h.session.shape.maskRows;
     h.RunPasses(2);
-    const std::vector<uint8_t> after = ScreenPixels(h);
+    const std::vector<uint8_t> after = h.ScreenPixels();
     for (size_t i = 0; i < after.size(); ++i) {
         ASSERT_EQ(after[i], before[i])
             << "the editor screen is back as it was; first change at " << i % 640 << "," << i / 640;

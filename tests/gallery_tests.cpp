@@ -70,20 +70,13 @@ TEST(Gallery, EscLeavesTheImageAndTheScreenAsTheyWere) {
     h.StartEditor();
     h.RunPasses(2);
     const MaskRows cleared = h.session.shape.maskRows;
-    std::vector<uint8_t> before;
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 640; ++x) {
-            before.push_back(h.Pixel(x, y));
-        }
-    }
+    const std::vector<uint8_t> before = h.ScreenPixels();
     h.RunPasses(2);
     EXPECT_EQ(h.session.shape.maskRows, cleared);
     EXPECT_EQ(h.session.shape.ImageHotSpot(), HotSpot{});
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 640; ++x) {
-            ASSERT_EQ(h.Pixel(x, y), before[static_cast<size_t>(y * 640 + x)])
-                << "first change at " << x << "," << y;
-        }
+    const std::vector<uint8_t> after = h.ScreenPixels();
+    for (size_t i = 0; i < after.size(); ++i) {
+        ASSERT_EQ(after[i], before[i]) << "first change at " << i % 640 << "," << i / 640;
     }
     h.backend.Key("\x1a").Idle();
     h.RunPasses(2);

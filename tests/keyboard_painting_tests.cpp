@@ -20,16 +20,6 @@ uint8_t FramePixel(const Harness& h, int column, int row) {
     return h.Pixel(Grid::CellLeft(column) + 2, Grid::CellTop(row) + 9);
 }
 
-std::vector<uint8_t> ScreenPixels(const Harness& h) {
-    std::vector<uint8_t> pixels;
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 640; ++x) {
-            pixels.push_back(h.Pixel(x, y));
-        }
-    }
-    return pixels;
-}
-
 Harness& Ext(Harness& h, keys::ScanCode code) {
     h.backend.ExtendedKey(code);
     return h;
@@ -60,7 +50,7 @@ TEST(KeyboardPainting, TheCursorMovesWithTheKeysAndLeavesTheImageAlone) {
         h.StartEditor();
         h.RunPasses(1);
         const MaskRows rows = h.session.shape.maskRows;
-        const std::vector<uint8_t> before = ScreenPixels(h);
+        const std::vector<uint8_t> before = h.ScreenPixels();
         h.RunPasses(1 + static_cast<int>(c.moves.size()));
         EXPECT_TRUE(h.session.keyboard.active) << c.name;
         EXPECT_EQ(h.session.keyboard.cell, c.want) << c.name;
@@ -70,7 +60,7 @@ TEST(KeyboardPainting, TheCursorMovesWithTheKeysAndLeavesTheImageAlone) {
             << c.name << ": row 30 shows the cursor's cell";
         EXPECT_EQ(h.Text(30, 12, 2), "Y:") << c.name;
         // Only the cursor's cell and the readout differ from the screen before K.
-        const std::vector<uint8_t> after = ScreenPixels(h);
+        const std::vector<uint8_t> after = h.ScreenPixels();
         for (size_t i = 0; i < after.size(); ++i) {
             const int x = static_cast<int>(i % 640);
             const int y = static_cast<int>(i / 640);
@@ -146,11 +136,11 @@ TEST(KeyboardPainting, KOrEscLeavesTheScreenAsItWasAndTheArrowsShiftAgain) {
         Ext(h, keys::ScanCode::Right).backend.Key(leave).Idle();
         h.StartEditor();
         h.RunPasses(1);
-        const std::vector<uint8_t> before = ScreenPixels(h);
+        const std::vector<uint8_t> before = h.ScreenPixels();
         const MaskRows rows = h.session.shape.maskRows;
         h.RunPasses(4);
         EXPECT_FALSE(h.session.keyboard.active);
-        EXPECT_EQ(ScreenPixels(h), before) << "leaving removed the frame and the readout";
+        EXPECT_EQ(h.ScreenPixels(), before) << "leaving removed the frame and the readout";
         EXPECT_EQ(h.session.shape.maskRows, rows);
         h.backend.ExtendedKey(keys::ScanCode::Right).Idle();
         h.RunPasses(2);

@@ -59,6 +59,16 @@ void Harness::RunPasses(int passes) {
     }
 }
 
+std::vector<uint8_t> Harness::ScreenPixels() const {
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < kScreenWidth; ++x) {
+            pixels.push_back(Pixel(x, y));
+        }
+    }
+    return pixels;
+}
+
 std::string Harness::Text(int row, int column, int length) const {
     return machine.screen.RowText(row).substr(static_cast<size_t>(column - 1),
                                               static_cast<size_t>(length));

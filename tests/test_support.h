@@ -26,6 +26,8 @@ struct Harness {
     void StartEditor();
     void RunPasses(int passes);
     uint8_t Pixel(int x, int y) const { return machine.screen.Pixel(x, y); }
+    // Every pixel of the screen, row by row.
+    std::vector<uint8_t> ScreenPixels() const;
     // Characters of text row `row` from `column`, as printed.
     std::string Text(int row, int column, int length) const;
     // The colour that text printed in cell (row, column) was drawn in, found from the
