@@ -23,10 +23,13 @@ TEST(EditorScreen, FirstScreenShowsTheDefaultArrow) {
             const int cell = s == '1' ? (k == '1' ? 12 : 11) : (k == '1' ? 15 : 0);
             const int preview = cell == 12 ? 4 : cell;
             EXPECT_EQ(h.Pixel(CellInteriorX(c), CellInteriorY(r)), cell) << c << "," << r;
-            EXPECT_EQ(h.Pixel(20 * c - 4, 20 * r - 4), cell) << "whole interior";
-            EXPECT_EQ(h.Pixel(385 + c, 40 + r), preview) << "preview " << c << "," << r;
-            EXPECT_EQ(h.Pixel(20 * (c - 1), 20 * (r - 1)), 7) << "frame";
-            EXPECT_EQ(h.Pixel(20 * (c - 1) + 19, 20 * (r - 1) + 5), 0) << "gap";
+            EXPECT_EQ(h.Pixel(GridGeometry::CellLeft(c) + 16, GridGeometry::CellTop(r) + 16), cell)
+                << "whole interior";
+            EXPECT_EQ(h.Pixel(GridGeometry::PreviewX(c), GridGeometry::PreviewY(r)), preview)
+                << "preview " << c << "," << r;
+            EXPECT_EQ(h.Pixel(GridGeometry::CellLeft(c), GridGeometry::CellTop(r)), 7) << "frame";
+            EXPECT_EQ(h.Pixel(GridGeometry::CellLeft(c) + 19, GridGeometry::CellTop(r) + 5), 0)
+                << "gap";
         }
     }
 }
@@ -81,7 +84,7 @@ TEST(EditorScreen, LayoutOfTheRestOfTheScreen) {
     EXPECT_EQ(h.TextColourAt(1, 47), 15);
     EXPECT_EQ(h.TextColourAt(22, 1), 15);
     EXPECT_EQ(h.TextColourAt(22, 53), 12);
-    EXPECT_EQ(h.session.drawColor, 11);
+    EXPECT_EQ(h.PenColour(), 11);
 }
 
 TEST(EditorScreen, CreditsStayInsideThePanelAndClearOfTheMark) {
@@ -128,7 +131,7 @@ TEST(EditorScreen, ClearedImageIsAllUnchanged) {
     for (int r = 1; r <= 16; ++r) {
         for (int c = 1; c <= 16; ++c) {
             EXPECT_EQ(h.Pixel(CellInteriorX(c), CellInteriorY(r)), 11);
-            EXPECT_EQ(h.Pixel(385 + c, 40 + r), 11);
+            EXPECT_EQ(h.Pixel(GridGeometry::PreviewX(c), GridGeometry::PreviewY(r)), 11);
         }
     }
 }

@@ -1,6 +1,8 @@
 // The added commands in whole runs: hot spot, undo and redo, transforms, the F1 panel.
 #include <gtest/gtest.h>
 
+#include "editor/command_table.h"
+#include "editor/extra_keys_panel.h"
 #include "editor/main_loop.h"
 #include "files/pointer_formats.h"
 #include "model/image_transforms.h"
@@ -21,15 +23,15 @@ const std::string kRedo(keys::kCtrlYKey);
 
 // The middle of a grid cell given 0-15 from the top left, where the hot-spot mark is.
 int MarkX(int x) {
-    return 20 * x + 9;
+    return GridGeometry::MiddleX(x + 1);
 }
 int MarkY(int y) {
-    return 20 * y + 9;
+    return GridGeometry::MiddleY(y + 1);
 }
 
 // A click on grid cell (x, y), both 0-15.
 void ClickCell(Harness& h, int x, int y) {
-    h.backend.Click(MouseButton::Left, 20 * x + 10, 20 * y + 10);
+    h.backend.Click(MouseButton::Left, MarkX(x), MarkY(y));
 }
 
 // H and a click on cell (x, y), with the poll in which H sees the button let go.
@@ -42,16 +44,6 @@ void SetHotSpot(Harness& h, int x, int y) {
 constexpr int kWhiteSwatchX = 344;
 constexpr int kWhiteSwatchY = 150;
 
-std::vector<uint8_t> ScreenPixels(const Harness& h) {
-    std::vector<uint8_t> pixels;
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 640; ++x) {
-            pixels.push_back(h.Pixel(x, y));
-        }
-    }
-    return pixels;
-}
-
 TEST(HotSpotCommand, AClickSetsItMarksItAndTryOutsUseIt) {
     Harness h;
     // The WHITE pen is picked first: the click that sets the hot spot must not paint.
@@ -63,7 +55,7 @@ TEST(HotSpotCommand, AClickSetsItMarksItAndTryOutsUseIt) {
     h.RunPasses(3);
     EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{7, 3}));
     EXPECT_EQ(h.session.shape.maskRows, before) << "the click painted nothing";
-    EXPECT_EQ(h.session.drawColor, 15) << "the pen stays picked";
+    EXPECT_EQ(h.PenColour(), 15) << "the pen stays picked";
     EXPECT_EQ(h.Pixel(MarkX(7), MarkY(3)), 7) << "the mark";
     EXPECT_EQ(h.Pixel(MarkX(7) + 3, MarkY(3)), 7);
     EXPECT_EQ(h.Pixel(MarkX(7) + 4, MarkY(3)), 11) << "the mark is small";
@@ -174,7 +166,7 @@ TEST(Undo, ADragIsOneStepAndSoAreClearAndLoad) {
     h.backend.Click(MouseButton::Left, kWhiteSwatchX, kWhiteSwatchY).Idle();
     h.backend.MouseTo(10, 310).Press(MouseButton::Left).Idle();
     for (int column = 2; column <= 4; ++column) {
-        h.backend.MouseTo(20 * column - 10, 310).Idle();
+        h.backend.MouseTo(GridGeometry::MiddleX(column), 310).Idle();
     }
     h.backend.Release(MouseButton::Left).Idle();
     h.backend.Key("c").Key("l").Key("\r").MouseTo(600, 400).Idle();
@@ -210,7 +202,7 @@ TEST(Undo, ADragIsOneStepAndSoAreClearAndLoad) {
         EXPECT_EQ(h.backend.BellCount(), 0) << step.name;
     }
     EXPECT_EQ(h.Pixel(CellInteriorX(2), CellInteriorY(16)), 11) << "the grid follows";
-    EXPECT_EQ(h.session.drawColor, 11) << "the load's repaint reset the pen, undo kept it";
+    EXPECT_EQ(h.PenColour(), 11) << "the load's repaint reset the pen, undo kept it";
     h.backend.Key(kUndo);
     h.RunPasses(1);
     EXPECT_EQ(h.backend.BellCount(), 1) << "nothing left to undo";
@@ -247,7 +239,7 @@ TEST(Transforms, EachKeyMovesTheImageAndTheHotSpotAndUndoes) {
         h.RunPasses(1);
         EXPECT_EQ(h.session.shape.maskRows, want.maskRows) << name;
         EXPECT_EQ(h.session.shape.ImageHotSpot(), want.ImageHotSpot()) << name;
-        EXPECT_EQ(h.session.drawColor, 15) << name << ": the pen stays picked";
+        EXPECT_EQ(h.PenColour(), 15) << name << ": the pen stays picked";
         // The grid shows the new image: each cell's colour is its pen's.
         for (int y = 0; y < 16; ++y) {
             for (int x = 0; x < 16; ++x) {
@@ -278,16 +270,16 @@ TEST(ExtraKeysPanel, ShowsTheKeysAndAnyKeyRestoresTheScreen) {
     h.backend.ExtendedKey(keys::ScanCode::Right).Idle();
     h.StartEditor();
     h.RunPasses(3);
-    const std::vector<uint8_t> before = ScreenPixels(h);
+    const std::vector<uint8_t> before = h.ScreenPixels();
     const MaskRows rows = h.session.shape.maskRows;
     h.RunPasses(2);
-    const std::vector<uint8_t> after = ScreenPixels(h);
+    const std::vector<uint8_t> after = h.ScreenPixels();
     for (size_t i = 0; i < after.size(); ++i) {
         ASSERT_EQ(after[i], before[i])
             << "the editor screen is back as it was; first change at " << i % 640 << "," << i / 640;
     }
     EXPECT_EQ(h.session.shape.maskRows, rows);
-    EXPECT_EQ(h.session.drawColor, 15);
+    EXPECT_EQ(h.PenColour(), 15);
 }
 
 TEST(ExtraKeysPanel, DrawnLikeTheDialogs) {
@@ -300,13 +292,16 @@ TEST(ExtraKeysPanel, DrawnLikeTheDialogs) {
     EXPECT_EQ(h.Text(8, 27, 17), "       EXTRA KEYS");
     EXPECT_EQ(h.Text(12, 15, 41), "  H        set the hot spot: click a grid");
     EXPECT_EQ(h.Text(14, 15, 16), "  Ctrl+Z   undo ");
-    EXPECT_EQ(h.Text(24, 15, 26), "  Press any key to return.");
-    EXPECT_EQ(h.TextColourAt(24, 17), 12);
+    // The panel grows with the command table; its last line is below the entries.
+    const ExtraKeysLayout layout = LayOutExtraKeys(EditorCommands());
+    EXPECT_EQ(h.Text(layout.closeRow, 15, 26), "  Press any key to return.");
+    EXPECT_EQ(h.TextColourAt(layout.closeRow, 17), 12);
     EXPECT_EQ(h.TextColourAt(12, 17), 15);
     EXPECT_EQ(h.Pixel(100, 100), 15) << "the white frame";
     EXPECT_EQ(h.Pixel(110, 110), 0) << "the black panel";
     EXPECT_EQ(h.Pixel(300, 132), 15) << "the bar under the title";
-    EXPECT_EQ(h.Pixel(300, 402), 0) << "as tall as the save dialog's format screen";
+    EXPECT_EQ(h.Pixel(300, layout.outerBottom), 15) << "the frame's bottom edge";
+    EXPECT_EQ(h.Pixel(300, layout.outerBottom + 2), 0) << "just below its last line";
     EXPECT_FALSE(h.machine.driver.PointerVisible());
 }
 

@@ -13,6 +13,7 @@
 namespace glyph {
 namespace {
 
+using testing::DirectoryHarness;
 using testing::Harness;
 using testing::ReadWholeFile;
 using testing::TemporaryDirectory;
@@ -148,14 +149,7 @@ TEST(FileNames, PickerNamesAreUniqueAndFitTheField) {
     }
 }
 
-struct NamesFixture : ::testing::Test {
-    NamesFixture() {
-        h.session.directory = dir.path();
-        h.backend.MouseTo(600, 400);
-    }
-    TemporaryDirectory dir;
-    Harness h;
-};
+using NamesFixture = DirectoryHarness;
 
 TEST_F(NamesFixture, ATypedNameIsSavedAsUtf8) {
     h.backend.Key("s").Key("1").Type("caf\x82.BIN").Key("\r").Idle();

@@ -9,15 +9,12 @@
 #include "files/pointer_formats.h"
 #include "files/validated_load.h"
 #include "glyphconv/glyphconv_cli.h"
+#include "test_support.h"
 
 namespace glyph {
 namespace {
 
-MaskRows DefaultRows() {
-    PointerShape shape;
-    shape.LoadDefaultShape();
-    return shape.maskRows;
-}
+using testing::DefaultRows;
 
 // The load as it was before hot spots: 32 items, each at least 16 characters with
 // the first 16 '0' or '1', everything behind them read and ignored. Written out here

@@ -11,6 +11,7 @@ namespace {
 
 using testing::CellInteriorX;
 using testing::CellInteriorY;
+using testing::DirectoryHarness;
 using testing::Harness;
 using testing::TemporaryDirectory;
 using testing::WriteWholeFile;
@@ -28,14 +29,7 @@ std::string WhiteFile() {
     return BinaryFormat(rows);
 }
 
-struct LoadFixture : ::testing::Test {
-    LoadFixture() {
-        h.session.directory = dir.path();
-        h.backend.MouseTo(600, 400);
-    }
-    TemporaryDirectory dir;
-    Harness h;
-};
+using LoadFixture = DirectoryHarness;
 
 TEST_F(LoadFixture, LoadsTheOnlyFileAndKeepsTheLivePointer) {
     WriteWholeFile(dir / "WHITE.BIN", WhiteFile());
@@ -116,13 +110,36 @@ TEST_F(LoadFixture, MoreThanSeventeenFilesScrollByOne) {
     EXPECT_EQ(back.Text(24, 15, 9), " " + back.session.fileList[17]);
 }
 
-TEST_F(LoadFixture, PicksTheSelectedFile) {
-    WriteWholeFile(dir / "one.bin", WhiteFile());
-    WriteWholeFile(dir / "two.bin", std::string("bad\r\n"));
-    h.backend.Key("l").ExtendedKey(kDown).Key("\r").Idle();
-    h.Run();
-    const bool secondIsBad = h.session.fileList[2] == "two.bin";
-    EXPECT_EQ(h.backend.BellCount(), secondIsBad ? 1 : 0);
+TEST(LoadDialog, PicksTheSelectedFile) {
+    // The list is sorted, so "one.bin" is always first and the bad "two.bin" second.
+    struct Case {
+        const char* name;
+        int downs;
+        int bells;
+        bool loadsWhite;
+    };
+    const Case cases[] = {
+        {"Enter on the first entry loads it", 0, 0, true},
+        {"Down, Enter picks the second, which is refused", 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        TemporaryDirectory dir;
+        WriteWholeFile(dir / "one.bin", WhiteFile());
+        WriteWholeFile(dir / "two.bin", std::string("bad\r\n"));
+        Harness h;
+        h.session.directory = dir.path();
+        h.backend.MouseTo(600, 400).Key("l");
+        for (int i = 0; i < c.downs; ++i) {
+            h.backend.ExtendedKey(kDown);
+        }
+        h.backend.Key("\r").Idle();
+        h.Run();
+        ASSERT_EQ(h.session.fileList, (std::vector<std::string>{"", "one.bin", "two.bin"}))
+            << c.name;
+        EXPECT_EQ(h.backend.BellCount(), c.bells) << c.name;
+        EXPECT_EQ(h.session.shape.maskRows.Row(1) == std::string(16, '0'), c.loadsWhite) << c.name;
+        EXPECT_EQ(h.session.currentName, c.loadsWhite ? "one.bin" : "") << c.name;
+    }
 }
 
 TEST(LoadFaults, TheEditorComesBackWithTheImage) {

@@ -113,7 +113,7 @@ TEST(MainLoop, KeyBeatsAButtonInTheSamePass) {
     h.backend.MouseTo(344, 150).Press(MouseButton::Left).Key("t");
     h.Run();
     // The close after the script quits; the pen was never picked.
-    EXPECT_EQ(h.session.drawColor, 11);
+    EXPECT_EQ(h.PenColour(), 11);
     EXPECT_EQ(h.Pixel(390, 290), 11);
 }
 
@@ -121,7 +121,7 @@ TEST(MainLoop, HeldButtonActsInTheNextPass) {
     Harness h;
     h.backend.MouseTo(344, 150).Press(MouseButton::Left).Key("t").Idle();
     h.Run();
-    EXPECT_EQ(h.session.drawColor, 15);
+    EXPECT_EQ(h.PenColour(), 15);
 }
 
 TEST(MainLoop, RightButtonTriesTheImageOutOnEveryPass) {
@@ -187,9 +187,9 @@ TEST(MainLoop, ClearRepaintsAndResetsThePen) {
     h.backend.Click(MouseButton::Left, 344, 150).Key("c").Click(MouseButton::Left, 30, 30);
     h.StartEditor();
     h.RunPasses(1);
-    EXPECT_EQ(h.session.drawColor, 15);
+    EXPECT_EQ(h.PenColour(), 15);
     h.RunPasses(1);
-    EXPECT_EQ(h.session.drawColor, 11);
+    EXPECT_EQ(h.PenColour(), 11);
     EXPECT_EQ(h.Pixel(390, 290), 11) << "indicator";
     h.RunPasses(1);
     EXPECT_EQ(h.Pixel(CellInteriorX(2), CellInteriorY(2)), 11) << "painted UNCHANGED";

@@ -63,12 +63,10 @@ TEST(PickPen, ClickOnASwatchSetsThePenAndRedrawsTheIndicator) {
         int want;
     } clicks[] = {{344, 150, 15}, {380, 150, 15}, {344, 208, 12}, {344, 118, 11}, {344, 182, 0}};
     for (const auto& c : clicks) {
-        h.session.loop.pointerX = static_cast<int16_t>(c.x);
-        h.session.loop.pointerY = static_cast<int16_t>(c.y);
-        h.session.loop.cellColX = static_cast<int16_t>(c.x / 20 + 1);
-        h.session.loop.cellRowY = static_cast<int16_t>(c.y / 20 + 1);
-        HandleLeftButton(h.session);
-        EXPECT_EQ(h.session.drawColor, c.want) << c.x << "," << c.y;
+        PassInput input;
+        input.pointer = {.x = c.x, .y = c.y, .leftDown = true};
+        HandleLeftButton(h.session, input);
+        EXPECT_EQ(h.PenColour(), c.want) << c.x << "," << c.y;
         EXPECT_EQ(h.Pixel(390, 290), c.want) << "indicator redrawn: " << c.x << "," << c.y;
         EXPECT_EQ(h.Pixel(375, 275), 7);
     }
@@ -95,7 +93,8 @@ TEST(PaintCell, EachPenInGridPreviewAndMasks) {
         EXPECT_EQ(h.Pixel(41, 81), c.colour) << "interior corner";
         EXPECT_EQ(h.Pixel(57, 97), c.colour) << "interior corner";
         EXPECT_EQ(h.Pixel(40, 80), 7) << "frame kept";
-        EXPECT_EQ(h.Pixel(385 + 3, 40 + 5), c.colour) << "preview takes the pen's own colour";
+        EXPECT_EQ(h.Pixel(GridGeometry::PreviewX(3), GridGeometry::PreviewY(5)), c.colour)
+            << "preview takes the pen's own colour";
         EXPECT_EQ(h.session.shape.maskRows.Row(5),
                   std::string("11") + c.screenMask + std::string(13, '1'));
         EXPECT_EQ(h.session.shape.maskRows.Row(21),
@@ -109,9 +108,9 @@ TEST(PaintCell, InvertedPreviewIsTwelveUntilARepaintShowsFour) {
     h.StartEditor();
     ClickPass(h, 344, 215);
     ClickPass(h, 250, 10);  // cell (13, 1): UNCHANGED in the default arrow
-    EXPECT_EQ(h.Pixel(385 + 13, 41), 12);
+    EXPECT_EQ(h.Pixel(GridGeometry::PreviewX(13), GridGeometry::PreviewY(1)), 12);
     DrawEditorScreen(h.session);
-    EXPECT_EQ(h.Pixel(385 + 13, 41), 4);
+    EXPECT_EQ(h.Pixel(GridGeometry::PreviewX(13), GridGeometry::PreviewY(1)), 4);
     EXPECT_EQ(h.Pixel(CellInteriorX(13), CellInteriorY(1)), 12);
 }
 
@@ -137,7 +136,7 @@ TEST(PaintCell, FramesGapsAndTheGridsEdges) {
         ClickPass(h, c.x, c.y);
         if (c.column == 0) {
             EXPECT_EQ(h.session.shape.maskRows, before) << c.x << "," << c.y;
-            EXPECT_EQ(h.session.drawColor, 0);
+            EXPECT_EQ(h.PenColour(), 0);
             continue;
         }
         EXPECT_EQ(h.Pixel(CellInteriorX(c.column), CellInteriorY(c.row)), 0) << c.x << "," << c.y;
@@ -153,7 +152,7 @@ TEST(Painting, DragPaintsEverySampledCellAndTryOutShowsIt) {
     h.session.shape.ClearShape();
     h.backend.MouseTo(10, 10).Press(MouseButton::Left).Idle();
     for (int column = 2; column <= 5; ++column) {
-        h.backend.MouseTo(20 * column - 10, 10).Idle();
+        h.backend.MouseTo(GridGeometry::MiddleX(column), 10).Idle();
     }
     h.backend.Release(MouseButton::Left).Key("t");
     for (int pass = 0; pass < 6; ++pass) {

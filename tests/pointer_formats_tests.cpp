@@ -3,15 +3,12 @@
 
 #include "files/pointer_formats.h"
 #include "model/pointer_shape.h"
+#include "test_support.h"
 
 namespace glyph {
 namespace {
 
-MaskRows DefaultRows() {
-    PointerShape shape;
-    shape.LoadDefaultShape();
-    return shape.maskRows;
-}
+using testing::DefaultRows;
 
 MaskRows ClearedRows() {
     PointerShape shape;

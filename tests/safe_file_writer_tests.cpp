@@ -20,6 +20,7 @@
 namespace glyph {
 namespace {
 
+using testing::Names;
 using testing::ReadWholeFile;
 using testing::TemporaryDirectory;
 using testing::WriteWholeFile;
@@ -30,15 +31,6 @@ struct stat StatOf(const std::filesystem::path& path) {
     struct stat info {};
     EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
     return info;
-}
-
-std::vector<std::string> Names(const std::filesystem::path& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // Runs body in a child process, as user and group 65534 when the test runs as root,

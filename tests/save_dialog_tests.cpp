@@ -11,7 +11,9 @@
 namespace glyph {
 namespace {
 
+using testing::DirectoryHarness;
 using testing::Harness;
+using testing::Names;
 using testing::ReadWholeFile;
 using testing::TemporaryDirectory;
 using testing::WriteWholeFile;
@@ -22,26 +24,11 @@ std::string DefaultFile(PointerFormat format) {
     return FormatFile(format, shape.maskRows);
 }
 
-std::vector<std::string> Names(const std::filesystem::path& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-struct SaveFixture : ::testing::Test {
-    SaveFixture() {
-        h.session.directory = dir.path();
-        h.backend.MouseTo(600, 400);
-    }
+struct SaveFixture : DirectoryHarness {
     // Presses S, the format key and types the name with Enter.
     void Save(const std::string& formatKey, const std::string& name) {
         h.backend.Key("s").Key(formatKey).Type(name).Key("\r").Idle();
     }
-    TemporaryDirectory dir;
-    Harness h;
 };
 
 TEST_F(SaveFixture, EachFormatByteForByte) {
@@ -92,7 +79,7 @@ TEST_F(SaveFixture, CancelsWriteNothing) {
     h.backend.Key("s").Key("0").Key("4").Key(" ").Key("\r").Key("\x1b").Idle();
     EXPECT_EQ(h.Run(), 0);
     EXPECT_TRUE(Names(dir.path()).empty());
-    EXPECT_EQ(h.session.drawColor, 11);
+    EXPECT_EQ(h.PenColour(), 11);
     EXPECT_EQ(h.Text(17, 45, 10), "DRAW COLOR") << "the editor was redrawn";
 }
 

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "editor/editor_screen.h"
 #include "editor/main_loop.h"
@@ -55,6 +59,16 @@ void Harness::RunPasses(int passes) {
     }
 }
 
+std::vector<uint8_t> Harness::ScreenPixels() const {
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < kScreenWidth; ++x) {
+            pixels.push_back(Pixel(x, y));
+        }
+    }
+    return pixels;
+}
+
 std::string Harness::Text(int row, int column, int length) const {
     return machine.screen.RowText(row).substr(static_cast<size_t>(column - 1),
                                               static_cast<size_t>(length));
@@ -82,9 +96,30 @@ int Harness::CountDriverCalls(int function) const {
 TemporaryDirectory::TemporaryDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "glyphmonger-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "mkdtemp failed";
+        throw std::runtime_error("cannot make a temporary directory from " + pattern + ": " +
+                                 std::strerror(errno));
     }
     path_ = pattern;
+}
+
+DirectoryHarness::DirectoryHarness() {
+    h.session.directory = dir.path();
+    h.backend.MouseTo(600, 400);
+}
+
+std::vector<std::string> Names(const std::filesystem::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+MaskRows DefaultRows() {
+    PointerShape shape;
+    shape.LoadDefaultShape();
+    return shape.maskRows;
 }
 
 TemporaryDirectory::~TemporaryDirectory() {

@@ -1,10 +1,15 @@
 // A fresh headless machine and editor session per test, with screen-reading helpers.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "editor/editor_session.h"
+#include "editor/grid_geometry.h"
+#include "editor/pen_swatches.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
 
@@ -21,19 +26,24 @@ struct Harness {
     void StartEditor();
     void RunPasses(int passes);
     uint8_t Pixel(int x, int y) const { return machine.screen.Pixel(x, y); }
+    // Every pixel of the screen, row by row.
+    std::vector<uint8_t> ScreenPixels() const;
     // Characters of text row `row` from `column`, as printed.
     std::string Text(int row, int column, int length) const;
     // The colour that text printed in cell (row, column) was drawn in, found from the
     // glyph's first lit pixel; -1 for a cell with no lit pixel.
     int TextColourAt(int row, int column) const;
     int CountDriverCalls(int function) const;
+    // The current pen as the palette index the grid paints it in.
+    int PenColour() const { return GridColour(session.pen); }
 
     HeadlessBackend backend;
     Machine machine;
     EditorSession session;
 };
 
-// A fresh empty directory, removed with the object.
+// A fresh empty directory, removed with the object. When none can be made the test
+// stops there (an exception gtest reports), rather than going on without one.
 class TemporaryDirectory {
   public:
     TemporaryDirectory();
@@ -47,15 +57,28 @@ class TemporaryDirectory {
     std::filesystem::path path_;
 };
 
+// A test whose editor lists and saves in a fresh directory of its own, with the
+// pointer parked off the grid so that no pass paints.
+struct DirectoryHarness : ::testing::Test {
+    DirectoryHarness();
+    TemporaryDirectory dir;
+    Harness h;
+};
+
+// The names in a directory, sorted.
+std::vector<std::string> Names(const std::filesystem::path& directory);
+// The mask rows of the built-in default arrow.
+MaskRows DefaultRows();
+
 std::string ReadWholeFile(const std::filesystem::path& path);
 void WriteWholeFile(const std::filesystem::path& path, const std::string& contents);
 
-// Where a grid cell's interior and preview pixel are.
+// Where a grid cell's interior is, cells numbered from 1, as the editor fills it.
 inline int CellInteriorX(int column) {
-    return 20 * (column - 1) + 5;
+    return GridGeometry::InteriorX(column);
 }
 inline int CellInteriorY(int row) {
-    return 20 * (row - 1) + 5;
+    return GridGeometry::InteriorY(row);
 }
 
 }  // namespace glyph::testing

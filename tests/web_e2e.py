@@ -34,6 +34,13 @@ STEPS += ["key:s", "key:1", "type:NO/SUCH.BIN", "key:enter", "shot:save-error", 
 # and in the editor's own mode again after the fifth.
 STEPS += ["key:v", "move:600,400", "shot:mode-13h", "key:v", "key:v", "key:v", "shot:mode-06h",
           "key:v", "shot:mode-12h"]
+# Keyboard painting: cell (1,1) painted BLACK with Space, then WHITE again, as saved.
+STEPS += ["key:k", "key:3", "key: ", "move:600,400", "shot:keyboard", "key:2", "key: ",
+          "key:k"]
+# The gallery's second pointer, then Ctrl+Z brings the saved image back, so that
+# nothing is left unsaved.
+STEPS += ["key:n", "key:down", "key:enter", "move:600,400", "shot:gallery",
+          "key:ctrl-z", "move:601,400", "move:600,400", "shot:undone"]
 
 
 def run_steps(page, steps, reference):
@@ -42,6 +49,10 @@ def run_steps(page, steps, reference):
         if kind in ("move", "click"):
             x, y = (int(v) for v in value.split(","))
             page.pointer(x, y, press=kind == "click")
+        elif kind == "key" and value == "ctrl-z":
+            ActionChains(page.driver).key_down(Keys.CONTROL).send_keys("z").key_up(
+                Keys.CONTROL).perform()
+            page.wait_idle()
         elif kind == "key":
             named = {"enter": Keys.ENTER, "escape": Keys.ESCAPE, "down": Keys.ARROW_DOWN,
                      "up": Keys.ARROW_UP}

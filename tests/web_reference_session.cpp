@@ -3,7 +3,7 @@
 // the screen at each checkpoint, for the page's session to be compared with.
 //
 // Usage: web_reference_session DIR STEP...
-//   move:X,Y  click:X,Y  key:C (one character)  key:enter|escape|down|up
+//   move:X,Y  click:X,Y  key:C (one character)  key:enter|escape|down|up|ctrl-z
 //   type:TEXT  shot:NAME (DIR/NAME.png once the program has drawn what came before)
 #include <cstdio>
 #include <string>
@@ -47,6 +47,8 @@ bool AddStep(glyph::HeadlessBackend& script, const std::string& directory, std::
             script.ExtendedKey(glyph::keys::ScanCode::Down);
         } else if (value == "up") {
             script.ExtendedKey(glyph::keys::ScanCode::Up);
+        } else if (value == "ctrl-z") {
+            script.Key(std::string(glyph::keys::kCtrlZKey));
         } else if (value.size() == 1) {
             script.Key(std::string(value));
         } else {

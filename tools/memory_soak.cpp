@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
     std::printf("after an hour of idle passes:        %ld KiB (%+ld)\n", idle, idle - start);
     std::printf("after an hour of motion and painting: %ld KiB (%+ld)\n", painted, painted - start);
     std::printf("passes: %ld; pen at the end: %d; image %s the default\n", user.pass,
-                session.drawColor, painting == session.savedRows ? "still" : "no longer");
+                static_cast<int>(session.pen),
+                painting == session.savedRows ? "still" : "no longer");
     std::printf("driver calls logged: %zu\n", machine.driver.CallLog().size());
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "editor/command_table.h"
 #include "editor/pen_swatches.h"
 #include "editor/video_mode_view.h"
 
@@ -43,16 +44,18 @@ constexpr std::array<std::string_view, 5> kCredits = {
 void DrawGrid(EditorSession& session) {
     Display& display = session.display;
     const MaskRows& rows = session.shape.maskRows;
-    for (int x = 0; x <= 300; x += kCellPitch) {
-        for (int y = 0; y <= 300; y += kCellPitch) {
-            display.DrawBox(x, y, x + 18, y + 18, kFrameColour);
-            const int c = x / kCellPitch + 1;
-            const int r = y / kCellPitch + 1;
+    using Grid = GridGeometry;
+    for (int c = 1; c <= Grid::kCells; ++c) {
+        for (int r = 1; r <= Grid::kCells; ++r) {
+            const int x = Grid::CellLeft(c);
+            const int y = Grid::CellTop(r);
+            display.DrawBox(x, y, x + 18, y + 18, Grid::kFrameColour);
             const std::optional<Pen> pen = PenOf(rows.Character(r, c), rows.Character(r + 16, c));
             if (!pen) {
                 continue;
             }
-            display.FloodFill(x + 5, y + 5, GridColour(*pen), kFrameColour);
+            display.FloodFill(Grid::InteriorX(c), Grid::InteriorY(r), GridColour(*pen),
+                              Grid::kFrameColour);
         }
     }
     DrawPreviewPixels(session);
@@ -69,7 +72,7 @@ void DrawPreviewPixels(EditorSession& session) {
         for (int r = 1; r <= 16; ++r) {
             if (const std::optional<Pen> pen =
                     PenOf(rows.Character(r, c), rows.Character(r + 16, c))) {
-                session.display.SetPixel(kPreviewOriginX + c, kPreviewOriginY + r,
+                session.display.SetPixel(GridGeometry::PreviewX(c), GridGeometry::PreviewY(r),
                                          SwatchOf(*pen).previewColour);
             }
         }
@@ -87,20 +90,22 @@ void RedrawGrid(EditorSession& session) {
 }
 
 void DrawHotSpotMark(Display& display, HotSpot hotSpot) {
-    const int middleX = kCellPitch * hotSpot.x + 9;
-    const int middleY = kCellPitch * hotSpot.y + 9;
-    display.DrawLine(middleX - 3, middleY, middleX + 3, middleY, kFrameColour);
-    display.DrawLine(middleX, middleY - 3, middleX, middleY + 3, kFrameColour);
+    // The hot spot counts from 0, the grid's cells from 1.
+    const int middleX = GridGeometry::MiddleX(hotSpot.x + 1);
+    const int middleY = GridGeometry::MiddleY(hotSpot.y + 1);
+    constexpr int kColour = GridGeometry::kFrameColour;
+    display.DrawLine(middleX - 3, middleY, middleX + 3, middleY, kColour);
+    display.DrawLine(middleX, middleY - 3, middleX, middleY + 3, kColour);
 }
 
 void DrawSwatch(Display& display, int x, int y, int colour) {
     display.FillBox(x, y, x + 20, y + 20, colour);
-    display.DrawBox(x, y, x + 20, y + 20, kFrameColour);
+    display.DrawBox(x, y, x + 20, y + 20, GridGeometry::kFrameColour);
 }
 
 void DrawPenIndicator(Display& display, int colour) {
     display.FillBox(375, 275, 405, 303, colour);
-    display.DrawBox(375, 275, 405, 303, kFrameColour);
+    display.DrawBox(375, 275, 405, 303, GridGeometry::kFrameColour);
 }
 
 void DrawEditorScreen(EditorSession& session) {
@@ -111,7 +116,7 @@ void DrawEditorScreen(EditorSession& session) {
     display.FillBox(370, 30, 415, 70, 11);
     DrawGrid(session);
     DrawTestArea(display);
-    session.drawColor = static_cast<int16_t>(Pen::Unchanged);
+    session.pen = Pen::Unchanged;
 
     for (const PenSwatch& swatch : kPenSwatches) {
         DrawSwatch(display, kSwatchX, swatch.swatchY, GridColour(swatch.pen));
@@ -119,16 +124,16 @@ void DrawEditorScreen(EditorSession& session) {
     }
 
     PrintAt(display, 17, 45, "DRAW COLOR");
-    DrawPenIndicator(display, session.drawColor);
+    DrawPenIndicator(display, GridColour(session.pen));
     display.DrawBox(345, 250, 440, 310, 15);
     display.FillBox(0, 325, 640, 330, 15);
 
     display.Locate(22, 1);
-    for (std::string_view line :
-         {"Help:", "  T = Try out the new cursor", "  R = Restore cursor to default cursor",
-          "  S = Save mouse cursor to data file", "  L = Load mouse cursor data file",
-          "  C = Clear (new blank cursor)", "  Q = Quit"}) {
-        display.PrintText(line, true);
+    display.PrintText("Help:", true);
+    for (const Command& command : EditorCommands()) {
+        if (!command.helpLine.empty()) {
+            display.PrintText(command.helpLine, true);
+        }
     }
 
     // Only the top and left edges of the credits panel fall on the screen.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/editor_session.h"
+#include "editor/grid_geometry.h"
 
 namespace glyph {
 
@@ -26,11 +27,5 @@ void DrawHotSpotMark(Display& display, HotSpot hotSpot);
 void DrawSwatch(Display& display, int x, int y, int colour);
 // The box below "DRAW COLOR" that shows the current pen.
 void DrawPenIndicator(Display& display, int colour);
-
-// Geometry that painting shares with the repaint.
-inline constexpr int kCellPitch = 20;
-inline constexpr int kFrameColour = 7;
-inline constexpr int kPreviewOriginX = 385;
-inline constexpr int kPreviewOriginY = 40;
 
 }  // namespace glyph

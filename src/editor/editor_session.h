@@ -1,4 +1,4 @@
-// Everything the editor keeps for one run: the image, the pen, the loop's values.
+// Everything the editor keeps for one run: the image, the pen, the files, the history.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/grid_geometry.h"
 #include "files/dialog_context.h"
 #include "model/pointer_shape.h"
 #include "model/undo_history.h"
@@ -16,16 +17,10 @@
 
 namespace glyph {
 
-// Written by each pass of the main loop before anything reads them.
-struct LoopState {
-    std::string keyText;
-    int16_t pointerX = 0;
-    int16_t pointerY = 0;
-    int16_t leftDown = 0;
-    int16_t rightDown = 0;
-    int16_t buttonState = 0;  // 0 none, 1 left (wins when both are down), 2 right
-    int16_t cellColX = 0;
-    int16_t cellRowY = 0;
+// K's keyboard painting: whether it is on, and the cell its cursor frames.
+struct KeyboardCursor {
+    bool active = false;
+    GridCell cell{1, 1};
 };
 
 struct EditorSession {
@@ -34,9 +29,9 @@ struct EditorSession {
     Display& display;
     MouseLayer& mouse;
     PointerShape shape;
-    // The current pen as a palette index: 11 UNCHANGED, 15 WHITE, 0 BLACK, 12 INVERTED.
-    int16_t drawColor = static_cast<int16_t>(Pen::Unchanged);
-    LoopState loop;
+    // The pen the left button (and Space in keyboard painting) paints with.
+    Pen pen = Pen::Unchanged;
+    KeyboardCursor keyboard;
     // Index 0 is never used; entries 1 to n are the names of the last listing.
     std::vector<std::string> fileList = {"", ""};
     // Where pointer files are saved and listed: the directory the user started in.

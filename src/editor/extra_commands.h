@@ -1,20 +1,18 @@
-// The commands added to the editor's own: hot spot, undo and redo, transforms, video
-// modes, F1.
+// The commands added to the editor's own: hot spot, undo and redo, F1; and the undo
+// steps of every pass.
 #pragma once
 
-#include <string_view>
-
 #include "editor/editor_session.h"
+#include "editor/pass_input.h"
 
 namespace glyph {
 
-// Whether a pass's key is one of the added commands. They use only keys the editor's
-// own commands leave unused: H, V, M, F, O, the arrow keys, Ctrl+Z, Ctrl+Y and F1.
-bool IsExtraCommand(std::string_view keyText);
-// Carries out the added command of the pass's key.
-void RunExtraCommand(EditorSession& session);
+void SetHotSpotCommand(EditorSession& session, const PassInput& input);
+void UndoCommand(EditorSession& session, const PassInput& input);
+void RedoCommand(EditorSession& session, const PassInput& input);
+void ExtraKeysCommand(EditorSession& session, const PassInput& input);
 // Records the image's change since the last step as one undo step. It is skipped
 // while the left button paints, so a whole drag becomes one step when it ends.
-void NoteUndoStep(EditorSession& session);
+void NoteUndoStep(EditorSession& session, const PassInput& input);
 
 }  // namespace glyph

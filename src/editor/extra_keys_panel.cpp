@@ -1,53 +1,66 @@
 // The panel is drawn like the save dialog's format screen, from the same frame, so it
-// reads as one of the program's own screens.
+// reads as one of the program's own screens. Its rows come from the command table, and
+// the frame ends below its last row, so a command added to the table is listed too.
 #include "editor/extra_keys_panel.h"
 
+#include <string>
+#include <vector>
+
+#include "editor/command_table.h"
 #include "editor/editor_screen.h"
+#include "editor/pen_swatches.h"
 #include "files/dialog_panel.h"
+#include "platform/screen.h"
 
 namespace glyph {
 
 namespace {
 
 constexpr std::string_view kTitle = "       EXTRA KEYS";
-
-constexpr PanelLine kLines[] = {
-    {10, " Keys beside those of the help list:"},
-    {12, "  H        set the hot spot: click a grid"},
-    {13, "           cell (Esc cancels)"},
-    {14, "  Ctrl+Z   undo"},
-    {15, "  Ctrl+Y   redo (also Ctrl+Shift+Z)"},
-    {16, "  M        mirror left-right"},
-    {17, "  F        flip top-bottom"},
-    {18, "  O        rotate a quarter turn clockwise"},
-    {19, "  Arrows   shift the image by one cell"},
-    {20, "  V        preview in the next video mode"},
-    {21, "  F1       this list"},
-    {22, "  Transforms move the hot spot too."},
-    {24, "  Press any key to return.", 12},
-};
+constexpr int kFirstEntryRow = 12;
 
 }  // namespace
 
+ExtraKeysLayout LayOutExtraKeys(std::span<const Command> commands) {
+    ExtraKeysLayout layout;
+    layout.entries = PanelEntryLines(commands);
+    layout.noteRow = kFirstEntryRow + static_cast<int>(layout.entries.size()) + 1;
+    layout.closeRow = layout.noteRow + 2;
+    // The panel's black inside ends 11 pixels into the row below the last line, and
+    // its white frame 5 pixels below that, as the save dialog's format screen does.
+    layout.innerBottom = layout.closeRow * kCellHeight + 11;
+    layout.outerBottom = layout.innerBottom + 5;
+    return layout;
+}
+
 void ShowExtraKeysPanel(EditorSession& session) {
     Display& display = session.display;
+    const ExtraKeysLayout layout = LayOutExtraKeys(EditorCommands());
+    std::vector<PanelLine> lines = {{10, " Keys beside those of the help list:"}};
+    for (size_t i = 0; i < layout.entries.size(); ++i) {
+        lines.push_back({kFirstEntryRow + static_cast<int>(i), layout.entries[i]});
+    }
+    lines.push_back({layout.noteRow, "  Transforms move the hot spot too."});
+    lines.push_back({layout.closeRow, "  Press any key to return.", 12});
+
     // The editor's texts take the colour left current, so the panel's own colours must
     // not reach them.
     const int textColour = display.TextColor();
     session.mouse.MouseHide();
-    DrawDialogFrame(display, 400, 395, kTitle);
-    PrintPanelLines(display, 15, kLines);
+    DrawDialogFrame(display, static_cast<int16_t>(layout.outerBottom),
+                    static_cast<int16_t>(layout.innerBottom), kTitle);
+    PrintPanelLines(display, 15, lines);
     // An extended key arrives as two characters; both are taken, so that nothing of
     // the key that closed the panel reaches the editor.
     if (display.WaitKey() == '\0') {
         display.WaitKey();
     }
-    const int16_t pen = session.drawColor;
+    const Pen pen = session.pen;
     display.SetTextColor(textColour);
     DrawEditorScreen(session);
-    session.drawColor = pen;
+    session.pen = pen;
     session.mouse.MouseHide();
-    DrawPenIndicator(display, pen);
+    DrawPenIndicator(display, GridColour(pen));
     session.mouse.MouseShow();
 }
 

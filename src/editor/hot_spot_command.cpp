@@ -16,14 +16,11 @@ constexpr int kPromptColumn = 20;
 constexpr std::string_view kPrompt = "Hot spot: click cell";
 constexpr int kPromptColour = 14;
 
-// Reads the pointer into the loop's values and shows the readout, as a pass does.
-void SamplePointer(EditorSession& session) {
-    LoopState& loop = session.loop;
-    session.mouse.MouseState(loop.pointerY, loop.pointerX);
-    loop.leftDown = session.mouse.LeftButton();
-    loop.cellColX = static_cast<int16_t>(loop.pointerX / 20 + 1);
-    loop.cellRowY = static_cast<int16_t>(loop.pointerY / 20 + 1);
-    ShowCellReadout(session);
+// Reads the pointer as a pass does and shows the readout.
+PointerReading SamplePointer(EditorSession& session) {
+    const PointerReading reading = PollPointer(session.mouse);
+    ShowCellReadout(session, reading.Cell());
+    return reading;
 }
 
 void PrintPrompt(Display& display, std::string_view text, int colour) {
@@ -36,30 +33,30 @@ void PrintPrompt(Display& display, std::string_view text, int colour) {
 
 }  // namespace
 
-bool ChooseHotSpot(EditorSession& session) {
+bool ChooseHotSpot(EditorSession& session, const PassInput& input) {
     Display& display = session.display;
-    LoopState& loop = session.loop;
     PrintPrompt(display, kPrompt, kPromptColour);
-    // The pass that read H also read the button.
-    bool armed = loop.leftDown == 0;
+    PointerReading pointer = input.pointer;
+    bool armed = !pointer.leftDown;
     bool chosen = false;
     while (true) {
         if (display.ReadKey() == keys::kEscapeKey) {
             break;
         }
-        SamplePointer(session);
-        if (loop.leftDown == 0) {
+        pointer = SamplePointer(session);
+        if (!pointer.leftDown) {
             armed = true;
-        } else if (armed && loop.cellColX <= 16 && loop.cellRowY <= 16) {
+        } else if (armed && GridGeometry::OnGrid(pointer.Cell())) {
+            const GridCell cell = pointer.Cell();
             session.shape.SetHotSpot(
-                {static_cast<int16_t>(loop.cellColX - 1), static_cast<int16_t>(loop.cellRowY - 1)});
+                {static_cast<int16_t>(cell.column - 1), static_cast<int16_t>(cell.row - 1)});
             chosen = true;
             break;
         }
     }
-    while (chosen && loop.leftDown != 0) {
+    while (chosen && pointer.leftDown) {
         display.ReadKey();
-        SamplePointer(session);
+        pointer = SamplePointer(session);
     }
     PrintPrompt(display, std::string(kPrompt.size(), ' '), display.TextColor());
     return chosen;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/editor_session.h"
+#include "editor/grid_geometry.h"
 
 namespace glyph {
 
@@ -10,8 +11,6 @@ namespace glyph {
 // One pass of the loop, in its order.
 void RunOnePass(EditorSession& session);
 // Row 30: the grid cell under the pointer, or a blank row off the grid.
-void ShowCellReadout(EditorSession& session);
-// Hides the pointer, resets the driver, returns to text mode, ends with status 0.
-[[noreturn]] void QuitEditor(EditorSession& session);
+void ShowCellReadout(EditorSession& session, GridCell cell);
 
 }  // namespace glyph

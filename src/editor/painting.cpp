@@ -1,5 +1,6 @@
 // Pen choice and painting. Everything here runs on every pass while the left button
-// is held, with no test for whether anything changed.
+// is held, with no test for whether anything changed (only another video mode's
+// preview, drawn whole, waits for a change).
 #include "editor/painting.h"
 
 #include <optional>
@@ -10,42 +11,39 @@
 
 namespace glyph {
 
-void PickPen(EditorSession& session) {
-    if (const std::optional<Pen> pen = PenAt(session.loop.pointerX, session.loop.pointerY)) {
-        session.drawColor = static_cast<int16_t>(*pen);
+void PickPen(EditorSession& session, int x, int y) {
+    if (const std::optional<Pen> pen = PenAt(x, y)) {
+        session.pen = *pen;
     }
 }
 
-void PaintCell(EditorSession& session) {
-    const int column = session.loop.cellColX;
-    const int row = session.loop.cellRowY;
-    session.display.FloodFill(kCellPitch * column - 5, kCellPitch * row - 5, session.drawColor,
-                              kFrameColour);
-    session.display.SetPixel(column + kPreviewOriginX, row + kPreviewOriginY, session.drawColor);
-    const std::optional<Pen> pen = PenFromDrawColor(session.drawColor);
-    if (!pen) {
-        return;
+void PaintCell(EditorSession& session, GridCell cell) {
+    using Grid = GridGeometry;
+    const int colour = GridColour(session.pen);
+    // The fill starts low right in the cell, clear of a hot-spot mark in its middle.
+    session.display.FloodFill(Grid::CellLeft(cell.column) + 15, Grid::CellTop(cell.row) + 15,
+                              colour, Grid::kFrameColour);
+    const PenMasks masks = MasksOf(session.pen);
+    MaskRows& rows = session.shape.maskRows;
+    const bool changed = rows.Character(cell.row, cell.column) != masks.screenMask ||
+                         rows.Character(cell.row + 16, cell.column) != masks.cursorMask;
+    rows.SetCharacter(cell.row, cell.column, masks.screenMask);
+    rows.SetCharacter(cell.row + 16, cell.column, masks.cursorMask);
+    if (session.videoMode == VideoMode::Vga640x480x16) {
+        session.display.SetPixel(Grid::PreviewX(cell.column), Grid::PreviewY(cell.row), colour);
+    } else if (changed) {
+        // In another mode the preview is the mode's drawing of the whole image, not one
+        // pixel a cell: it is drawn again when the image changed.
+        DrawVideoModeView(session);
     }
-    const PenMasks masks = MasksOf(*pen);
-    session.shape.maskRows.SetCharacter(row, column, masks.screenMask);
-    session.shape.maskRows.SetCharacter(row + 16, column, masks.cursorMask);
 }
 
-void HandleLeftButton(EditorSession& session) {
+void HandleLeftButton(EditorSession& session, const PassInput& input) {
     session.mouse.MouseHide();
-    PickPen(session);
-    DrawPenIndicator(session.display, session.drawColor);
-    if (session.loop.cellColX <= 16 && session.loop.cellRowY <= 16) {
-        // In another mode the cell's preview pixel is not where PaintCell puts it, so
-        // the mode's view is drawn again when the image changed.
-        std::optional<MaskRows> before;
-        if (session.videoMode != VideoMode::Vga640x480x16) {
-            before = session.shape.maskRows;
-        }
-        PaintCell(session);
-        if (before && session.shape.maskRows != *before) {
-            DrawVideoModeView(session);
-        }
+    PickPen(session, input.pointer.x, input.pointer.y);
+    DrawPenIndicator(session.display, GridColour(session.pen));
+    if (GridGeometry::OnGrid(input.Cell())) {
+        PaintCell(session, input.Cell());
     }
     session.mouse.MouseShow();
 }

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "editor/editor_session.h"
+#include "editor/pass_input.h"
 
 namespace glyph {
 
-void HandleLeftButton(EditorSession& session);
-// Sets the pen when the pointer is inside a swatch's hit rectangle.
-void PickPen(EditorSession& session);
-// Paints cell (cellColX, cellRowY), both 1-16: grid square, preview pixel, mask rows.
-void PaintCell(EditorSession& session);
+void HandleLeftButton(EditorSession& session, const PassInput& input);
+// Sets the pen when the pixel is inside a swatch's hit rectangle.
+void PickPen(EditorSession& session, int x, int y);
+// Paints a cell on the grid with the current pen: grid square, preview pixel, mask rows.
+void PaintCell(EditorSession& session, GridCell cell);
 
 }  // namespace glyph

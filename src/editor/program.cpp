@@ -1,6 +1,7 @@
 // Start-up in its order, and the single place where the program's end is caught.
 #include "editor/program.h"
 
+#include "editor/editor_commands.h"
 #include "editor/editor_screen.h"
 #include "editor/main_loop.h"
 #include "editor/saved_state.h"

@@ -91,8 +91,8 @@ void DrawModePreview(Display& display, VideoMode mode, PointerImage pointer) {
     const PixelSize size = PixelSizeOf(mode);
     const int width = 16 * size.across;
     const int height = 16 * size.down;
-    const int left = kPreviewOriginX + 1 + 8 - width / 2;
-    const int top = kPreviewOriginY + 1 + 8 - height / 2;
+    const int left = GridGeometry::kPreviewOriginX + 1 + 8 - width / 2;
+    const int top = GridGeometry::kPreviewOriginY + 1 + 8 - height / 2;
     display.FillBox(kSampleLeft, kSampleTop, kSampleRight, kSampleBottom, kSampleColour);
     ShowModePixels(display, screen, left, top, left + width - 1, top + height - 1);
 }

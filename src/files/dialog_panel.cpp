@@ -25,6 +25,14 @@ void DrawDialogFrame(Display& display, int16_t outerBottom, int16_t innerBottom,
     display.Locate(10, 15);
 }
 
+void DrawPickerPanel(Display& display, std::span<const PanelLine> helpLines) {
+    display.FillBox(100, 100, 500, 400, 15);
+    display.FillBox(105, 105, 495, 395, 0);
+    display.FillBox(245, 105, 250, 395, 15);
+    display.SetTextColor(15);
+    PrintPanelLines(display, 35, helpLines);
+}
+
 void ShowFileError(Display& display, FileError error, const ErrorPlace& place) {
     const int top = (place.row - 1) * kCellHeight;
     const int rows = place.hintBelow ? 2 : 1;

@@ -27,6 +27,10 @@ void PrintPanelLines(Display& display, int column, std::span<const PanelLine> li
 void DrawDialogFrame(Display& display, int16_t outerBottom, int16_t innerBottom,
                      std::string_view title);
 
+// The load picker's panel: the frame with the divider between the list on the left and
+// the help on the right, and the help's lines printed at column 35 in colour 15.
+void DrawPickerPanel(Display& display, std::span<const PanelLine> helpLines);
+
 // Where a dialog shows a file error: the text position of the message, whether the
 // hint to press a key goes on the same row or the next, and the band of the panel
 // (pixel columns) that is blanked first.

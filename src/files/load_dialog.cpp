@@ -15,10 +15,6 @@ namespace glyph {
 namespace {
 
 void DrawLoadPanel(Display& display) {
-    display.FillBox(100, 100, 500, 400, 15);
-    display.FillBox(105, 105, 495, 395, 0);
-    display.FillBox(245, 105, 250, 395, 15);
-    display.SetTextColor(15);
     static constexpr PanelLine kLines[] = {
         {8, "       LOAD FILE"},
         {10, "Use the up/down arrow keys"},
@@ -31,7 +27,7 @@ void DrawLoadPanel(Display& display) {
         {18, "                          "},
         {19, "Press Esc to cancel.      "},
     };
-    PrintPanelLines(display, 35, kLines);
+    DrawPickerPanel(display, kLines);
 }
 
 // The list is made anew by every listing, index 0 unused.

@@ -1,0 +1,153 @@
+// The table itself. A new command is one entry here and, for one that changes the
+// image, one function of the model.
+#include "editor/command_table.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "editor/editor_commands.h"
+#include "editor/editor_screen.h"
+#include "editor/extra_commands.h"
+#include "editor/gallery_command.h"
+#include "editor/keyboard_painting.h"
+#include "editor/video_mode_view.h"
+#include "model/image_transforms.h"
+#include "platform/key_codes.h"
+
+namespace glyph {
+
+namespace {
+
+constexpr ExtendedKeyText kF1{keys::ScanCode::F1};
+constexpr ExtendedKeyText kUp{keys::ScanCode::Up};
+constexpr ExtendedKeyText kDown{keys::ScanCode::Down};
+constexpr ExtendedKeyText kLeft{keys::ScanCode::Left};
+constexpr ExtendedKeyText kRight{keys::ScanCode::Right};
+
+void VideoModeCommand(EditorSession& session, const PassInput& /*input*/) {
+    CycleVideoMode(session);
+}
+
+template <ImageTransform transform>
+void Transform(PointerShape& shape) {
+    TransformImage(shape, transform);
+}
+
+// One of the editor's own commands, listed on the screen's help.
+Command Own(std::string_view key, CommandHandler run, std::string_view helpLine,
+            std::string_view readmeKey) {
+    Command command;
+    command.keys = {key};
+    command.run = run;
+    command.helpLine = helpLine;
+    command.readmeKey = readmeKey;
+    return command;
+}
+
+Command Quitting(Command command) {
+    command.freshPressOnly = true;
+    return command;
+}
+
+// An added command, listed on the F1 panel; it records its undo step at once.
+Command Added(std::string_view key, CommandHandler run, std::string_view panelKey,
+              std::vector<std::string_view> panelText, std::string_view readmeKey) {
+    Command command;
+    command.keys = {key};
+    command.run = run;
+    command.panelKey = panelKey;
+    command.panelText = std::move(panelText);
+    command.readmeKey = readmeKey;
+    command.undo = UndoTiming::AfterCommand;
+    return command;
+}
+
+// An added command that is one change of the whole image.
+Command ImageCommand(std::string_view key, ImageChange change, std::string_view panelKey,
+                     std::vector<std::string_view> panelText, std::string_view readmeKey) {
+    Command command = Added(key, nullptr, panelKey, std::move(panelText), readmeKey);
+    command.change = change;
+    return command;
+}
+
+std::vector<Command> BuildTable() {
+    Command escape = Quitting(Own(keys::kEscapeKey, QuitCommand, "", "Q or Esc"));
+    escape.timing = CommandTiming::BeforePointer;
+    return {
+        Own("T", TryOutImage, "  T = Try out the new cursor", "Right button, or T"),
+        Own("R", RestoreDefaultPointer, "  R = Restore cursor to default cursor", "R"),
+        Own("S", SaveImage, "  S = Save mouse cursor to data file", "S"),
+        Own("L", LoadImage, "  L = Load mouse cursor data file", "L"),
+        Own("C", ClearImage, "  C = Clear (new blank cursor)", "C"),
+        Quitting(Own("Q", QuitCommand, "  Q = Quit", "Q or Esc")),
+        escape,
+        Added("H", SetHotSpotCommand, "H", {"set the hot spot: click a grid", "cell (Esc cancels)"},
+              "H, then a left click on the grid"),
+        Added(keys::kCtrlZKey, UndoCommand, "Ctrl+Z", {"undo"}, "Ctrl+Z"),
+        Added(keys::kCtrlYKey, RedoCommand, "Ctrl+Y", {"redo (also Ctrl+Shift+Z)"},
+              "Ctrl+Y or Ctrl+Shift+Z"),
+        ImageCommand("M", Transform<ImageTransform::MirrorLeftRight>, "M", {"mirror left-right"},
+                     "M"),
+        ImageCommand("F", Transform<ImageTransform::FlipTopBottom>, "F", {"flip top-bottom"}, "F"),
+        ImageCommand("O", Transform<ImageTransform::RotateClockwise>, "O",
+                     {"rotate a quarter turn clockwise"}, "O"),
+        // The four shifts share one line of the panel, on the first of them.
+        ImageCommand(kUp.View(), Transform<ImageTransform::ShiftUp>, "Arrows",
+                     {"shift the image by one cell"}, "Arrow keys"),
+        ImageCommand(kDown.View(), Transform<ImageTransform::ShiftDown>, "", {}, "Arrow keys"),
+        ImageCommand(kLeft.View(), Transform<ImageTransform::ShiftLeft>, "", {}, "Arrow keys"),
+        ImageCommand(kRight.View(), Transform<ImageTransform::ShiftRight>, "", {}, "Arrow keys"),
+        // Two lines, so that the panel with every added command still fits the screen;
+        // the guide and the README give K's keys in full.
+        Added("K", StartKeyboardPainting, "K",
+              {"paint with keys: arrows move, Space", "paints, 1-4 pens, H, K/Esc leave"}, "K"),
+        Added("N", GalleryCommand, "N", {"start from a ready pointer"}, "N"),
+        Added("V", VideoModeCommand, "V", {"preview in the next video mode"}, "V"),
+        Added(kF1.View(), ExtraKeysCommand, "F1", {"this list"}, "F1"),
+    };
+}
+
+}  // namespace
+
+std::span<const Command> EditorCommands() {
+    static const std::vector<Command> table = BuildTable();
+    return table;
+}
+
+const Command* FindCommand(std::span<const Command> commands, std::string_view keyText) {
+    for (const Command& command : commands) {
+        if (std::find(command.keys.begin(), command.keys.end(), keyText) != command.keys.end()) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+void RunCommand(EditorSession& session, const Command& command, const PassInput& input) {
+    if (command.change != nullptr) {
+        command.change(session.shape);
+        RedrawGrid(session);
+    } else {
+        command.run(session, input);
+    }
+    if (command.undo == UndoTiming::AfterCommand) {
+        session.history.Checkpoint(session.shape);
+    }
+}
+
+std::vector<std::string> PanelEntryLines(std::span<const Command> commands) {
+    constexpr size_t kKeyField = 9;
+    std::vector<std::string> lines;
+    for (const Command& command : commands) {
+        std::string_view key = command.panelKey;
+        for (std::string_view text : command.panelText) {
+            std::string line = "  " + std::string(key);
+            line.resize(2 + kKeyField, ' ');
+            lines.push_back(line + std::string(text));
+            key = "";
+        }
+    }
+    return lines;
+}
+
+}  // namespace glyph

@@ -1,0 +1,180 @@
+// K, keyboard painting, in whole runs: the cursor, its moves, Space, the pens, H, leaving.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editor/keyboard_painting.h"
+#include "test_support.h"
+
+namespace glyph {
+namespace {
+
+using testing::Harness;
+
+using Grid = GridGeometry;
+
+// A pixel of the cursor's frame in cell (column, row).
+uint8_t FramePixel(const Harness& h, int column, int row) {
+    return h.Pixel(Grid::CellLeft(column) + 2, Grid::CellTop(row) + 9);
+}
+
+Harness& Ext(Harness& h, keys::ScanCode code) {
+    h.backend.ExtendedKey(code);
+    return h;
+}
+
+TEST(KeyboardPainting, TheCursorMovesWithTheKeysAndLeavesTheImageAlone) {
+    using keys::ScanCode;
+    struct Case {
+        const char* name;
+        std::vector<ScanCode> moves;
+        GridCell want;
+    };
+    const Case cases[] = {
+        {"it starts on the top left cell", {}, {1, 1}},
+        {"right and down", {ScanCode::Right, ScanCode::Down, ScanCode::Right}, {3, 2}},
+        {"up and left stop at the edge", {ScanCode::Up, ScanCode::Left}, {1, 1}},
+        {"End and Page Down to the far edges", {ScanCode::End, ScanCode::PageDown}, {16, 16}},
+        {"Home and Page Up back", {ScanCode::End, ScanCode::PageDown, ScanCode::Home}, {1, 16}},
+        {"Page Up", {ScanCode::PageDown, ScanCode::End, ScanCode::PageUp}, {16, 1}},
+        {"right and down stop at the far edge", {ScanCode::End, ScanCode::Right}, {16, 1}},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        h.backend.MouseTo(600, 400).Idle().Key("k");
+        for (ScanCode move : c.moves) {
+            Ext(h, move);
+        }
+        h.StartEditor();
+        h.RunPasses(1);
+        const MaskRows rows = h.session.shape.maskRows;
+        const std::vector<uint8_t> before = h.ScreenPixels();
+        h.RunPasses(1 + static_cast<int>(c.moves.size()));
+        EXPECT_TRUE(h.session.keyboard.active) << c.name;
+        EXPECT_EQ(h.session.keyboard.cell, c.want) << c.name;
+        EXPECT_EQ(FramePixel(h, c.want.column, c.want.row), kKeyboardCursorColour) << c.name;
+        EXPECT_EQ(h.session.shape.maskRows, rows) << c.name << ": the arrows shift nothing";
+        EXPECT_EQ(h.Text(30, 5, 5), ("X: " + std::to_string(c.want.column) + " ").substr(0, 5))
+            << c.name << ": row 30 shows the cursor's cell";
+        EXPECT_EQ(h.Text(30, 12, 2), "Y:") << c.name;
+        // Only the cursor's cell and the readout differ from the screen before K.
+        const std::vector<uint8_t> after = h.ScreenPixels();
+        for (size_t i = 0; i < after.size(); ++i) {
+            const int x = static_cast<int>(i % 640);
+            const int y = static_cast<int>(i / 640);
+            if (Grid::CellAt(x, y) == c.want || y >= 29 * 16) {
+                continue;
+            }
+            ASSERT_EQ(after[i], before[i]) << c.name << ": changed at " << x << "," << y;
+        }
+    }
+}
+
+TEST(KeyboardPainting, SpaceAndThePensPaintAndEachSpaceIsOneUndoStep) {
+    struct Case {
+        const char* penKey;
+        Pen pen;
+        char screenMask, cursorMask;
+    };
+    const Case cases[] = {{"2", Pen::White, '0', '1'},
+                          {"3", Pen::Black, '0', '0'},
+                          {"4", Pen::Inverted, '1', '1'},
+                          {"1", Pen::Unchanged, '1', '0'}};
+    for (const Case& c : cases) {
+        Harness h;
+        h.backend.MouseTo(600, 400).Key("c").Key("3").Key("k").Key("3");  // 3 outside K: nothing
+        h.backend.Key(" ").ExtendedKey(keys::ScanCode::Right).Key(c.penKey).Key(" ");
+        h.StartEditor();
+        h.RunPasses(5);
+        const MaskRows afterFirst = h.session.shape.maskRows;
+        EXPECT_EQ(afterFirst.Character(1, 1), '0') << c.penKey << ": BLACK painted at 1, 1";
+        h.RunPasses(3);
+        EXPECT_EQ(h.session.pen, c.pen) << c.penKey;
+        EXPECT_EQ(h.Pixel(390, 290), GridColour(c.pen)) << c.penKey << ": the indicator follows";
+        EXPECT_EQ(h.session.shape.maskRows.Character(1, 2), c.screenMask) << c.penKey;
+        EXPECT_EQ(h.session.shape.maskRows.Character(17, 2), c.cursorMask) << c.penKey;
+        EXPECT_EQ(h.Pixel(Grid::InteriorX(2), Grid::InteriorY(1)), GridColour(c.pen)) << c.penKey;
+        EXPECT_EQ(FramePixel(h, 2, 1), kKeyboardCursorColour) << c.penKey << ": frame kept";
+        EXPECT_EQ(h.Pixel(Grid::InteriorX(1), Grid::InteriorY(1)), 0) << c.penKey;
+        EXPECT_EQ(FramePixel(h, 1, 1), 0) << c.penKey << ": the old frame went";
+
+        h.backend.Key("\x1a").Idle();
+        h.RunPasses(2);
+        // UNCHANGED on a cleared image changes nothing, which is no step: undo then
+        // takes the BLACK one back.
+        PointerShape cleared;
+        cleared.ClearShape();
+        const MaskRows want = c.pen == Pen::Unchanged ? cleared.maskRows : afterFirst;
+        EXPECT_EQ(h.session.shape.maskRows.Row(1), want.Row(1)) << c.penKey << ": one Space undone";
+        EXPECT_EQ(h.session.shape.maskRows.Row(17), want.Row(17)) << c.penKey;
+        EXPECT_TRUE(h.session.keyboard.active) << c.penKey;
+        EXPECT_EQ(FramePixel(h, 2, 1), kKeyboardCursorColour) << c.penKey << ": drawn again";
+    }
+}
+
+TEST(KeyboardPainting, HSetsTheHotSpotAtTheCursorAndUndoTakesItBack) {
+    Harness h;
+    h.backend.MouseTo(600, 400).Key("k");
+    Ext(h, keys::ScanCode::PageDown).backend.ExtendedKey(keys::ScanCode::Left).Key("h").Idle();
+    h.StartEditor();
+    h.RunPasses(5);
+    EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{0, 15}));
+    EXPECT_EQ(h.Pixel(Grid::MiddleX(1), Grid::MiddleY(16)), Grid::kFrameColour) << "its mark";
+    EXPECT_EQ(FramePixel(h, 1, 16), kKeyboardCursorColour);
+    EXPECT_EQ(h.Text(30, 20, 8), "        ") << "no prompt: no click is awaited";
+    h.backend.Key("\x1a").Idle();
+    h.RunPasses(2);
+    EXPECT_EQ(h.session.shape.ImageHotSpot(), HotSpot{});
+}
+
+TEST(KeyboardPainting, KOrEscLeavesTheScreenAsItWasAndTheArrowsShiftAgain) {
+    for (const std::string leave : {"k", "\x1b"}) {
+        Harness h;
+        h.backend.MouseTo(600, 400).Idle().Key("k");
+        Ext(h, keys::ScanCode::Right).backend.Key(leave).Idle();
+        h.StartEditor();
+        h.RunPasses(1);
+        const std::vector<uint8_t> before = h.ScreenPixels();
+        const MaskRows rows = h.session.shape.maskRows;
+        h.RunPasses(4);
+        EXPECT_FALSE(h.session.keyboard.active);
+        EXPECT_EQ(h.ScreenPixels(), before) << "leaving removed the frame and the readout";
+        EXPECT_EQ(h.session.shape.maskRows, rows);
+        h.backend.ExtendedKey(keys::ScanCode::Right).Idle();
+        h.RunPasses(2);
+        EXPECT_NE(h.session.shape.maskRows, rows) << "Right shifts the image again";
+    }
+}
+
+TEST(KeyboardPainting, OtherCommandsAndTheMouseWorkInsideIt) {
+    Harness h;
+    // WHITE picked and a click on the cursor's own cell; M mirrors; C repaints all.
+    h.backend.MouseTo(600, 400).Key("k").Click(MouseButton::Left, 344, 150).Idle();
+    h.backend.Click(MouseButton::Left, 10, 10).Idle().Key("m").Idle();
+    h.StartEditor();
+    h.RunPasses(6);
+    EXPECT_TRUE(h.session.keyboard.active);
+    EXPECT_EQ(h.session.shape.maskRows.Character(1, 16), '0') << "painted, then mirrored";
+    EXPECT_EQ(h.session.shape.maskRows.Character(17, 16), '1');
+    EXPECT_EQ(FramePixel(h, 1, 1), kKeyboardCursorColour) << "the frame survives both";
+    h.backend.Key("c").Idle();
+    h.RunPasses(2);
+    EXPECT_EQ(FramePixel(h, 1, 1), kKeyboardCursorColour) << "and the repaint";
+    EXPECT_TRUE(h.session.keyboard.active);
+    h.backend.Key("q");
+    EXPECT_NO_THROW(h.RunPasses(0));
+}
+
+TEST(KeyboardPainting, ItsKeysTakeNoKeyTwice) {
+    std::set<std::string_view> seen;
+    for (const Command& command : KeyboardPaintingCommands()) {
+        for (std::string_view key : command.keys) {
+            EXPECT_TRUE(seen.insert(key).second) << "a key is taken twice";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace glyph
