@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "files/import/c_header_reader.h"
+#include "files/import/png_pointer_note.h"
 #include "files/import/png_reader.h"
 #include "files/import/pointer_file_format.h"
 #include "files/import/windows_cursor_reader.h"
@@ -257,8 +258,6 @@ TEST(GlyphconvImport, LargerPicturesNeedAWindowAndNeverScale) {
          "a.cur: a Windows cursor with images 32 x 32 (4-bit); none is 16 x 16 and glyphconv "
          "never scales: take a 16 x 16 window with --crop X,Y or --crop auto (--size N picks "
          "the image)"},
-        // The arrow's first column is transparent, so the tightest window starts after it.
-        {"automatic", CropMode::Auto, 0, 0, {}, "", 1},
         {"named window", CropMode::At, 8, 4, {}, ""},
         {"window past the edge", CropMode::At, 17, 0, {}, "reaches outside the picture"},
         {"window that leaves out the hot spot",
@@ -304,6 +303,41 @@ TEST(GlyphconvImport, LargerPicturesNeedAWindowAndNeverScale) {
         ReadWindowsCursor(CursorFile({{32, BitmapImage(32, 1, spread), 0, 0}}), "w.cur", automatic);
     EXPECT_FALSE(wide.glyph);
     EXPECT_NE(wide.error.find("span 21 x 1"), std::string::npos) << wide.error;
+}
+
+TEST(GlyphconvImport, TheAutomaticWindowMovesThePointerLeast) {
+    struct Case {
+        const char* name;
+        int left, top, right, bottom;  // a black rectangle in a 32 x 32 picture
+        int hotX, hotY;
+        int windowX, windowY;
+    };
+    const Case cases[] = {
+        // Its first column is transparent; a window at 1,0 would move the hot spot.
+        {"drawn in the top left", 1, 0, 10, 12, 1, 0, 0, 0},
+        {"in the middle", 8, 4, 20, 12, 9, 5, 5, 0},
+        {"in the bottom right", 20, 20, 30, 30, 20, 20, 15, 15},
+        {"the hot spot widens it", 6, 2, 10, 6, 20, 3, 5, 0},
+    };
+    for (const Case& c : cases) {
+        auto picture = [&c](int x, int y) {
+            const bool inside = x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
+            return inside ? Rgba{0, 0, 0, 255} : Rgba{0, 0, 0, 0};
+        };
+        ImportOptions automatic;
+        automatic.crop = CropMode::Auto;
+        const ReadResult read = ReadWindowsCursor(
+            CursorFile({{32, BitmapImage(32, 1, picture), c.hotX, c.hotY}}), "a.cur", automatic);
+        ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
+        EXPECT_EQ(read.glyph->hotSpotX, c.hotX - c.windowX) << c.name;
+        EXPECT_EQ(read.glyph->hotSpotY, c.hotY - c.windowY) << c.name;
+        EXPECT_EQ(read.glyph->PenAt(c.left - c.windowX, c.top - c.windowY), Pen::Black) << c.name;
+        const std::string took = "took the 16 x 16 window at " + std::to_string(c.windowX) + "," +
+                                 std::to_string(c.windowY) + " ";
+        ASSERT_FALSE(read.warnings.empty()) << c.name;
+        EXPECT_NE(read.warnings[0].find(took), std::string::npos)
+            << c.name << ": " << read.warnings[0];
+    }
 }
 
 TEST(GlyphconvImport, HotSpotsOutsideThePictureAreErrors) {
@@ -405,10 +439,41 @@ TEST(GlyphconvImport, PngRoundTripsWithItsInvertedColour) {
     PointerGlyph expected = DefaultGlyph();
     EXPECT_EQ(*read.glyph, expected) << "INVERTED written and read as opaque magenta";
     EXPECT_EQ(read.approximated, 0);
-    const ReadResult scaled = ReadPngPointer(PointerPng(DefaultGlyph(), 2, error), "b.png", {});
-    EXPECT_NE(scaled.error.find("a PNG picture of 32 x 32 pixels"), std::string::npos)
-        << scaled.error;
     EXPECT_FALSE(ReadPngPointer("\x89PNG\r\n\x1a\nbroken", "c.png", {}).glyph);
+}
+
+// The hot spot and the pixel size travel in a text chunk of glyphconv's own, so its
+// PNGs read back at any scale; a picture edited since, or another program's, is read
+// as the picture it is.
+TEST(GlyphconvImport, GlyphconvPngsKeepTheirHotSpotAndScale) {
+    PointerGlyph moved = DefaultGlyph();
+    moved.hotSpotX = 6;
+    moved.hotSpotY = 11;
+    std::string error;
+    for (const int scale : {1, 2, 8, 64}) {
+        const ReadResult read = ReadPngPointer(PointerPng(moved, scale, error), "a.png", {});
+        ASSERT_TRUE(read.glyph) << "scale " << scale << ": " << read.error;
+        EXPECT_EQ(*read.glyph, moved) << "scale " << scale;
+        EXPECT_EQ(read.approximated, 0) << "scale " << scale;
+    }
+    std::string pixels;
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(DecodePng(PointerPng(moved, 2, error), pixels, width, height, error));
+    pixels[4 * 1 + 3] = static_cast<char>(255);  // one picture pixel of a block painted over
+    std::vector<uint8_t> edited(pixels.begin(), pixels.end());
+    const std::string plain = RgbaPng(edited, width, height, error);
+    const ReadResult foreign = ReadPngPointer(plain, "b.png", {});
+    EXPECT_NE(foreign.error.find("a PNG picture of 32 x 32 pixels"), std::string::npos)
+        << foreign.error;
+    const std::string noted = WithPointerNote(plain, {6, 11, 2});
+    ImportOptions window;
+    window.crop = CropMode::At;
+    window.cropY = 16;
+    const ReadResult cut = ReadPngPointer(noted, "c.png", window);
+    ASSERT_TRUE(cut.glyph) << cut.error;
+    EXPECT_EQ(cut.glyph->hotSpotX, 12) << "the hot spot in picture pixels, scale 2";
+    EXPECT_EQ(cut.glyph->hotSpotY, 22 - 16) << cut.error;
 }
 
 TEST(GlyphconvImport, CHeadersReadAsACompilerWould) {

@@ -34,9 +34,13 @@ done >ARROW.BIN
 
 # And back: glyphconv reads its PNG, and the same picture as ImageMagick stores it (a
 # palette PNG, a grey-and-alpha PNG, a Windows icon of 32-bit pixels), all exactly.
-"$glyphconv" arrow.png --to bin - 2>/dev/null >/dev/null && fail "png: a 64 x 64 picture read unwindowed"
 "$glyphconv" ARROW.BIN arrow16.png 2>/dev/null
 "$glyphconv" arrow16.png --to bin - >want.bin
+# glyphconv's own PNG at any scale, its hot spot in a text chunk ImageMagick reads too.
+"$glyphconv" arrow.png --to bin - >scaled.bin || fail "png: the 64 x 64 picture of our own refused"
+cmp -s want.bin scaled.bin || fail "png: the 64 x 64 picture read differently"
+[ "$(identify -format '%[glyphconv]' arrow.png)" = "hot spot 1,1; scale 4" ] ||
+    fail "png: ImageMagick finds no hot spot note: $(identify -format '%[glyphconv]' arrow.png)"
 convert arrow16.png -type PaletteAlpha PNG8:palette.png
 convert arrow16.png -type GrayscaleAlpha grey.png
 convert arrow16.png arrow.ico

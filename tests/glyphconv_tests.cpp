@@ -231,7 +231,17 @@ TEST(GlyphconvCli, ExitStatusesAndMessages) {
         {{"--invert", "fail", a, (dir / "x.png").string()},
          1,
          "46 INVERTED pixels cannot be shown"},
-        {{a, (dir / "x.png").string()}, 0, "46 INVERTED pixels approximated for png"},
+        {{a, (dir / "x.png").string()}, 0, "warning: 46 INVERTED pixels approximated for png"},
+        // Options the input or the output gives nothing to do are refused, not ignored.
+        {{"--crop", "5,5", a, "x.cur"}, 2, "a bin file is always 16 x 16, so --crop has nothing"},
+        {{"--size", "32", a, "x.cur"}, 2, "a bin file holds one image, so --size has none"},
+        {{"--mask", a, a, "x.cur"}, 2, "a bin file is not an X bitmap, so it has no --mask"},
+        {{"--scale", "8", a, "x.cur"}, 2, "--scale is for png; cur files have a size"},
+        {{"--scale", "8", "--show", a}, 2, "--scale is for a png OUTPUT"},
+        {{"--crop", "0,0", (dir / "x.png").string(), "x.cur"},
+         1,
+         "x.png: a PNG picture of 16 x 16 pixels, the size of a pointer, so --crop has nothing to "
+         "take"},
         {{"--hotspot", "3,4", a, (dir / "x.hex").string()}, 0, "hold no hot spot"},
         {{a, (dir / "nodir" / "x.hex").string()}, 1, "Path not found"},
     };
@@ -307,10 +317,9 @@ TEST(GlyphconvCli, XBitmapsFindTheirMasks) {
         std::vector<std::string> extra;
     };
     const Case cases[] = {
-        {"a.xbm", "a_mask.xbm", {}},
-        {"left_ptr", "left_ptrmsk", {}},
-        {"star", "starMask", {}},
-        {"b.xbm", "other", {"--mask", (dir / "other").string()}},
+        {"a.xbm", "a_mask.xbm", {}}, {"left_ptr", "left_ptrmsk", {}},
+        {"star", "starMask", {}},    {"b.xbm", "other", {"--mask", (dir / "other").string()}},
+        {"O.XBM", "O_mask.XBM", {}}, {"P.XBM", "P_mask.xbm", {}},
     };
     for (const Case& c : cases) {
         WriteWholeFile(dir / c.source, pair.source);
@@ -332,8 +341,42 @@ TEST(GlyphconvCli, XBitmapPairAndProof) {
     ASSERT_EQ(cli.Run({(dir / "A.BIN").string(), (dir / "arrow.xbm").string()}), 0)
         << cli.err.str();
     EXPECT_TRUE(std::filesystem::exists(dir / "arrow_mask.xbm"));
+    // The mask takes the bitmap's extension as it is given, and the pair reads back.
+    ASSERT_EQ(cli.Run({(dir / "A.BIN").string(), (dir / "O.XBM").string()}), 0) << cli.err.str();
+    EXPECT_TRUE(std::filesystem::exists(dir / "O_mask.XBM"));
+    ASSERT_EQ(cli.Run({(dir / "O.XBM").string(), "--show"}), 0) << cli.err.str();
+    EXPECT_EQ(cli.err.str(), "");
     ASSERT_EQ(cli.Run({(dir / "A.BIN").string(), "--proof", (dir / "proof.png").string()}), 0);
     EXPECT_EQ(ReadWholeFile(dir / "proof.png").substr(1, 3), "PNG");
+}
+
+// Ghostscript names its bitmap's defines after the whole file name, "gs_t.xbm_width",
+// which is no C identifier; Xlib takes the word after the last underscore, and so do we.
+TEST(GlyphconvCli, XBitmapDefinesAreReadAsXlibReadsThem) {
+    TemporaryDirectory dir;
+    const PointerGlyph plain = WithoutInverted(DefaultGlyph(), InvertPolicy::Black)->glyph;
+    const XBitmapPair pair = WriteXBitmapPair(plain, "gs_t.xbm");
+    WriteWholeFile(dir / "gs_t.xbm", pair.source);
+    WriteWholeFile(dir / "gs_t_mask.xbm", pair.mask);
+    Cli cli;
+    ASSERT_EQ(cli.Run({(dir / "gs_t.xbm").string(), "--to", "bin", "-"}), 0) << cli.err.str();
+    EXPECT_EQ(cli.out.str(), BinaryFormat(plain.maskRows));
+    // A C header that is not one says which format it was read as.
+    WriteWholeFile(dir / "other.h", "#define LIMIT 3\nstatic int x[] = {1, 2};\n");
+    EXPECT_EQ(cli.Run({(dir / "other.h").string(), "x.bin"}), 1);
+    EXPECT_NE(cli.err.str().find("other.h: a C header with no _HOT_X"), std::string::npos)
+        << cli.err.str();
+}
+
+// The DOS example's header builds its include file with this very command line.
+TEST(GlyphconvCli, AnIncFileIsANasmFragment) {
+    TemporaryDirectory dir;
+    WriteWholeFile(dir / "CURSOR.BIN", BinaryFormat(DefaultGlyph().maskRows));
+    Cli cli;
+    ASSERT_EQ(cli.Run({(dir / "CURSOR.BIN").string(), (dir / "pointer.inc").string()}), 0)
+        << cli.err.str();
+    EXPECT_EQ(ReadWholeFile(dir / "pointer.inc"),
+              WriteNasmSource(DefaultGlyph(), "pointer", (dir / "CURSOR.BIN").string()));
 }
 
 // nasm itself assembles the fragment: the 32 words come out in the driver's order and

@@ -29,7 +29,7 @@ constexpr std::string_view kUsage =
     "Formats: bin, hex, bas (Glyphmonger's own), cur (Windows cursor, 16 and 32 pixels;\n"
     "         reads .ico too), h (C header), xbm (X bitmap pair NAME.xbm and\n"
     "         NAME_mask.xbm), xcur (Xcursor, 16 and 32 pixels), png, and asm (nasm dw\n"
-    "         lines, written only). All the others are readable.\n"
+    "         lines, .asm or .inc, written only). All the others are readable.\n"
     "\n"
     "Options:\n"
     "  --from FORMAT        the input's format (otherwise it is told from the content)\n"
@@ -59,6 +59,7 @@ struct Options {
     std::optional<FileFormat> to;
     InvertPolicy invert = InvertPolicy::Black;
     int scale = 1;
+    bool scaleGiven = false;
     bool show = false;
     std::optional<std::string> proof;
     std::vector<std::string> files;
@@ -163,6 +164,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.invert = ParsePolicy(value());
         } else if (arg == "--scale") {
             options.scale = ParseWholeNumber(arg, value(), 1, 64);
+            options.scaleGiven = true;
         } else if (arg == "--show") {
             options.show = true;
         } else if (arg == "--proof") {
@@ -172,6 +174,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else {
             options.files.push_back(arg);
         }
+    }
+    if (options.scaleGiven && (options.show || options.proof)) {
+        throw UsageError("--scale is for a png OUTPUT; --show and --proof draw at their own size");
     }
     const size_t wanted = options.show || options.proof ? 1 : 2;
     if (options.files.size() != wanted) {
@@ -208,15 +213,44 @@ std::string InputName(const Options& options) {
     return options.files[0] == "-" ? "standard input" : options.files[0];
 }
 
+// An option that the input's format gives nothing to do is refused rather than
+// silently ignored, so that a user who expected it to act learns that it did not.
+std::optional<std::string> PointlessInputOption(const Options& options, FileFormat format) {
+    const bool picture = format == FileFormat::WindowsCursor || format == FileFormat::Xcursor ||
+                         format == FileFormat::XBitmap || format == FileFormat::Png;
+    const std::string what = "a " + std::string(FormatName(format)) + " file";
+    if (options.import.crop != CropMode::None && !picture) {
+        return what + " is always 16 x 16, so --crop has nothing to take";
+    }
+    if (options.import.size && format != FileFormat::WindowsCursor &&
+        format != FileFormat::Xcursor) {
+        return what + " holds one image, so --size has none to choose";
+    }
+    if (options.mask && format != FileFormat::XBitmap) {
+        return what + " is not an X bitmap, so it has no --mask";
+    }
+    return std::nullopt;
+}
+
 // The pointer the options ask for, with its warnings already on err; nothing after a
-// message there.
-std::optional<PointerGlyph> ReadPointer(Options& options, std::istream& in, std::ostream& err) {
+// message there, with status the exit status to give.
+std::optional<PointerGlyph> ReadPointer(Options& options, std::istream& in, std::ostream& err,
+                                        int& status) {
     const std::string& input = options.files[0];
     const std::string inputName = InputName(options);
     std::string error;
+    status = kExitBadInput;
     const std::optional<std::string> bytes = ReadBoundedInput(input, in, error);
     if (!bytes) {
         err << "glyphconv: " << error << "\n";
+        return std::nullopt;
+    }
+    const std::optional<FileFormat> format = options.from ? options.from : FormatOfContent(*bytes);
+    const std::optional<std::string> pointless =
+        format ? PointlessInputOption(options, *format) : std::nullopt;
+    if (pointless) {
+        err << "glyphconv: " << inputName << ": " << *pointless << "\n";
+        status = kExitUsage;
         return std::nullopt;
     }
     const ReadResult read =
@@ -256,7 +290,7 @@ std::optional<PointerGlyph> ForTarget(const PointerGlyph& glyph, FileFormat to,
         return std::nullopt;
     }
     if (plain->approximated > 0) {
-        err << "glyphconv: " << plain->approximated << " INVERTED pixel"
+        err << "glyphconv: warning: " << plain->approximated << " INVERTED pixel"
             << (plain->approximated == 1 ? "" : "s") << " approximated for " << FormatName(to)
             << "\n";
     }
@@ -278,15 +312,21 @@ int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream&
             err << "glyphconv: --invert keep is for png, which has a colour for INVERTED\n";
             return kExitUsage;
         }
+        if (options.scaleGiven && to != FileFormat::Png) {
+            err << "glyphconv: --scale is for png; " << FormatName(to)
+                << " files have a size of their own\n";
+            return kExitUsage;
+        }
         if (to == FileFormat::XBitmap && options.files[1] == "-") {
             err << "glyphconv: an X bitmap is a pair of files and cannot go to standard "
                    "output\n";
             return kExitUsage;
         }
     }
-    const std::optional<PointerGlyph> glyph = ReadPointer(options, in, err);
+    int status = kExitSuccess;
+    const std::optional<PointerGlyph> glyph = ReadPointer(options, in, err, status);
     if (!glyph) {
-        return kExitBadInput;
+        return status;
     }
     if (options.show) {
         const std::string view = TerminalView(*glyph, InputName(options));

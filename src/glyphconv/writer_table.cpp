@@ -64,8 +64,10 @@ Files WriteXBitmaps(const WriteRequest& request, std::string& error) {
     }
     const std::filesystem::path output(request.output);
     const XBitmapPair pair = WriteXBitmapPair(request.glyph, IdentifierFor(request.output));
+    // The mask takes the bitmap's own extension, case and all, since that is where the
+    // readers (ours and the X tools') look for it: O.XBM goes with O_mask.XBM.
     const std::filesystem::path mask =
-        output.parent_path() / (output.stem().string() + "_mask.xbm");
+        output.parent_path() / (output.stem().string() + "_mask" + output.extension().string());
     return std::vector<OutputFile>{{request.output, pair.source}, {mask.string(), pair.mask}};
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "files/import/c_scanner.h"
+#include "files/import/x_bitmap_defines.h"
 
 namespace glyph {
 
@@ -19,11 +20,18 @@ struct FormatRow {
 };
 
 constexpr FormatRow kFormats[] = {
-    {FileFormat::Binary, "bin", true, false},      {FileFormat::Hexadecimal, "hex", true, false},
-    {FileFormat::BasicData, "bas", true, false},   {FileFormat::WindowsCursor, "cur", true, false},
-    {FileFormat::CHeader, "h", true, false},       {FileFormat::XBitmap, "xbm", true, true},
-    {FileFormat::Xcursor, "xcur", true, true},     {FileFormat::Png, "png", true, true},
+    {FileFormat::Binary, "bin", true, false},
+    {FileFormat::Hexadecimal, "hex", true, false},
+    {FileFormat::BasicData, "bas", true, false},
+    {FileFormat::WindowsCursor, "cur", true, false},
+    {FileFormat::CHeader, "h", true, false},
+    {FileFormat::XBitmap, "xbm", true, true},
+    {FileFormat::Xcursor, "xcur", true, true},
+    {FileFormat::Png, "png", true, true},
     {FileFormat::NasmSource, "asm", false, false},
+    // A later row of a format is another name for it, here the extension nasm's own
+    // include files take, as the DOS example's build line writes pointer.inc.
+    {FileFormat::NasmSource, "inc", false, false},
 };
 
 const FormatRow& RowOf(FileFormat format) {
@@ -80,9 +88,9 @@ std::optional<FileFormat> FormatOfContent(std::string_view bytes) {
         CScanner scanner(text);
         const CToken hash = scanner.Next();
         const CToken directive = scanner.Next();
-        const CToken macro = scanner.Next();
+        const DefineName macro = ReadDefineName(scanner);
         if (hash.text == "#" && directive.text == "define" &&
-            (EndsWith(macro.text, "_width") || macro.text == "width")) {
+            XBitmapDefineOf(macro.text) == XBitmapDefine::Width) {
             return FileFormat::XBitmap;
         }
         return FileFormat::CHeader;

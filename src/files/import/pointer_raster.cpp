@@ -59,8 +59,10 @@ std::optional<Window> AutomaticWindow(const PointerRaster& raster, std::string& 
                 "one anyway)";
         return std::nullopt;
     }
-    return Window{std::min(left, std::max(0, raster.width - 16)),
-                  std::min(top, std::max(0, raster.height - 16))};
+    // Every window from (right - 15, bottom - 15) to (left, top) holds them all; the one
+    // nearest the picture's origin moves the pixels and the hot spot least, and is the
+    // origin itself when the drawing sits in the top-left 16 x 16.
+    return Window{std::max(0, right - 15), std::max(0, bottom - 15)};
 }
 
 }  // namespace
@@ -106,6 +108,11 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
         return ReadFailure(what + ": its hot spot " + std::to_string(raster.hotSpot->first) + "," +
                            std::to_string(raster.hotSpot->second) +
                            " lies outside the picture (give one with --hotspot X,Y)");
+    }
+    // A smaller picture is taken whole with --crop, which is how an Xcursor file whose
+    // only image is 16 x 15 comes in; a 16 x 16 one gives a window nothing to do.
+    if (options.crop != CropMode::None && raster.width == 16 && raster.height == 16) {
+        return ReadFailure(what + ", the size of a pointer, so --crop has nothing to take");
     }
     Window window;
     ReadResult result;
