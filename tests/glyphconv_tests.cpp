@@ -379,6 +379,39 @@ TEST(GlyphconvCli, AnIncFileIsANasmFragment) {
               WriteNasmSource(DefaultGlyph(), "pointer", (dir / "CURSOR.BIN").string()));
 }
 
+// Each program-source export is found by its name or its extension, names its
+// identifier after the output file, and is never read back as a pointer of another
+// format. Real compilers and interpreters run them in the script tests.
+TEST(GlyphconvCli, ProgramSourceForEveryToolchain) {
+    TemporaryDirectory dir;
+    WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph().maskRows));
+    const std::string a = (dir / "A.BIN").string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* output;
+        std::string contains;
+    };
+    const Case cases[] = {
+        {{"--to", "freebasic"}, "arrow.txt", "Function arrow_set_pointer() As Long"},
+        {{}, "arrow.bi", "dosmemput(@arrow_shape(0), 64, __tb)"},
+        {{}, "arrow.pas", "unit arrow;"},
+        {{"--to", "pascal"}, "arrow.txt", "  if realintr($33, r) then"},
+        {{"--to", "qb64"}, "arrow.txt", "PUT (px, py), arrow.xorpic(), XOR"},
+        {{"--to", "gwbasic"}, "arrow.txt", "10020 DATA 1,1\r\n10030 DATA &H9FFF,"},
+        {{"--to", "sdl"}, "arrow.txt", "SDL_CreateCursor(arrow_data, arrow_mask, 16, 16,"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back(a);
+        args.push_back((dir / c.output).string());
+        Cli cli;
+        ASSERT_EQ(cli.Run(args), 0) << c.output << ": " << cli.err.str();
+        const std::string written = ReadWholeFile(dir / c.output);
+        EXPECT_NE(written.find(c.contains), std::string::npos) << c.output << ":\n" << written;
+        EXPECT_EQ(cli.Run({(dir / c.output).string(), "--show"}), 1) << c.output << cli.out.str();
+    }
+}
+
 // nasm itself assembles the fragment: the 32 words come out in the driver's order and
 // the hot spot as the pair of equ values, for each of the shapes with all four pens.
 TEST(GlyphconvCli, NasmTakesTheAssemblyFragment) {

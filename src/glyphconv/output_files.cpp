@@ -63,8 +63,7 @@ bool WriteOutputs(const std::vector<OutputFile>& files, std::ostream& out, std::
             continue;
         }
         std::string ignored;
-        previous.push_back(files.size() > 1 ? ReadBoundedFile(file.path, ignored)
-                                            : std::nullopt);
+        previous.push_back(files.size() > 1 ? ReadBoundedFile(file.path, ignored) : std::nullopt);
         const FileError error = WriteFileSafely(file.path, file.bytes);
         if (error == FileError::None) {
             continue;

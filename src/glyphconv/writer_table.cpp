@@ -4,9 +4,12 @@
 
 #include "files/pointer_formats.h"
 #include "glyphconv/asm_export.h"
+#include "glyphconv/basic_exports.h"
 #include "glyphconv/c_header.h"
 #include "glyphconv/format_tables.h"
+#include "glyphconv/pascal_export.h"
 #include "glyphconv/picture_export.h"
+#include "glyphconv/sdl_export.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
 
@@ -71,6 +74,30 @@ Files WriteXBitmaps(const WriteRequest& request, std::string& error) {
     return std::vector<OutputFile>{{request.output, pair.source}, {mask.string(), pair.mask}};
 }
 
+Files WriteFreeBasicFile(const WriteRequest& request, std::string&) {
+    return One(request,
+               WriteFreeBasic(request.glyph, IdentifierFor(request.output), request.inputName));
+}
+
+Files WritePascalFile(const WriteRequest& request, std::string&) {
+    return One(request,
+               WritePascalUnit(request.glyph, IdentifierFor(request.output), request.inputName));
+}
+
+Files WriteQb64File(const WriteRequest& request, std::string&) {
+    return One(request, WriteQb64(request.glyph, IdentifierFor(request.output), request.inputName));
+}
+
+Files WriteGwBasicFile(const WriteRequest& request, std::string&) {
+    return One(request,
+               WriteGwBasic(request.glyph, IdentifierFor(request.output), request.inputName));
+}
+
+Files WriteSdlFile(const WriteRequest& request, std::string&) {
+    return One(request,
+               WriteSdlCursor(request.glyph, IdentifierFor(request.output), request.inputName));
+}
+
 const WriterRow kWriters[] = {
     {FileFormat::Binary, WriteBinary},
     {FileFormat::Hexadecimal, WriteHexadecimal},
@@ -81,6 +108,11 @@ const WriterRow kWriters[] = {
     {FileFormat::XBitmap, WriteXBitmaps},
     {FileFormat::Xcursor, WriteXcursorFile},
     {FileFormat::Png, WritePng},
+    {FileFormat::FreeBasic, WriteFreeBasicFile},
+    {FileFormat::Pascal, WritePascalFile},
+    {FileFormat::Qb64, WriteQb64File},
+    {FileFormat::GwBasic, WriteGwBasicFile},
+    {FileFormat::Sdl, WriteSdlFile},
 };
 
 }  // namespace

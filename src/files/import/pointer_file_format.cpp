@@ -32,6 +32,14 @@ constexpr FormatRow kFormats[] = {
     // A later row of a format is another name for it, here the extension nasm's own
     // include files take, as the DOS example's build line writes pointer.inc.
     {FileFormat::NasmSource, "inc", false, false},
+    {FileFormat::FreeBasic, "freebasic", false, false},
+    {FileFormat::FreeBasic, "bi", false, false},
+    {FileFormat::Pascal, "pascal", false, false},
+    {FileFormat::Pascal, "pas", false, false},
+    {FileFormat::Qb64, "qb64", false, false},
+    {FileFormat::GwBasic, "gwbasic", false, false},
+    {FileFormat::DosProgram, "com", false, false},
+    {FileFormat::Sdl, "sdl", false, false},
 };
 
 const FormatRow& RowOf(FileFormat format) {

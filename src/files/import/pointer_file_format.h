@@ -16,7 +16,14 @@ enum class FileFormat {
     XBitmap,
     Xcursor,
     Png,
-    NasmSource
+    NasmSource,
+    // Program source for today's DOS toolchains and libraries; written only.
+    FreeBasic,
+    Pascal,
+    Qb64,
+    GwBasic,
+    DosProgram,
+    Sdl,
 };
 
 std::optional<FileFormat> FormatNamed(std::string_view name);  // "bin", "hex", ...
