@@ -6,6 +6,7 @@
 #include "glyphconv/asm_export.h"
 #include "glyphconv/basic_exports.h"
 #include "glyphconv/c_header.h"
+#include "glyphconv/dos_program.h"
 #include "glyphconv/format_tables.h"
 #include "glyphconv/pascal_export.h"
 #include "glyphconv/picture_export.h"
@@ -98,6 +99,10 @@ Files WriteSdlFile(const WriteRequest& request, std::string&) {
                WriteSdlCursor(request.glyph, IdentifierFor(request.output), request.inputName));
 }
 
+Files WriteDosProgramFile(const WriteRequest& request, std::string&) {
+    return One(request, WriteDosProgram(request.glyph));
+}
+
 const WriterRow kWriters[] = {
     {FileFormat::Binary, WriteBinary},
     {FileFormat::Hexadecimal, WriteHexadecimal},
@@ -113,6 +118,7 @@ const WriterRow kWriters[] = {
     {FileFormat::Qb64, WriteQb64File},
     {FileFormat::GwBasic, WriteGwBasicFile},
     {FileFormat::Sdl, WriteSdlFile},
+    {FileFormat::DosProgram, WriteDosProgramFile},
 };
 
 }  // namespace
