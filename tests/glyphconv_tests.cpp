@@ -7,11 +7,13 @@
 
 #include "files/import/c_header_reader.h"
 #include "files/import/editor_format_readers.h"
+#include "files/import/pointer_readers.h"
 #include "files/import/windows_cursor_reader.h"
 #include "files/import/x_cursor_readers.h"
 #include "files/pointer_formats.h"
 #include "glyphconv/asm_export.h"
 #include "glyphconv/c_header.h"
+#include "glyphconv/format_tables.h"
 #include "glyphconv/glyphconv_cli.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
@@ -80,6 +82,53 @@ TEST(Glyphconv, RoundTripsThroughEveryReadableFormat) {
         ASSERT_TRUE(fromHeader.glyph) << fromHeader.error;
         EXPECT_EQ(*fromHeader.glyph, original);
         EXPECT_EQ(BinaryFormat(fromHeader.glyph->maskRows), bin);
+    }
+}
+
+// Every format glyphconv reads, written by glyphconv and read back from the file alone
+// (the format told from the content, an X bitmap's mask found beside it): the same
+// pens and hot spot, INVERTED given the default policy's BLACK where the format lacks
+// it, and 1, 1 where it holds no hot spot.
+TEST(Glyphconv, EveryReadableFormatRoundTrips) {
+    struct Case {
+        FileFormat format;
+        const char* file;
+        bool keepsHotSpot;
+    };
+    const Case cases[] = {
+        {FileFormat::Binary, "a.bin", true},     {FileFormat::Hexadecimal, "a.hex", false},
+        {FileFormat::BasicData, "a.bas", true},  {FileFormat::WindowsCursor, "a.cur", true},
+        {FileFormat::CHeader, "a.h", true},      {FileFormat::XBitmap, "a.xbm", true},
+        {FileFormat::Xcursor, "a.xcur", true},   {FileFormat::Png, "a.png", true},
+        {FileFormat::MacCursor, "a.curs", true}, {FileFormat::GemMouseForm, "a.mform", true},
+        {FileFormat::AmigaPointer, "a.c", true},
+    };
+    TemporaryDirectory dir;
+    int shape = 0;
+    for (const PointerGlyph& original : TableOfShapes()) {
+        for (const Case& c : cases) {
+            ASSERT_TRUE(CanRead(c.format)) << c.file;
+            const std::string path = (dir / c.file).string();
+            PointerGlyph expected = LacksInverted(c.format)
+                                        ? WithoutInverted(original, InvertPolicy::Black)->glyph
+                                        : original;
+            std::string error;
+            const auto files = WriteAs(c.format, {expected, path, "A.BIN", 1}, error);
+            ASSERT_TRUE(files) << c.file << ": " << error;
+            for (const OutputFile& file : *files) {
+                WriteWholeFile(file.path, file.bytes);
+            }
+            const ReadResult read =
+                ReadPointerBytes(ReadWholeFile(path), path, c.file, std::nullopt, {}, std::nullopt);
+            ASSERT_TRUE(read.glyph) << c.file << ", shape " << shape << ": " << read.error;
+            if (!c.keepsHotSpot) {
+                expected.hotSpotX = expected.hotSpotY = 1;
+            }
+            EXPECT_EQ(*read.glyph, expected) << c.file << ", shape " << shape;
+            EXPECT_EQ(read.approximated, 0) << c.file << ", shape " << shape;
+            EXPECT_EQ(FormatOfContent(ReadWholeFile(path)), c.format) << c.file;
+        }
+        ++shape;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "glyphconv/asm_export.h"
 #include "glyphconv/basic_exports.h"
 #include "glyphconv/c_header.h"
+#include "glyphconv/classic_pointer_formats.h"
 #include "glyphconv/dos_program.h"
 #include "glyphconv/format_tables.h"
 #include "glyphconv/pascal_export.h"
@@ -103,6 +104,19 @@ Files WriteDosProgramFile(const WriteRequest& request, std::string&) {
     return One(request, WriteDosProgram(request.glyph));
 }
 
+Files WriteMacCursorFile(const WriteRequest& request, std::string&) {
+    return One(request, WriteMacCursor(request.glyph));
+}
+
+Files WriteGemMouseFormFile(const WriteRequest& request, std::string&) {
+    return One(request, WriteGemMouseForm(request.glyph));
+}
+
+Files WriteAmigaPointerFile(const WriteRequest& request, std::string&) {
+    return One(request,
+               WriteAmigaPointer(request.glyph, IdentifierFor(request.output), request.inputName));
+}
+
 const WriterRow kWriters[] = {
     {FileFormat::Binary, WriteBinary},
     {FileFormat::Hexadecimal, WriteHexadecimal},
@@ -119,6 +133,9 @@ const WriterRow kWriters[] = {
     {FileFormat::GwBasic, WriteGwBasicFile},
     {FileFormat::Sdl, WriteSdlFile},
     {FileFormat::DosProgram, WriteDosProgramFile},
+    {FileFormat::MacCursor, WriteMacCursorFile},
+    {FileFormat::GemMouseForm, WriteGemMouseFormFile},
+    {FileFormat::AmigaPointer, WriteAmigaPointerFile},
 };
 
 }  // namespace

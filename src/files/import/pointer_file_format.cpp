@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "files/import/c_scanner.h"
+#include "files/import/classic_pointers.h"
 #include "files/import/x_bitmap_defines.h"
 
 namespace glyph {
@@ -40,6 +41,9 @@ constexpr FormatRow kFormats[] = {
     {FileFormat::GwBasic, "gwbasic", false, false},
     {FileFormat::DosProgram, "com", false, false},
     {FileFormat::Sdl, "sdl", false, false},
+    {FileFormat::MacCursor, "curs", true, false},
+    {FileFormat::GemMouseForm, "mform", true, true},
+    {FileFormat::AmigaPointer, "amiga", true, true},
 };
 
 const FormatRow& RowOf(FileFormat format) {
@@ -77,6 +81,14 @@ std::optional<FileFormat> FormatOfPath(const std::string& path) {
 // Binary signatures first, then C source (an X bitmap is told from a header by its
 // NAME_width define, whatever comments come before it), then the editor's text formats.
 std::optional<FileFormat> FormatOfContent(std::string_view bytes) {
+    // No other pointer file is exactly these sizes, and each checks a field of its own.
+    if (bytes.size() == kMacCursorBytes && bytes[64] == 0 && bytes[66] == 0 &&
+        static_cast<uint8_t>(bytes[65]) < 16 && static_cast<uint8_t>(bytes[67]) < 16) {
+        return FileFormat::MacCursor;
+    }
+    if (bytes.size() == kGemMouseFormBytes && bytes[4] == 0 && bytes[5] == 1) {
+        return FileFormat::GemMouseForm;
+    }
     if (bytes.starts_with("Xcur")) {
         return FileFormat::Xcursor;
     }
@@ -100,6 +112,10 @@ std::optional<FileFormat> FormatOfContent(std::string_view bytes) {
         if (hash.text == "#" && directive.text == "define" &&
             XBitmapDefineOf(macro.text) == XBitmapDefine::Width) {
             return FileFormat::XBitmap;
+        }
+        if (text.find("SetPointer") != std::string_view::npos &&
+            text.find("_XOFFSET") != std::string_view::npos) {
+            return FileFormat::AmigaPointer;
         }
         return FileFormat::CHeader;
     }

@@ -24,6 +24,10 @@ enum class FileFormat {
     GwBasic,
     DosProgram,
     Sdl,
+    // The other systems' 16 x 16 two-plane pointers, both ways.
+    MacCursor,
+    GemMouseForm,
+    AmigaPointer,
 };
 
 std::optional<FileFormat> FormatNamed(std::string_view name);  // "bin", "hex", ...
