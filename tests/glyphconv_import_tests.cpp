@@ -8,6 +8,7 @@
 #include "files/import/png_pointer_note.h"
 #include "files/import/png_reader.h"
 #include "files/import/pointer_file_format.h"
+#include "files/import/pointer_readers.h"
 #include "files/import/windows_cursor_reader.h"
 #include "files/import/x_cursor_readers.h"
 #include "glyphconv/c_header.h"
@@ -512,6 +513,92 @@ TEST(GlyphconvImport, CHeadersReadAsACompilerWould) {
         } else {
             EXPECT_EQ(read.error, c.error) << c.name;
         }
+    }
+}
+
+// Listings of the arrow's 32 words as other programs hold them, each in its language's
+// notation with comments, sizes and line numbers that must not be taken for words.
+TEST(GlyphconvImport, ListingsOfWordsFromAnywhereReadIn) {
+    const PointerGlyph arrow = DefaultGlyph();
+    std::vector<uint16_t> words;
+    for (int i = 1; i <= 32; ++i) {
+        std::string row = arrow.maskRows.Row(i);
+        words.push_back(static_cast<uint16_t>(std::stoul(row, nullptr, 2)));
+    }
+    // The words from first, in notation, separated and with every eighth on a new line.
+    auto list = [&](const char* format, const std::string& lineStart, size_t first = 0,
+                    bool reversed = false) {
+        std::string text;
+        for (size_t n = 0; n < 32; ++n) {
+            uint16_t word = words[(first + n) % 32];
+            if (reversed) {
+                uint16_t flipped = 0;
+                for (int bit = 0; bit < 16; ++bit) {
+                    flipped = static_cast<uint16_t>(flipped | (((word >> bit) & 1) << (15 - bit)));
+                }
+                word = flipped;
+            }
+            std::array<char, 16> number{};
+            std::snprintf(number.data(), number.size(), format, static_cast<unsigned>(word));
+            text += n % 8 == 0 ? (n == 0 ? "" : "\n") + lineStart : ", ";
+            text += number.data();
+        }
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::optional<WordOrder> order;
+        bool lsb;
+        std::string error;  // empty: reads the arrow
+    };
+    const Case cases[] = {
+        {"C",
+         "/* cursor 3 of 12, 0x1234 */\nunsigned short cursor[32] = {\n" + list("0x%04Xu", "    ") +
+             "\n}; // 99\n",
+         {},
+         false,
+         ""},
+        {"C, an array of two",
+         "static const WORD c[2][16] = {{" + list("0x%04x", "") + "}};",
+         {},
+         false,
+         ""},
+        {"Pascal",
+         "const { 0..31, 77 } Arrow: array[0..31] of Word = (\n" + list("$%04X", "  ") + ");\n",
+         {},
+         false,
+         ""},
+        {"BASIC", "10 REM shape 1 of 2\n" + list("&H%04X", "20 DATA ") + " ' 123\n", {}, false, ""},
+        {"BASIC in decimal", list("%u", "DATA "), {}, false, ""},
+        {"nasm", "; 16 and 16\nshape: " + list("0%04Xh", "dw ") + "\n", {}, false, ""},
+        {"cursor mask first", "int c[] = {" + list("%u", "", 16) + "};", {}, false, ""},
+        {"bits the other way", "int c[] = {" + list("%u", "", 0, true) + "};", {}, true, ""},
+        {"halves too close",
+         "int c[] = {" + list("%u", "", 8) + "};",
+         {},
+         false,
+         "too close to tell the screen mask from the cursor mask: name the order with --order"},
+        {"the order named", "int c[] = {" + list("%u", "", 16) + "};", WordOrder::CursorFirst,
+         false, ""},
+        {"too few", "int c[] = {1, 2, 3};", {}, false, "a listing of 3 words; a pointer is 32"},
+        {"not a number", "int c[] = {1, x, 3};", {}, false, "\"x\" in its list is not a 16-bit"},
+    };
+    for (const Case& c : cases) {
+        ImportOptions options;
+        options.order = c.order;
+        options.leastSignificantBitFirst = c.lsb;
+        EXPECT_EQ(FormatOfContent(c.text), FileFormat::WordListing) << c.name;
+        const ReadResult read = ReadPointerBytes(c.text, "-", "l.txt", {}, options, {});
+        if (!c.error.empty()) {
+            EXPECT_FALSE(read.glyph) << c.name;
+            EXPECT_NE(read.error.find(c.error), std::string::npos) << c.name << ": " << read.error;
+            continue;
+        }
+        ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
+        EXPECT_EQ(*read.glyph, arrow) << c.name;
+        ASSERT_FALSE(read.warnings.empty()) << c.name;
+        EXPECT_NE(read.warnings.back().find("holds no hot spot; took 1, 1"), std::string::npos);
     }
 }
 

@@ -287,6 +287,9 @@ TEST(GlyphconvCli, ExitStatusesAndMessages) {
         {{"--mask", a, a, "x.cur"}, 2, "a bin file is not an X bitmap, so it has no --mask"},
         {{"--scale", "8", a, "x.cur"}, 2, "--scale is for png; cur files have a size"},
         {{"--scale", "8", "--show", a}, 2, "--scale is for a png OUTPUT"},
+        {{"--order", "sideways", a, "x.cur"}, 2, "--order takes screen-first or cursor-first"},
+        {{"--bits", "middle", a, "x.cur"}, 2, "--bits takes msb or lsb"},
+        {{"--order", "cursor-first", a, "x.cur"}, 2, "--order and --bits are for a listing"},
         {{"--crop", "0,0", (dir / "x.png").string(), "x.cur"},
          1,
          "x.png: a PNG picture of 16 x 16 pixels, the size of a pointer, so --crop has nothing to "
@@ -411,7 +414,7 @@ TEST(GlyphconvCli, XBitmapDefinesAreReadAsXlibReadsThem) {
     ASSERT_EQ(cli.Run({(dir / "gs_t.xbm").string(), "--to", "bin", "-"}), 0) << cli.err.str();
     EXPECT_EQ(cli.out.str(), BinaryFormat(plain.maskRows));
     // A C header that is not one says which format it was read as.
-    WriteWholeFile(dir / "other.h", "#define LIMIT 3\nstatic int x[] = {1, 2};\n");
+    WriteWholeFile(dir / "other.h", "#define LIMIT_HOT_X 3\nstatic int x[] = {1, 2};\n");
     EXPECT_EQ(cli.Run({(dir / "other.h").string(), "x.bin"}), 1);
     EXPECT_NE(cli.err.str().find("other.h: a C header with no _HOT_X"), std::string::npos)
         << cli.err.str();
@@ -429,8 +432,9 @@ TEST(GlyphconvCli, AnIncFileIsANasmFragment) {
 }
 
 // Each program-source export is found by its name or its extension, names its
-// identifier after the output file, and is never read back as a pointer of another
-// format. Real compilers and interpreters run them in the script tests.
+// identifier after the output file, and is never read back as another pointer (some
+// read back as a listing of their words). Real compilers and interpreters run them
+// in the script tests.
 TEST(GlyphconvCli, ProgramSourceForEveryToolchain) {
     TemporaryDirectory dir;
     WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph().maskRows));
@@ -459,7 +463,9 @@ TEST(GlyphconvCli, ProgramSourceForEveryToolchain) {
         ASSERT_EQ(cli.Run(args), 0) << c.output << ": " << cli.err.str();
         const std::string written = ReadWholeFile(dir / c.output);
         EXPECT_NE(written.find(c.contains), std::string::npos) << c.output << ":\n" << written;
-        EXPECT_EQ(cli.Run({(dir / c.output).string(), "--show"}), 1) << c.output << cli.out.str();
+        const int status = cli.Run({(dir / c.output).string(), "--to", "bin", "-"});
+        EXPECT_TRUE(status == 1 || cli.out.str() == BinaryFormat(DefaultGlyph().maskRows))
+            << c.output << ": " << cli.out.str();
     }
 }
 

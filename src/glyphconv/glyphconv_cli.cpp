@@ -33,7 +33,8 @@ constexpr std::string_view kUsage =
     "         pascal (.pas), qb64, gwbasic, sdl; and com, a DOS program that shows the\n"
     "         pointer. Both ways: curs (a classic Mac CURS resource), mform (an Atari\n"
     "         GEM mouse form), amiga (SetPointer sprite words, C source). All the\n"
-    "         others are readable.\n"
+    "         others are readable, and so is words: 32 words pasted from a C, Pascal,\n"
+    "         BASIC DATA or assembly dw listing.\n"
     "\n"
     "Options:\n"
     "  --from FORMAT        the input's format (otherwise it is told from the content)\n"
@@ -43,10 +44,14 @@ constexpr std::string_view kUsage =
     "  --size N             the image of size N in a file that holds several\n"
     "  --crop X,Y           take the 16 x 16 window at X,Y of a larger picture\n"
     "  --crop auto          take the window that holds every visible pixel and the hot spot\n"
+    "  --order ORDER        a listing of 32 words (--from words): screen-first, as the\n"
+    "                       driver takes them, or cursor-first (otherwise told from the\n"
+    "                       words: the screen mask has more bits set)\n"
+    "  --bits msb|lsb       a listing's leftmost pixel: bit 15 (msb, default) or bit 0\n"
     "  --strict             refuse a picture whose pixels are not exactly the four pens\n"
     "                       (otherwise each is given the nearest pen, and counted)\n"
-    "  --invert POLICY      what INVERTED pixels become in xbm, xcur, png, mform, amiga:\n"
-    "                       black (default), shadow, checker, fail, or keep (png only:\n"
+    "  --invert POLICY      what INVERTED pixels become in xbm, xcur, png, mform and\n"
+    "                       amiga: black (default), shadow, checker, fail, or keep (png:\n"
     "                       magenta, which glyphconv reads back as INVERTED)\n"
     "  --scale N            pixel size of a png, 1-64 (default 1)\n"
     "  --proof FILE.png     draw the pointer over black, white, grey, a checkerboard\n"
@@ -64,6 +69,7 @@ struct Options {
     InvertPolicy invert = InvertPolicy::Black;
     int scale = 1;
     bool scaleGiven = false;
+    bool bitsGiven = false;
     bool show = false;
     std::optional<std::string> proof;
     std::vector<std::string> files;
@@ -164,6 +170,20 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.import.strict = true;
         } else if (arg == "--mask") {
             options.mask = value();
+        } else if (arg == "--order") {
+            const std::string& order = value();
+            if (order != "screen-first" && order != "cursor-first") {
+                throw UsageError("--order takes screen-first or cursor-first, not '" + order + "'");
+            }
+            options.import.order =
+                order == "screen-first" ? WordOrder::ScreenFirst : WordOrder::CursorFirst;
+        } else if (arg == "--bits") {
+            const std::string& bits = value();
+            if (bits != "msb" && bits != "lsb") {
+                throw UsageError("--bits takes msb or lsb, not '" + bits + "'");
+            }
+            options.import.leastSignificantBitFirst = bits == "lsb";
+            options.bitsGiven = true;
         } else if (arg == "--invert") {
             options.invert = ParsePolicy(value());
         } else if (arg == "--scale") {
@@ -232,6 +252,11 @@ std::optional<std::string> PointlessInputOption(const Options& options, FileForm
     }
     if (options.mask && format != FileFormat::XBitmap) {
         return what + " is not an X bitmap, so it has no --mask";
+    }
+    if ((options.import.order || options.bitsGiven) && format != FileFormat::WordListing) {
+        return what +
+               " has its own order of words and bits; --order and --bits are for a "
+               "listing of words (--from words)";
     }
     return std::nullopt;
 }

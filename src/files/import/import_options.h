@@ -9,6 +9,9 @@ namespace glyph {
 
 enum class CropMode { None, At, Auto };
 
+// Which 16 of a pasted listing's 32 words come first.
+enum class WordOrder { ScreenFirst, CursorFirst };
+
 struct ImportOptions {
     CropMode crop = CropMode::None;
     int cropX = 0;  // with CropMode::At, the window's top-left pixel
@@ -21,6 +24,10 @@ struct ImportOptions {
     // An X bitmap's mask, read by the caller, which knows where to look for it.
     std::optional<std::string> maskBytes;
     std::string maskName;
+    // For a pasted listing of words: the order when its content cannot tell it, and
+    // whether bit 0 rather than bit 15 is the leftmost pixel.
+    std::optional<WordOrder> order;
+    bool leastSignificantBitFirst = false;
 };
 
 }  // namespace glyph

@@ -7,6 +7,7 @@
 
 #include "files/import/c_scanner.h"
 #include "files/import/classic_pointers.h"
+#include "files/import/word_listing_reader.h"
 #include "files/import/x_bitmap_defines.h"
 
 namespace glyph {
@@ -44,6 +45,7 @@ constexpr FormatRow kFormats[] = {
     {FileFormat::MacCursor, "curs", true, false},
     {FileFormat::GemMouseForm, "mform", true, true},
     {FileFormat::AmigaPointer, "amiga", true, true},
+    {FileFormat::WordListing, "words", true, false},
 };
 
 const FormatRow& RowOf(FileFormat format) {
@@ -117,16 +119,28 @@ std::optional<FileFormat> FormatOfContent(std::string_view bytes) {
             text.find("_XOFFSET") != std::string_view::npos) {
             return FileFormat::AmigaPointer;
         }
+        // glyphconv's headers define NAME_HOT_X; C from anywhere else is a listing.
+        if (text.find("_HOT_X") == std::string_view::npos && LooksLikeWordListing(text)) {
+            return FileFormat::WordListing;
+        }
         return FileFormat::CHeader;
     }
-    if (text.starts_with("REM") || text.starts_with("DATA")) {
+    if (text.starts_with("REM")) {
         return FileFormat::BasicData;
     }
     if (text.starts_with("&H")) {
         return FileFormat::Hexadecimal;
     }
+    // A BASIC line number, followed by its statement, begins no binary file's row.
+    const size_t afterDigits = text.find_first_not_of("0123456789");
+    if (afterDigits != std::string_view::npos && afterDigits > 0 && text[afterDigits] == ' ') {
+        return LooksLikeWordListing(text) ? std::optional(FileFormat::WordListing) : std::nullopt;
+    }
     if (text[0] == '0' || text[0] == '1' || text[0] == '"') {
         return FileFormat::Binary;
+    }
+    if (LooksLikeWordListing(text)) {
+        return FileFormat::WordListing;
     }
     return std::nullopt;
 }

@@ -28,6 +28,8 @@ enum class FileFormat {
     MacCursor,
     GemMouseForm,
     AmigaPointer,
+    // 32 words pasted from any program's source; read only.
+    WordListing,
 };
 
 std::optional<FileFormat> FormatNamed(std::string_view name);  // "bin", "hex", ...

@@ -8,6 +8,7 @@
 #include "files/import/pointer_input.h"
 #include "files/import/pointer_readers.h"
 #include "files/import/windows_cursor_reader.h"
+#include "files/import/word_listing_reader.h"
 #include "files/import/x_cursor_readers.h"
 
 namespace glyph {
@@ -30,6 +31,7 @@ const ReaderRow kReaders[] = {
     {FileFormat::MacCursor, ReadMacCursor},
     {FileFormat::GemMouseForm, ReadGemMouseForm},
     {FileFormat::AmigaPointer, ReadAmigaPointer},
+    {FileFormat::WordListing, ReadWordListing},
 };
 
 }  // namespace
