@@ -69,4 +69,11 @@ got=$(pascal "real mode" use -dMSDOS)
 [ "$got" = "Intr 51 AX=9 BX=4 CX=9" ] || fail "fpc in real mode: the driver got $got"
 got=$(pascal "another target" plain)
 [ -z "$got" ] || fail "fpc for another target printed $got"
+# A set of two in one unit, both called.
+cp "$work/SHAPE.BIN" "$work/OTHER.BIN"
+"$glyphconv" --hotspot 4,9 "$work/SHAPE.BIN" "$work/OTHER.BIN" "$work/arrow.pas"
+printf 'program use;\nuses arrow;\nbegin\n  halt(SHAPE_set_pointer + OTHER_set_pointer);\nend.\n' >"$work/use.pas"
+got=$(pascal "go32v2, a set" use -dGO32V2)
+[ "$got" = "AX=9 BX=4 CX=9 $(echo $words)"$'\n'"AX=9 BX=4 CX=9 $(echo $words)" ] ||
+    fail "fpc as go32v2 with a set: the driver got $got"
 echo "pascal: Free Pascal built the go32v2 and real-mode branches and handed function 9 the pointer"

@@ -469,6 +469,47 @@ TEST(GlyphconvCli, ProgramSourceForEveryToolchain) {
     }
 }
 
+// Several inputs make one file that names each pointer after its input; a C compiler
+// takes the header whole, and its first pointer reads back.
+TEST(GlyphconvCli, ASetOfPointersInOneFile) {
+    TemporaryDirectory dir;
+    const std::vector<PointerGlyph> shapes = TableOfShapes();
+    const char* names[] = {"ARROW.BIN", "WAIT.BIN", "HAND.BIN"};
+    std::vector<std::string> args;
+    for (size_t i = 0; i < 3; ++i) {
+        WriteWholeFile(dir / names[i], BinaryFormat(shapes[i].maskRows));
+        args.push_back((dir / names[i]).string());
+    }
+    Cli cli;
+    for (const char* output : {"pointers.h", "pointers.asm", "pointers.pas", "pointers.bi"}) {
+        std::vector<std::string> run = args;
+        run.push_back((dir / output).string());
+        ASSERT_EQ(cli.Run(run), 0) << output << ": " << cli.err.str();
+        const std::string text = ReadWholeFile(dir / output);
+        for (const char* name : {"ARROW", "WAIT", "HAND"}) {
+            EXPECT_NE(text.find(std::string(name) + "_shape"), std::string::npos)
+                << output << " lacks " << name;
+        }
+    }
+    WriteWholeFile(dir / "use.c",
+                   "#include \"pointers.h\"\n"
+                   "int main(void) { return ARROW_shape[0] + WAIT_shape[0] + HAND_shape[0] + "
+                   "ARROW_HOT_X + WAIT_HOT_Y + HAND_HOT_X > 0 ? 0 : 1; }\n");
+    const std::string build = "cc -std=c89 -pedantic -Wall -Werror -o " + (dir / "use").string() +
+                              " " + (dir / "use.c").string();
+    EXPECT_EQ(std::system(build.c_str()), 0);
+    ASSERT_EQ(cli.Run({(dir / "pointers.h").string(), "--to", "bin", "-"}), 0) << cli.err.str();
+    EXPECT_EQ(cli.out.str(), BinaryFormat(shapes[0].maskRows));
+
+    std::vector<std::string> twice = {args[0], (dir / "x" / "ARROW.BIN").string(),
+                                      (dir / "p.h").string()};
+    EXPECT_EQ(cli.Run(twice), 2);
+    EXPECT_NE(cli.err.str().find("would both be named ARROW"), std::string::npos) << cli.err.str();
+    args.push_back((dir / "p.cur").string());
+    EXPECT_EQ(cli.Run(args), 2);
+    EXPECT_NE(cli.err.str().find("a set of pointers goes to h, asm"), std::string::npos);
+}
+
 // nasm itself assembles the fragment: the 32 words come out in the driver's order and
 // the hot spot as the pair of equ values, for each of the shapes with all four pens.
 TEST(GlyphconvCli, NasmTakesTheAssemblyFragment) {

@@ -125,7 +125,7 @@ std::string WithIdentifier(std::string_view text, const std::string& identifier)
 
 }  // namespace
 
-std::string WriteCHeader(const PointerGlyph& glyph, const std::string& identifier) {
+std::string WriteCHeaderBody(const PointerGlyph& glyph, const std::string& identifier) {
     std::string text;
     text += "/* " + identifier + ": a 16 x 16 graphics pointer made with Glyphmonger.\n";
     text += " * The 16 screen-mask words (ANDed with the screen), then the 16 cursor-mask\n";
@@ -133,8 +133,6 @@ std::string WriteCHeader(const PointerGlyph& glyph, const std::string& identifie
     text += " * function 9: AX = 9, BX = hot spot x, CX = hot spot y, and ES:DX the real-mode\n";
     text += " * address of a copy of the words below 1 MB (in a real-mode program, the array\n";
     text += " * itself). " + identifier + "_set_pointer() below makes the call. */\n";
-    text += "#ifndef " + identifier + "_POINTER_H\n";
-    text += "#define " + identifier + "_POINTER_H\n\n";
     text += "#define " + identifier + "_HOT_X " + std::to_string(glyph.hotSpotX) + "\n";
     text += "#define " + identifier + "_HOT_Y " + std::to_string(glyph.hotSpotY) + "\n\n";
     text += "static unsigned short " + identifier + "_shape[32] = {";
@@ -148,8 +146,20 @@ std::string WriteCHeader(const PointerGlyph& glyph, const std::string& identifie
         text += i == 32 ? "\n};\n" : ",";
     }
     text += WithIdentifier(kSetPointer, identifier);
+    return text;
+}
+
+std::string WriteCHeaderSet(const std::vector<NamedPointer>& pointers, const std::string& guard) {
+    std::string text = "#ifndef " + guard + "_POINTER_H\n#define " + guard + "_POINTER_H\n";
+    for (const NamedPointer& pointer : pointers) {
+        text += "\n" + WriteCHeaderBody(pointer.glyph, pointer.identifier);
+    }
     text += "\n#endif\n";
     return text;
+}
+
+std::string WriteCHeader(const PointerGlyph& glyph, const std::string& identifier) {
+    return WriteCHeaderSet({{identifier, glyph, {}}}, identifier);
 }
 
 }  // namespace glyph

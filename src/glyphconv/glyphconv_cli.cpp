@@ -11,7 +11,9 @@
 #include "files/import/pointer_raster.h"
 #include "glyphconv/format_tables.h"
 #include "glyphconv/picture_export.h"
+#include "glyphconv/pointer_sets.h"
 #include "glyphconv/terminal_view.h"
+#include "glyphconv/x_cursor_formats.h"
 
 namespace glyph {
 
@@ -19,6 +21,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: glyphconv [OPTIONS] INPUT OUTPUT\n"
+    "       glyphconv [OPTIONS] INPUT... OUTPUT (a set: h, asm, freebasic, pascal, qb64)\n"
     "       glyphconv [OPTIONS] INPUT --proof PROOF.png\n"
     "       glyphconv [OPTIONS] --show INPUT\n"
     "\n"
@@ -203,7 +206,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
         throw UsageError("--scale is for a png OUTPUT; --show and --proof draw at their own size");
     }
     const size_t wanted = options.show || options.proof ? 1 : 2;
-    if (options.files.size() != wanted) {
+    // More than one INPUT makes a set of pointers in one OUTPUT.
+    if (options.files.size() != wanted && (wanted == 1 || options.files.size() < 2)) {
         throw UsageError(wanted == 1 ? "expected one INPUT" : "expected INPUT and OUTPUT");
     }
     return options;
@@ -326,7 +330,46 @@ std::optional<PointerGlyph> ForTarget(const PointerGlyph& glyph, FileFormat to,
     return plain->glyph;
 }
 
+// Several inputs into one source file, each pointer named after its input file.
+int ConvertSet(Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    const std::string output = options.files.back();
+    const std::optional<FileFormat> to = options.to ? options.to : FormatOfPath(output);
+    if (!to || !WritePointerSet(*to, {}, "")) {
+        err << "glyphconv: " << output
+            << ": a set of pointers goes to h, asm, freebasic, pascal or qb64\n";
+        return kExitUsage;
+    }
+    std::vector<NamedPointer> pointers;
+    const std::vector<std::string> inputs(options.files.begin(), options.files.end() - 1);
+    for (const std::string& input : inputs) {
+        const std::string identifier = IdentifierFor(input);
+        for (const NamedPointer& named : pointers) {
+            if (named.identifier == identifier) {
+                err << "glyphconv: " << input << " and " << named.sourceName
+                    << " would both be named " << identifier << " in " << output << "\n";
+                return kExitUsage;
+            }
+        }
+        options.files = {input, output};
+        int status = kExitSuccess;
+        const std::optional<PointerGlyph> glyph = ReadPointer(options, in, err, status);
+        if (!glyph) {
+            return status;
+        }
+        const std::optional<PointerGlyph> target = ForTarget(*glyph, *to, options, err);
+        if (!target) {
+            return kExitBadInput;
+        }
+        pointers.push_back({identifier, *target, InputName(options)});
+    }
+    const std::string text = *WritePointerSet(*to, pointers, IdentifierFor(output));
+    return WriteOutputs({{output, text}}, out, err) ? kExitSuccess : kExitBadInput;
+}
+
 int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (options.files.size() > 2 && !options.show && !options.proof) {
+        return ConvertSet(options, in, out, err);
+    }
     FileFormat to = FileFormat::Binary;
     if (!options.show && !options.proof) {
         const std::optional<FileFormat> named =

@@ -7,40 +7,27 @@
 
 namespace glyph {
 
-std::string WritePascalUnit(const PointerGlyph& glyph, const std::string& identifier,
-                            const std::string& sourceName) {
-    const std::array<uint16_t, 32> words = DriverWords(glyph);
-    const std::string& id = identifier;
+namespace {
+
+std::string Constants(const NamedPointer& pointer) {
+    const std::array<uint16_t, 32> words = DriverWords(pointer.glyph);
+    const std::string& id = pointer.identifier;
     std::string text;
-    text += "{ " + id + ": a 16 x 16 mouse pointer made by glyphconv from " + sourceName + ".\n";
-    text += "  The 16 screen-mask words (ANDed with the screen), then the 16 cursor-mask\n";
-    text += "  words (XORed over it), bit 15 the leftmost pixel. " + id + "_set_pointer\n";
-    text += "  hands them to the mouse driver's function 9, which reads them at the\n";
-    text += "  real-mode address ES:DX: under go32v2 they are first copied into the\n";
-    text += "  transfer buffer below 1 MB (dosmemput) and the interrupt is made in real\n";
-    text += "  mode (realintr); in real mode (Turbo Pascal, Free Pascal's msdos target)\n";
-    text += "  the typed constant itself is handed over. It returns 0, or -1 when the\n";
-    text += "  real-mode call failed. }\n";
-    text += "unit " + id + ";\n\n";
-    text += "interface\n\n";
-    text += "const\n";
-    text += "  " + id + "_hot_x = " + std::to_string(glyph.hotSpotX) + ";\n";
-    text += "  " + id + "_hot_y = " + std::to_string(glyph.hotSpotY) + ";\n";
+    text += "  { " + id + ", made from " + pointer.sourceName + " }\n";
+    text += "  " + id + "_hot_x = " + std::to_string(pointer.glyph.hotSpotX) + ";\n";
+    text += "  " + id + "_hot_y = " + std::to_string(pointer.glyph.hotSpotY) + ";\n";
     text += "  " + id + "_shape: array[0..31] of Word = (";
     for (size_t i = 0; i < words.size(); ++i) {
         text += i % 8 == 0 ? "\n    " : " ";
         text += HexWord("$", words[i]);
         text += i + 1 == words.size() ? ");\n" : ",";
     }
-    text += "\n{$IFDEF GO32V2}\n{$DEFINE " + id + "_call}\n{$ENDIF}\n";
-    text += "{$IFDEF MSDOS}\n{$DEFINE " + id + "_call}\n{$ENDIF}\n";
-    text += "{$IFDEF " + id + "_call}\n";
-    text += "function " + id + "_set_pointer: Integer;\n";
-    text += "{$ENDIF}\n\n";
-    text += "implementation\n\n";
-    text += "{$IFDEF GO32V2}\n";
-    text += "uses go32;\n\n";
-    text += "function " + id + "_set_pointer: Integer;\n";
+    return text;
+}
+
+std::string Protected(const std::string& id) {
+    std::string text;
+    text += "\nfunction " + id + "_set_pointer: Integer;\n";
     text += "var\n  r: trealregs;\n";
     text += "begin\n";
     text += "  dosmemput(tb_segment, tb_offset, " + id + "_shape, SizeOf(" + id + "_shape));\n";
@@ -55,9 +42,12 @@ std::string WritePascalUnit(const PointerGlyph& glyph, const std::string& identi
     text += "  else\n";
     text += "    " + id + "_set_pointer := -1;\n";
     text += "end;\n";
-    text += "{$ELSE}\n{$IFDEF MSDOS}\n";
-    text += "uses Dos;\n\n";
-    text += "function " + id + "_set_pointer: Integer;\n";
+    return text;
+}
+
+std::string RealMode(const std::string& id) {
+    std::string text;
+    text += "\nfunction " + id + "_set_pointer: Integer;\n";
     text += "var\n  r: Registers;\n";
     text += "begin\n";
     text += "  r.ax := 9;\n";
@@ -68,9 +58,54 @@ std::string WritePascalUnit(const PointerGlyph& glyph, const std::string& identi
     text += "  Intr($33, r);\n";
     text += "  " + id + "_set_pointer := 0;\n";
     text += "end;\n";
+    return text;
+}
+
+}  // namespace
+
+std::string WritePascalUnitSet(const std::vector<NamedPointer>& pointers, const std::string& unit) {
+    std::string text;
+    text += "{ " + unit + ": 16 x 16 mouse pointers made by glyphconv.\n";
+    text += "  Each has 16 screen-mask words (ANDed with the screen), then 16 cursor-mask\n";
+    text += "  words (XORed over it), bit 15 the leftmost pixel, and a NAME_set_pointer\n";
+    text += "  that hands them to the mouse driver's function 9, which reads them at the\n";
+    text += "  real-mode address ES:DX: under go32v2 they are first copied into the\n";
+    text += "  transfer buffer below 1 MB (dosmemput) and the interrupt is made in real\n";
+    text += "  mode (realintr); in real mode (Turbo Pascal, Free Pascal's msdos target)\n";
+    text += "  the typed constant itself is handed over. It returns 0, or -1 when the\n";
+    text += "  real-mode call failed. }\n";
+    text += "unit " + unit + ";\n\n";
+    text += "interface\n\n";
+    text += "const\n";
+    for (const NamedPointer& pointer : pointers) {
+        text += Constants(pointer);
+    }
+    text += "\n{$IFDEF GO32V2}\n{$DEFINE " + unit + "_call}\n{$ENDIF}\n";
+    text += "{$IFDEF MSDOS}\n{$DEFINE " + unit + "_call}\n{$ENDIF}\n";
+    text += "{$IFDEF " + unit + "_call}\n";
+    for (const NamedPointer& pointer : pointers) {
+        text += "function " + pointer.identifier + "_set_pointer: Integer;\n";
+    }
+    text += "{$ENDIF}\n\n";
+    text += "implementation\n\n";
+    text += "{$IFDEF GO32V2}\n";
+    text += "uses go32;\n";
+    for (const NamedPointer& pointer : pointers) {
+        text += Protected(pointer.identifier);
+    }
+    text += "{$ELSE}\n{$IFDEF MSDOS}\n";
+    text += "uses Dos;\n";
+    for (const NamedPointer& pointer : pointers) {
+        text += RealMode(pointer.identifier);
+    }
     text += "{$ENDIF}\n{$ENDIF}\n\n";
     text += "end.\n";
     return text;
+}
+
+std::string WritePascalUnit(const PointerGlyph& glyph, const std::string& identifier,
+                            const std::string& sourceName) {
+    return WritePascalUnitSet({{identifier, glyph, sourceName}}, identifier);
 }
 
 }  // namespace glyph

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "files/import/pointer_glyph.h"
+#include "glyphconv/named_pointer.h"
 
 namespace glyph {
 
@@ -12,5 +14,8 @@ namespace glyph {
 // buffer and realintr under go32v2, with the array's own address in real mode.
 std::string WritePascalUnit(const PointerGlyph& glyph, const std::string& identifier,
                             const std::string& sourceName);
+
+// One unit named unit holding several pointers, each with its constants and function.
+std::string WritePascalUnitSet(const std::vector<NamedPointer>& pointers, const std::string& unit);
 
 }  // namespace glyph
