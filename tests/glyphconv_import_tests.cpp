@@ -256,8 +256,8 @@ TEST(GlyphconvImport, LargerPicturesNeedAWindowAndNeverScale) {
          0,
          0,
          {},
-         "a.cur: a Windows cursor with images 32 x 32 (4-bit); none is 16 x 16 and glyphconv "
-         "never scales: take a 16 x 16 window with --crop X,Y or --crop auto (--size N picks "
+         "a.cur: a Windows cursor with images 32 x 32 (4-bit); none is 16 x 16: scale one down "
+         "with --fit, or take a 16 x 16 window with --crop X,Y or --crop auto (--size N picks "
          "the image)"},
         {"named window", CropMode::At, 8, 4, {}, ""},
         {"window past the edge", CropMode::At, 17, 0, {}, "reaches outside the picture"},
@@ -339,6 +339,42 @@ TEST(GlyphconvImport, TheAutomaticWindowMovesThePointerLeast) {
         EXPECT_NE(read.warnings[0].find(took), std::string::npos)
             << c.name << ": " << read.warnings[0];
     }
+}
+
+// --fit weighs the pens each new pixel covers: a pointer drawn with doubled pixels
+// comes back exactly; a 1.5 times larger one is counted, its hot spot scaled with it;
+// an edge on a whole new pixel stays sharp and exact.
+TEST(GlyphconvImport, FitScalesALargerPictureDownByArea) {
+    const PointerGlyph arrow = WithoutInverted(DefaultGlyph(), InvertPolicy::Black)->glyph;
+    ImportOptions fit;
+    fit.fit = true;
+    fit.size = 32;
+    const ReadResult doubled = ReadXcursor(WriteXcursor(arrow), "a.xcur", fit);
+    ASSERT_TRUE(doubled.glyph) << doubled.error;
+    EXPECT_EQ(*doubled.glyph, arrow);
+    EXPECT_EQ(doubled.approximated, 0);
+    ASSERT_FALSE(doubled.warnings.empty());
+    EXPECT_EQ(doubled.warnings[0], "a.xcur: scaled the 32 x 32 picture down to 16 x 16 (--fit)");
+
+    auto stretched = [&](int x, int y) { return ArrowPixel(x * 2 / 3, y * 2 / 3); };
+    const ReadResult larger =
+        ReadWindowsCursor(CursorFile({{24, BitmapImage(24, 32, stretched), 3, 3}}), "b.cur", fit);
+    EXPECT_FALSE(larger.glyph) << "--size 32 names no image of the file";
+    fit.size.reset();
+    const ReadResult scaled =
+        ReadWindowsCursor(CursorFile({{24, BitmapImage(24, 32, stretched), 3, 3}}), "b.cur", fit);
+    ASSERT_TRUE(scaled.glyph) << scaled.error;
+    EXPECT_GT(scaled.approximated, 0);
+    EXPECT_EQ(scaled.glyph->hotSpotX, 2);
+    EXPECT_EQ(scaled.glyph->hotSpotY, 2);
+
+    auto band = [](int, int y) { return y < 16 ? Rgba{0, 0, 0, 255} : Rgba{0, 0, 0, 0}; };
+    const ReadResult wide =
+        ReadWindowsCursor(CursorFile({{32, BitmapImage(32, 1, band), 0, 0}}), "c.cur", fit);
+    ASSERT_TRUE(wide.glyph) << wide.error;
+    EXPECT_EQ(wide.glyph->PenAt(15, 7), Pen::Black);
+    EXPECT_EQ(wide.glyph->PenAt(0, 8), Pen::Unchanged);
+    EXPECT_EQ(wide.approximated, 0);
 }
 
 TEST(GlyphconvImport, HotSpotsOutsideThePictureAreErrors) {
@@ -425,7 +461,7 @@ TEST(GlyphconvImport, XcursorFilesThresholdedAndCounted) {
 
     ImportOptions large;
     large.size = 32;
-    EXPECT_NE(ReadXcursor(file, "arrow", large).error.find("never scales"), std::string::npos);
+    EXPECT_NE(ReadXcursor(file, "arrow", large).error.find("down with --fit"), std::string::npos);
     large.crop = CropMode::At;
     const ReadResult corner = ReadXcursor(file, "arrow", large);
     ASSERT_TRUE(corner.glyph) << corner.error;

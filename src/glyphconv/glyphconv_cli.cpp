@@ -51,6 +51,8 @@ constexpr std::string_view kUsage =
     "                       driver takes them, or cursor-first (otherwise told from the\n"
     "                       words: the screen mask has more bits set)\n"
     "  --bits msb|lsb       a listing's leftmost pixel: bit 15 (msb, default) or bit 0\n"
+    "  --fit                scale a larger picture down to 16 x 16 by area, the hot spot\n"
+    "                       with it (every pixel that is not exactly a pen counted)\n"
     "  --strict             refuse a picture whose pixels are not exactly the four pens\n"
     "                       (otherwise each is given the nearest pen, and counted)\n"
     "  --invert POLICY      what INVERTED pixels become in xbm, xcur, png, mform and\n"
@@ -169,6 +171,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.import.cropY = at ? at->second : 0;
         } else if (arg == "--size") {
             options.import.size = ParseWholeNumber(arg, value(), 1, kLargestPicture);
+        } else if (arg == "--fit") {
+            options.import.fit = true;
         } else if (arg == "--strict") {
             options.import.strict = true;
         } else if (arg == "--mask") {
@@ -201,6 +205,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else {
             options.files.push_back(arg);
         }
+    }
+    if (options.import.fit && options.import.crop != CropMode::None) {
+        throw UsageError(
+            "--fit scales the whole picture and --crop cuts a window of it; "
+            "choose one");
     }
     if (options.scaleGiven && (options.show || options.proof)) {
         throw UsageError("--scale is for a png OUTPUT; --show and --proof draw at their own size");
@@ -247,6 +256,9 @@ std::optional<std::string> PointlessInputOption(const Options& options, FileForm
     const bool picture = format == FileFormat::WindowsCursor || format == FileFormat::Xcursor ||
                          format == FileFormat::XBitmap || format == FileFormat::Png;
     const std::string what = "a " + std::string(FormatName(format)) + " file";
+    if (options.import.fit && !picture) {
+        return what + " is always 16 x 16, so --fit has nothing to scale";
+    }
     if (options.import.crop != CropMode::None && !picture) {
         return what + " is always 16 x 16, so --crop has nothing to take";
     }

@@ -17,6 +17,7 @@ struct ImportOptions {
     int cropX = 0;  // with CropMode::At, the window's top-left pixel
     int cropY = 0;
     std::optional<int> size;  // which image of a file that holds several sizes
+    bool fit = false;         // scale a larger picture down to 16 x 16
     bool strict = false;      // refuse rather than approximate a pixel
     // Given on the command line, it replaces the file's hot spot, which then need not
     // fall inside the window.

@@ -1,10 +1,12 @@
-// Never scales: a picture larger than 16 x 16 is refused unless the user names a window,
-// and every pixel that is not exactly a pen is counted, so a read says honestly whether
-// it kept the picture.
+// Scales only when asked: a picture larger than 16 x 16 is refused unless the user names
+// a window or --fit, and every pixel that is not exactly a pen is counted, so a read says
+// honestly whether it kept the picture.
 #include "files/import/pointer_raster.h"
 
 #include <algorithm>
 #include <climits>
+
+#include "files/import/raster_fit.h"
 
 namespace glyph {
 
@@ -109,6 +111,17 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
                            std::to_string(raster.hotSpot->second) +
                            " lies outside the picture (give one with --hotspot X,Y)");
     }
+    if (options.fit && (raster.width > 16 || raster.height > 16)) {
+        ImportOptions fitted = options;
+        fitted.fit = false;
+        ReadResult result = GlyphFromRaster(FitToPointer(raster), name, fitted);
+        if (result.glyph) {
+            result.warnings.insert(result.warnings.begin(),
+                                   name + ": scaled the " + SizeText(raster.width, raster.height) +
+                                       " picture down to 16 x 16 (--fit)");
+        }
+        return result;
+    }
     // A smaller picture is taken whole with --crop, which is how an Xcursor file whose
     // only image is 16 x 15 comes in; a 16 x 16 one gives a window nothing to do.
     if (options.crop != CropMode::None && raster.width == 16 && raster.height == 16) {
@@ -121,8 +134,8 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
             if (raster.width > 16 || raster.height > 16) {
                 ReadResult refused =
                     ReadFailure(what +
-                                "; a pointer is 16 x 16 and glyphconv never scales: take a 16 x 16 "
-                                "window with --crop X,Y or --crop auto");
+                                "; a pointer is 16 x 16: scale it down with --fit, or take a "
+                                "16 x 16 window with --crop X,Y or --crop auto");
                 refused.tooLarge = true;
                 return refused;
             }
@@ -223,6 +236,20 @@ ReadResult ReadChosenImage(const std::vector<ImageChoice>& images, const std::st
         return ReadFailure(name + ": " + what + " with images " + found + "; none of size " +
                            std::to_string(*options.size));
     }
+    // --fit scales the image that needs the least of it: the smallest that covers a
+    // pointer, or else the largest.
+    if (wanted.empty() && options.fit) {
+        const ImageChoice* chosen = nullptr;
+        for (const ImageChoice& image : images) {
+            const bool covers = image.width >= 16 && image.height >= 16;
+            const bool chosenCovers = chosen && chosen->width >= 16 && chosen->height >= 16;
+            if (!chosen || (covers && (!chosenCovers || image.width < chosen->width)) ||
+                (!covers && !chosenCovers && image.width > chosen->width)) {
+                chosen = &image;
+            }
+        }
+        wanted.push_back(chosen);
+    }
     if (wanted.empty() && options.crop != CropMode::None) {
         wanted.push_back(&*std::min_element(
             images.begin(), images.end(),
@@ -230,9 +257,9 @@ ReadResult ReadChosenImage(const std::vector<ImageChoice>& images, const std::st
     }
     if (wanted.empty()) {
         ReadResult refused = ReadFailure(name + ": " + what + " with images " + found +
-                                         "; none is 16 x 16 and glyphconv never scales: take a "
-                                         "16 x 16 window with --crop X,Y or --crop auto (--size "
-                                         "N picks the image)");
+                                         "; none is 16 x 16: scale one down with --fit, or take "
+                                         "a 16 x 16 window with --crop X,Y or --crop auto "
+                                         "(--size N picks the image)");
         refused.tooLarge = true;
         return refused;
     }
