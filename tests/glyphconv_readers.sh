@@ -85,4 +85,19 @@ C
 cc -o load load.c -lXcursor -lX11
 ./load arrow.xcur || fail "libXcursor: check $? failed"
 
-echo "glyphconv real readers: png, cur, xbm, xcur passed"
+# A theme folder, found by libXcursor's own theme lookup under its role and an alias.
+"$glyphconv" --theme "$work/themes/glyphtest" ARROW.BIN=left_ptr 2>/dev/null
+cat >theme.c <<'C'
+#include <X11/Xcursor/Xcursor.h>
+int main(void) {
+    XcursorImage *byRole = XcursorLibraryLoadImage("left_ptr", "glyphtest", 16);
+    XcursorImage *byAlias = XcursorLibraryLoadImage("default", "glyphtest", 16);
+    if (!byRole || !byAlias) return 2;
+    if (byAlias->width != 16 || byAlias->xhot != 1 || byAlias->pixels[1] != 0xff000000u) return 3;
+    return 0;
+}
+C
+cc -o theme theme.c -lXcursor -lX11
+XCURSOR_PATH="$work/themes" ./theme || fail "libXcursor did not find the theme's cursor: check $?"
+
+echo "glyphconv real readers: png, cur, xbm, xcur and a theme passed"

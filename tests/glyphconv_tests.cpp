@@ -510,6 +510,34 @@ TEST(GlyphconvCli, ASetOfPointersInOneFile) {
     EXPECT_NE(cli.err.str().find("a set of pointers goes to h, asm"), std::string::npos);
 }
 
+// A theme folder: index.theme, a cursor for each role given, its other names as links
+// (a name given as a role keeps its own file), and roles that are not file names refused.
+TEST(GlyphconvCli, AnXcursorThemeFolder) {
+    TemporaryDirectory dir;
+    const std::vector<PointerGlyph> shapes = TableOfShapes();
+    WriteWholeFile(dir / "ARROW.BIN", BinaryFormat(shapes[0].maskRows));
+    WriteWholeFile(dir / "WAIT.BIN", BinaryFormat(shapes[2].maskRows));
+    const std::string theme = (dir / "glyph").string();
+    Cli cli;
+    ASSERT_EQ(cli.Run({"--theme", theme, (dir / "ARROW.BIN").string() + "=left_ptr",
+                       (dir / "WAIT.BIN").string() + "=watch",
+                       (dir / "ARROW.BIN").string() + "=default"}),
+              0)
+        << cli.err.str();
+    EXPECT_NE(ReadWholeFile(dir / "glyph" / "index.theme").find("Name=glyph\n"), std::string::npos);
+    const auto cursors = dir / "glyph" / "cursors";
+    EXPECT_EQ(std::filesystem::read_symlink(cursors / "arrow"), "left_ptr");
+    EXPECT_EQ(std::filesystem::read_symlink(cursors / "wait"), "watch");
+    EXPECT_FALSE(std::filesystem::is_symlink(cursors / "default")) << "given as a role itself";
+    const ReadResult read = ReadXcursor(ReadWholeFile(cursors / "arrow"), "arrow", {});
+    ASSERT_TRUE(read.glyph) << read.error;
+    EXPECT_EQ(read.glyph->maskRows,
+              WithoutInverted(shapes[0], InvertPolicy::Black)->glyph.maskRows);
+    EXPECT_EQ(cli.Run({"--theme", theme, (dir / "ARROW.BIN").string() + "=../escape"}), 2);
+    EXPECT_FALSE(std::filesystem::exists(dir / "escape"));
+    EXPECT_EQ(cli.Run({"--theme", theme, (dir / "ARROW.BIN").string()}), 2);
+}
+
 // nasm itself assembles the fragment: the 32 words come out in the driver's order and
 // the hot spot as the pair of equ values, for each of the shapes with all four pens.
 TEST(GlyphconvCli, NasmTakesTheAssemblyFragment) {

@@ -9,6 +9,7 @@
 
 #include "files/import/pointer_input.h"
 #include "files/import/pointer_raster.h"
+#include "glyphconv/cursor_theme.h"
 #include "glyphconv/format_tables.h"
 #include "glyphconv/picture_export.h"
 #include "glyphconv/pointer_sets.h"
@@ -23,6 +24,7 @@ constexpr std::string_view kUsage =
     "Usage: glyphconv [OPTIONS] INPUT OUTPUT\n"
     "       glyphconv [OPTIONS] INPUT... OUTPUT (a set: h, asm, freebasic, pascal, qb64)\n"
     "       glyphconv [OPTIONS] INPUT --proof PROOF.png\n"
+    "       glyphconv [OPTIONS] --theme DIR INPUT=ROLE... (an Xcursor theme)\n"
     "       glyphconv [OPTIONS] --show INPUT\n"
     "\n"
     "Converts a 16 x 16 mouse pointer between Glyphmonger's files and the formats used\n"
@@ -77,6 +79,7 @@ struct Options {
     bool bitsGiven = false;
     bool show = false;
     std::optional<std::string> proof;
+    std::optional<std::string> theme;
     std::vector<std::string> files;
 };
 
@@ -200,6 +203,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.show = true;
         } else if (arg == "--proof") {
             options.proof = value();
+        } else if (arg == "--theme") {
+            options.theme = value();
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw UsageError("unknown option '" + arg + "'");
         } else {
@@ -213,6 +218,21 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     if (options.scaleGiven && (options.show || options.proof)) {
         throw UsageError("--scale is for a png OUTPUT; --show and --proof draw at their own size");
+    }
+    if (options.theme) {
+        if (options.files.empty() || options.show || options.proof || options.to) {
+            throw UsageError("--theme DIR takes INPUT=ROLE pairs, such as ARROW.BIN=left_ptr");
+        }
+        for (const std::string& pair : options.files) {
+            const size_t equals = pair.rfind('=');
+            if (equals == std::string::npos || !IsCursorRole(pair.substr(equals + 1))) {
+                throw UsageError(
+                    "--theme takes INPUT=ROLE, the role of letters, digits, _ and "
+                    "-, not '" +
+                    pair + "'");
+            }
+        }
+        return options;
     }
     const size_t wanted = options.show || options.proof ? 1 : 2;
     // More than one INPUT makes a set of pointers in one OUTPUT.
@@ -378,7 +398,43 @@ int ConvertSet(Options& options, std::istream& in, std::ostream& out, std::ostre
     return WriteOutputs({{output, text}}, out, err) ? kExitSuccess : kExitBadInput;
 }
 
+// An Xcursor theme from INPUT=ROLE pairs; INVERTED pixels go through the policy, as
+// for any Xcursor file.
+int ConvertTheme(Options& options, std::istream& in, std::ostream& err) {
+    if (options.invert == InvertPolicy::Keep || options.scaleGiven) {
+        err << "glyphconv: a theme's cursors are Xcursor files, which take neither --invert "
+               "keep nor --scale\n";
+        return kExitUsage;
+    }
+    std::vector<ThemeCursor> cursors;
+    const std::vector<std::string> pairs = options.files;
+    for (const std::string& pair : pairs) {
+        const size_t equals = pair.rfind('=');
+        options.files = {pair.substr(0, equals), *options.theme};
+        int status = kExitSuccess;
+        const std::optional<PointerGlyph> glyph = ReadPointer(options, in, err, status);
+        if (!glyph) {
+            return status;
+        }
+        const std::optional<PointerGlyph> target =
+            ForTarget(*glyph, FileFormat::Xcursor, options, err);
+        if (!target) {
+            return kExitBadInput;
+        }
+        cursors.push_back({pair.substr(equals + 1), *target});
+    }
+    std::string error;
+    if (!WriteCursorTheme(*options.theme, cursors, error)) {
+        err << "glyphconv: " << error << "\n";
+        return kExitBadInput;
+    }
+    return kExitSuccess;
+}
+
 int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (options.theme) {
+        return ConvertTheme(options, in, err);
+    }
     if (options.files.size() > 2 && !options.show && !options.proof) {
         return ConvertSet(options, in, out, err);
     }
