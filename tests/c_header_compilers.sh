@@ -62,4 +62,13 @@ $want"
     grep -q 'arrow_set_pointer' <("$compiler" -E -P -I "$work" "$work/plain.c" | grep -v '^ \*') &&
         fail "$compiler without DOS: the header defines arrow_set_pointer"
 done
+# An animated pointer's table of frames: each frame through the same call, under DJGPP.
+"$glyphconv" --delay 110 --hotspot 4,9 "$work/SHAPE.BIN" "$work/SHAPE.BIN" "$work/arrow.h"
+printf '#include "arrow.h"\nint main(void) { return arrow_set_frame(0) | arrow_set_frame(1); }\n' \
+    >"$work/frames.c"
+gcc -std=c89 -pedantic -Wall -Wextra -Werror -D__DJGPP__=2 -isystem "$stubs/djgpp" -I "$work" \
+    -o "$work/frames" "$work/frames.c" "$stubs/driver.c" 2>"$work/log" ||
+    fail "gcc as DJGPP with frames: $(head -n 20 "$work/log")"
+[ "$("$work/frames")" = "$expected"$'\n'"$expected" ] ||
+    fail "the frames' calls handed function 9: $("$work/frames")"
 echo "C header: $checked builds of the five DOS branches handed function 9 the pointer: $expected"

@@ -100,4 +100,19 @@ C
 cc -o theme theme.c -lXcursor -lX11
 XCURSOR_PATH="$work/themes" ./theme || fail "libXcursor did not find the theme's cursor: check $?"
 
-echo "glyphconv real readers: png, cur, xbm, xcur and a theme passed"
+# An animated Xcursor file: libXcursor plays both frames at 16 pixels, 80 ms each.
+"$glyphconv" --delay 80 ARROW.BIN ARROW.BIN --hotspot 0,0 wait.xcur 2>/dev/null
+cat >frames.c <<'C'
+#include <X11/Xcursor/Xcursor.h>
+int main(int argc, char **argv) {
+    XcursorImages *frames = XcursorFilenameLoadImages(argv[1], 16);
+    if (!frames || frames->nimage != 2) return 2;
+    if (frames->images[0]->delay != 80 || frames->images[1]->delay != 80) return 3;
+    if (frames->images[1]->width != 16 || frames->images[1]->xhot != 0) return 4;
+    return 0;
+}
+C
+cc -o frames frames.c -lXcursor -lX11
+./frames wait.xcur || fail "libXcursor: the animated cursor's check $? failed"
+
+echo "glyphconv real readers: png, cur, xbm, xcur, a theme and an animated xcur passed"

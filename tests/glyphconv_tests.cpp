@@ -538,6 +538,54 @@ TEST(GlyphconvCli, AnXcursorThemeFolder) {
     EXPECT_EQ(cli.Run({"--theme", theme, (dir / "ARROW.BIN").string()}), 2);
 }
 
+// Frames in order with one delay: a RIFF animated cursor whose frames are whole .cur
+// files, an Xcursor file of every frame at both sizes, and a C table of frames.
+TEST(GlyphconvCli, AnimatedPointers) {
+    TemporaryDirectory dir;
+    const std::vector<PointerGlyph> shapes = TableOfShapes();
+    PointerGlyph second = shapes[3];
+    WriteWholeFile(dir / "W1.BIN", BinaryFormat(shapes[0].maskRows));
+    WriteWholeFile(dir / "W2.BIN", BinaryFormat(second.maskRows, {7, 3}));
+    const std::string w1 = (dir / "W1.BIN").string();
+    const std::string w2 = (dir / "W2.BIN").string();
+    Cli cli;
+    ASSERT_EQ(cli.Run({"--delay", "100", w1, w2, (dir / "wait.ani").string()}), 0) << cli.err.str();
+    const std::string ani = ReadWholeFile(dir / "wait.ani");
+    ASSERT_GT(ani.size(), 68u);
+    EXPECT_EQ(ani.substr(0, 4), "RIFF");
+    EXPECT_EQ(Get32(ani, 4), ani.size() - 8);
+    EXPECT_EQ(ani.substr(8, 8), "ACONanih");
+    EXPECT_EQ(Get32(ani, 20), 36u) << "the header's size";
+    EXPECT_EQ(Get32(ani, 24), 2u) << "frames";
+    EXPECT_EQ(Get32(ani, 48), 6u) << "100 ms in 1/60 s";
+    EXPECT_EQ(ani.substr(56, 12), std::string("LIST") + ani.substr(60, 4) + "fram");
+    const size_t firstIcon = 68;
+    EXPECT_EQ(ani.substr(firstIcon, 4), "icon");
+    const uint32_t iconSize = Get32(ani, firstIcon + 4);
+    const ReadResult frame1 = ReadWindowsCursor(ani.substr(firstIcon + 8, iconSize), "f1", {});
+    ASSERT_TRUE(frame1.glyph) << frame1.error;
+    EXPECT_EQ(*frame1.glyph, shapes[0]);
+    const size_t secondIcon = firstIcon + 8 + iconSize + iconSize % 2;
+    const ReadResult frame2 =
+        ReadWindowsCursor(ani.substr(secondIcon + 8, Get32(ani, secondIcon + 4)), "f2", {});
+    ASSERT_TRUE(frame2.glyph) << frame2.error;
+    EXPECT_EQ(*frame2.glyph, second);
+
+    ASSERT_EQ(cli.Run({"--delay", "100", w1, w2, (dir / "wait.xcur").string()}), 0);
+    const ReadResult xcur = ReadXcursor(ReadWholeFile(dir / "wait.xcur"), "wait.xcur", {});
+    ASSERT_TRUE(xcur.glyph) << xcur.error;
+    EXPECT_EQ(xcur.warnings.back(), "wait.xcur: an animated cursor; took the first frame");
+
+    ASSERT_EQ(cli.Run({"--delay", "110", w1, w2, (dir / "wait.h").string()}), 0);
+    const std::string header = ReadWholeFile(dir / "wait.h");
+    EXPECT_NE(header.find("#define wait_FRAME_COUNT 2\n#define wait_DELAY_TICKS 2\n"),
+              std::string::npos)
+        << header;
+    EXPECT_NE(header.find("wait_hot_x[2] = {1, 7}"), std::string::npos) << header;
+    EXPECT_EQ(cli.Run({"--delay", "100", w1, w2, (dir / "wait.png").string()}), 2);
+    EXPECT_EQ(cli.Run({"--delay", "0", w1, w2, (dir / "wait.ani").string()}), 2);
+}
+
 // nasm itself assembles the fragment: the 32 words come out in the driver's order and
 // the hot spot as the pair of equ values, for each of the shapes with all four pens.
 TEST(GlyphconvCli, NasmTakesTheAssemblyFragment) {

@@ -158,6 +158,76 @@ std::string WriteCHeaderSet(const std::vector<NamedPointer>& pointers, const std
     return text;
 }
 
+std::string WriteCHeaderFrames(const std::vector<PointerGlyph>& frames,
+                               const std::string& identifier, int delay_ticks) {
+    const std::string& id = identifier;
+    std::string text = "#ifndef " + id + "_POINTER_H\n#define " + id + "_POINTER_H\n\n";
+    text += "/* " + id + ": an animated 16 x 16 graphics pointer made with Glyphmonger, " +
+            std::to_string(frames.size()) + " frames.\n";
+    text += " * Each frame is 16 screen-mask words, then 16 cursor-mask words, bit 15 the\n";
+    text += " * leftmost pixel, with its hot spot; " + id + "_set_frame(n) hands frame n to the\n";
+    text += " * mouse driver's function 9, as NAME_set_pointer() does in a single pointer's\n";
+    text += " * header. Step the frames on the BIOS timer tick (18.2 a second, the count at\n";
+    text += " * 0040:006C), one every " + id + "_DELAY_TICKS ticks:\n";
+    text += " *\n";
+    text += " *     unsigned long far *ticks = (unsigned long far *) 0x0040006CL;\n";
+    text += " *     unsigned long next = *ticks;\n";
+    text += " *     int frame = 0;\n";
+    text += " *     while (!kbhit()) {\n";
+    text += " *         if (*ticks - next < 0x80000000UL) {\n";
+    text += " *             " + id + "_set_frame(frame);\n";
+    text += " *             frame = (frame + 1) % " + id + "_FRAME_COUNT;\n";
+    text += " *             next += " + id + "_DELAY_TICKS;\n";
+    text += " *         }\n";
+    text += " *     }\n";
+    text += " *\n";
+    text += " * (in real mode; under DJGPP read the count with _farpeekl(_dos_ds, 0x46C)). */\n";
+    text += "#define " + id + "_FRAME_COUNT " + std::to_string(frames.size()) + "\n";
+    text += "#define " + id + "_DELAY_TICKS " + std::to_string(delay_ticks) + "\n\n";
+    std::string hotX;
+    std::string hotY;
+    for (const PointerGlyph& frame : frames) {
+        hotX += (hotX.empty() ? "" : ", ") + std::to_string(frame.hotSpotX);
+        hotY += (hotY.empty() ? "" : ", ") + std::to_string(frame.hotSpotY);
+    }
+    text += "static unsigned short " + id + "_hot_x[" + std::to_string(frames.size()) + "] = {" +
+            hotX + "};\n";
+    text += "static unsigned short " + id + "_hot_y[" + std::to_string(frames.size()) + "] = {" +
+            hotY + "};\n";
+    text +=
+        "static unsigned short " + id + "_frames[" + std::to_string(frames.size()) + "][32] = {";
+    for (size_t f = 0; f < frames.size(); ++f) {
+        text += "\n    {";
+        for (int i = 1; i <= 32; ++i) {
+            std::string row = frames[f].maskRows.Row(i);
+            const auto word = static_cast<uint16_t>(RowWord(EncodeRow(row)));
+            std::array<char, 8> hex{};
+            std::snprintf(hex.data(), hex.size(), "0x%04X", word);
+            text += (i - 1) % 8 == 0 ? "\n        " : " ";
+            text += hex.data();
+            text += i == 32 ? "}" : ",";
+        }
+        text += f + 1 == frames.size() ? "\n};\n" : ",";
+    }
+    // The single pointer's function, made to take the frame's words and hot spot.
+    std::string function(kSetPointer);
+    auto replaceAll = [&function](std::string_view from, std::string_view to) {
+        for (size_t at = function.find(from); at != std::string::npos;
+             at = function.find(from, at + to.size())) {
+            function.replace(at, from.size(), to);
+        }
+    };
+    replaceAll("@_set_pointer() hands the shape and its hot spot",
+               "@_set_frame(frame) hands one frame and its hot spot");
+    replaceAll("@_set_pointer(void)", "@_set_frame(int frame)");
+    replaceAll("@_shape", "@_frames[frame]");
+    replaceAll("@_HOT_X", "@_hot_x[frame]");
+    replaceAll("@_HOT_Y", "@_hot_y[frame]");
+    text += WithIdentifier(function, identifier);
+    text += "\n#endif\n";
+    return text;
+}
+
 std::string WriteCHeader(const PointerGlyph& glyph, const std::string& identifier) {
     return WriteCHeaderSet({{identifier, glyph, {}}}, identifier);
 }

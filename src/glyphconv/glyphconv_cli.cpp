@@ -9,6 +9,8 @@
 
 #include "files/import/pointer_input.h"
 #include "files/import/pointer_raster.h"
+#include "glyphconv/animated_cursor.h"
+#include "glyphconv/c_header.h"
 #include "glyphconv/cursor_theme.h"
 #include "glyphconv/format_tables.h"
 #include "glyphconv/picture_export.h"
@@ -25,6 +27,7 @@ constexpr std::string_view kUsage =
     "       glyphconv [OPTIONS] INPUT... OUTPUT (a set: h, asm, freebasic, pascal, qb64)\n"
     "       glyphconv [OPTIONS] INPUT --proof PROOF.png\n"
     "       glyphconv [OPTIONS] --theme DIR INPUT=ROLE... (an Xcursor theme)\n"
+    "       glyphconv [OPTIONS] --delay MS FRAME... OUTPUT (animated: ani, xcur, h)\n"
     "       glyphconv [OPTIONS] --show INPUT\n"
     "\n"
     "Converts a 16 x 16 mouse pointer between Glyphmonger's files and the formats used\n"
@@ -80,6 +83,7 @@ struct Options {
     bool show = false;
     std::optional<std::string> proof;
     std::optional<std::string> theme;
+    std::optional<int> delay_ms;
     std::vector<std::string> files;
 };
 
@@ -203,6 +207,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.show = true;
         } else if (arg == "--proof") {
             options.proof = value();
+        } else if (arg == "--delay") {
+            options.delay_ms = ParseWholeNumber(arg, value(), 1, 60000);
         } else if (arg == "--theme") {
             options.theme = value();
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -233,6 +239,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
             }
         }
         return options;
+    }
+    if (options.delay_ms && (options.show || options.proof || options.files.size() < 2)) {
+        throw UsageError("--delay MS takes the frames, then the OUTPUT");
     }
     const size_t wanted = options.show || options.proof ? 1 : 2;
     // More than one INPUT makes a set of pointers in one OUTPUT.
@@ -398,6 +407,48 @@ int ConvertSet(Options& options, std::istream& in, std::ostream& out, std::ostre
     return WriteOutputs({{output, text}}, out, err) ? kExitSuccess : kExitBadInput;
 }
 
+// An animated pointer from its frames, each input one frame in order.
+int ConvertAnimation(Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    const std::string output = options.files.back();
+    const std::optional<FileFormat> to = options.to ? options.to : FormatOfPath(output);
+    if (!to || (*to != FileFormat::AnimatedCursor && *to != FileFormat::Xcursor &&
+                *to != FileFormat::CHeader)) {
+        err << "glyphconv: " << output << ": an animated pointer goes to ani, xcur or h\n";
+        return kExitUsage;
+    }
+    std::vector<PointerGlyph> frames;
+    const std::vector<std::string> inputs(options.files.begin(), options.files.end() - 1);
+    for (const std::string& input : inputs) {
+        options.files = {input, output};
+        int status = kExitSuccess;
+        const std::optional<PointerGlyph> glyph = ReadPointer(options, in, err, status);
+        if (!glyph) {
+            return status;
+        }
+        const std::optional<PointerGlyph> target = ForTarget(*glyph, *to, options, err);
+        if (!target) {
+            return kExitBadInput;
+        }
+        frames.push_back(*target);
+    }
+    const int delay_ms = *options.delay_ms;
+    std::string bytes;
+    switch (*to) {
+        case FileFormat::AnimatedCursor:
+            bytes = WriteAnimatedCursor(frames, delay_ms);
+            break;
+        case FileFormat::Xcursor:
+            bytes = WriteXcursorFrames(frames, static_cast<uint32_t>(delay_ms));
+            break;
+        default:
+            // The BIOS timer ticks 1193182 / 65536 times a second, every 54.9 ms.
+            bytes = WriteCHeaderFrames(frames, IdentifierFor(output),
+                                       std::max(1, (delay_ms * 10 + 274) / 549));
+            break;
+    }
+    return WriteOutputs({{output, bytes}}, out, err) ? kExitSuccess : kExitBadInput;
+}
+
 // An Xcursor theme from INPUT=ROLE pairs; INVERTED pixels go through the policy, as
 // for any Xcursor file.
 int ConvertTheme(Options& options, std::istream& in, std::ostream& err) {
@@ -434,6 +485,9 @@ int ConvertTheme(Options& options, std::istream& in, std::ostream& err) {
 int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
     if (options.theme) {
         return ConvertTheme(options, in, err);
+    }
+    if (options.delay_ms) {
+        return ConvertAnimation(options, in, out, err);
     }
     if (options.files.size() > 2 && !options.show && !options.proof) {
         return ConvertSet(options, in, out, err);

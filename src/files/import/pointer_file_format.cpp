@@ -46,6 +46,7 @@ constexpr FormatRow kFormats[] = {
     {FileFormat::GemMouseForm, "mform", true, true},
     {FileFormat::AmigaPointer, "amiga", true, true},
     {FileFormat::WordListing, "words", true, false},
+    {FileFormat::AnimatedCursor, "ani", false, false},
 };
 
 const FormatRow& RowOf(FileFormat format) {

@@ -30,6 +30,8 @@ enum class FileFormat {
     AmigaPointer,
     // 32 words pasted from any program's source; read only.
     WordListing,
+    // A Windows animated cursor; written only.
+    AnimatedCursor,
 };
 
 std::optional<FileFormat> FormatNamed(std::string_view name);  // "bin", "hex", ...
