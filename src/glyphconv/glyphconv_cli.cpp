@@ -16,60 +16,12 @@
 #include "glyphconv/picture_export.h"
 #include "glyphconv/pointer_sets.h"
 #include "glyphconv/terminal_view.h"
+#include "glyphconv/usage_text.h"
 #include "glyphconv/x_cursor_formats.h"
 
 namespace glyph {
 
 namespace {
-
-constexpr std::string_view kUsage =
-    "Usage: glyphconv [OPTIONS] INPUT OUTPUT\n"
-    "       glyphconv [OPTIONS] INPUT... OUTPUT (a set: h, asm, freebasic, pascal, qb64)\n"
-    "       glyphconv [OPTIONS] INPUT --proof PROOF.png\n"
-    "       glyphconv [OPTIONS] --theme DIR INPUT=ROLE... (an Xcursor theme)\n"
-    "       glyphconv [OPTIONS] --delay MS FRAME... OUTPUT (animated: ani, xcur, h)\n"
-    "       glyphconv [OPTIONS] --show INPUT\n"
-    "\n"
-    "Converts a 16 x 16 mouse pointer between Glyphmonger's files and the formats used\n"
-    "elsewhere. The input's format is told from its content, the output's from its\n"
-    "extension; '-' is standard input or output.\n"
-    "\n"
-    "Formats: bin, hex, bas (Glyphmonger's own), cur (Windows cursor, 16 and 32 pixels;\n"
-    "         reads .ico too), h (C header), xbm (X bitmap pair NAME.xbm and\n"
-    "         NAME_mask.xbm), xcur (Xcursor, 16 and 32 pixels), png, and asm (nasm dw\n"
-    "         lines, .asm or .inc). Program source, written only: freebasic (.bi),\n"
-    "         pascal (.pas), qb64, gwbasic, sdl; and com, a DOS program that shows the\n"
-    "         pointer. Both ways: curs (a classic Mac CURS resource), mform (an Atari\n"
-    "         GEM mouse form), amiga (SetPointer sprite words, C source). All the\n"
-    "         others are readable, and so is words: 32 words pasted from a C, Pascal,\n"
-    "         BASIC DATA or assembly dw listing.\n"
-    "\n"
-    "Options:\n"
-    "  --from FORMAT        the input's format (otherwise it is told from the content)\n"
-    "  --to FORMAT          the output's format (otherwise from OUTPUT's extension)\n"
-    "  --hotspot X,Y        the hot spot, 0-15 each (default: the input's, else 1,1)\n"
-    "  --mask FILE          an X bitmap's mask (default: NAME_mask, NAMEmsk or NAMEMask)\n"
-    "  --size N             the image of size N in a file that holds several\n"
-    "  --crop X,Y           take the 16 x 16 window at X,Y of a larger picture\n"
-    "  --crop auto          take the window that holds every visible pixel and the hot spot\n"
-    "  --order ORDER        a listing of 32 words (--from words): screen-first, as the\n"
-    "                       driver takes them, or cursor-first (otherwise told from the\n"
-    "                       words: the screen mask has more bits set)\n"
-    "  --bits msb|lsb       a listing's leftmost pixel: bit 15 (msb, default) or bit 0\n"
-    "  --fit                scale a larger picture down to 16 x 16 by area, the hot spot\n"
-    "                       with it (every pixel that is not exactly a pen counted)\n"
-    "  --strict             refuse a picture whose pixels are not exactly the four pens\n"
-    "                       (otherwise each is given the nearest pen, and counted)\n"
-    "  --invert POLICY      what INVERTED pixels become in xbm, xcur, png, mform and\n"
-    "                       amiga: black (default), shadow, checker, fail, or keep (png:\n"
-    "                       magenta, which glyphconv reads back as INVERTED)\n"
-    "  --scale N            pixel size of a png, 1-64 (default 1)\n"
-    "  --proof FILE.png     draw the pointer over black, white, grey, a checkerboard\n"
-    "                       and the 16 palette colours, as the mouse driver shows it\n"
-    "  --show               draw the pointer in the terminal\n"
-    "  --help, --version\n"
-    "\n"
-    "Exit status: 0 success, 1 bad input or a failed write, 2 a usage error.\n";
 
 struct Options {
     ImportOptions import;
@@ -372,6 +324,34 @@ std::optional<PointerGlyph> ForTarget(const PointerGlyph& glyph, FileFormat to,
 }
 
 // Several inputs into one source file, each pointer named after its input file.
+struct ReadInput {
+    std::string name;  // as messages call it
+    PointerGlyph glyph;
+};
+
+// Every INPUT before the last file, read and made fit for the target in order, with
+// their warnings on err; nothing after a message there, with status the exit status.
+std::optional<std::vector<ReadInput>> ReadInputs(Options& options, FileFormat to, std::istream& in,
+                                                 std::ostream& err, int& status) {
+    const std::vector<std::string> files = options.files;
+    std::vector<ReadInput> inputs;
+    for (size_t i = 0; i + 1 < files.size(); ++i) {
+        options.files = {files[i], files.back()};
+        const std::optional<PointerGlyph> glyph = ReadPointer(options, in, err, status);
+        if (!glyph) {
+            return std::nullopt;
+        }
+        const std::optional<PointerGlyph> target = ForTarget(*glyph, to, options, err);
+        if (!target) {
+            status = kExitBadInput;
+            return std::nullopt;
+        }
+        inputs.push_back({InputName(options), *target});
+    }
+    options.files = files;
+    return inputs;
+}
+
 int ConvertSet(Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
     const std::string output = options.files.back();
     const std::optional<FileFormat> to = options.to ? options.to : FormatOfPath(output);
@@ -381,27 +361,25 @@ int ConvertSet(Options& options, std::istream& in, std::ostream& out, std::ostre
         return kExitUsage;
     }
     std::vector<NamedPointer> pointers;
-    const std::vector<std::string> inputs(options.files.begin(), options.files.end() - 1);
-    for (const std::string& input : inputs) {
-        const std::string identifier = IdentifierFor(input);
+    for (size_t i = 0; i + 1 < options.files.size(); ++i) {
+        const std::string identifier = IdentifierFor(options.files[i]);
         for (const NamedPointer& named : pointers) {
             if (named.identifier == identifier) {
-                err << "glyphconv: " << input << " and " << named.sourceName
+                err << "glyphconv: " << options.files[i] << " and " << named.sourceName
                     << " would both be named " << identifier << " in " << output << "\n";
                 return kExitUsage;
             }
         }
-        options.files = {input, output};
-        int status = kExitSuccess;
-        const std::optional<PointerGlyph> glyph = ReadPointer(options, in, err, status);
-        if (!glyph) {
-            return status;
-        }
-        const std::optional<PointerGlyph> target = ForTarget(*glyph, *to, options, err);
-        if (!target) {
-            return kExitBadInput;
-        }
-        pointers.push_back({identifier, *target, InputName(options)});
+        pointers.push_back({identifier, {}, options.files[i]});
+    }
+    int status = kExitSuccess;
+    const std::optional<std::vector<ReadInput>> inputs = ReadInputs(options, *to, in, err, status);
+    if (!inputs) {
+        return status;
+    }
+    for (size_t i = 0; i < pointers.size(); ++i) {
+        pointers[i].glyph = (*inputs)[i].glyph;
+        pointers[i].sourceName = (*inputs)[i].name;
     }
     const std::string text = *WritePointerSet(*to, pointers, IdentifierFor(output));
     return WriteOutputs({{output, text}}, out, err) ? kExitSuccess : kExitBadInput;
@@ -416,20 +394,14 @@ int ConvertAnimation(Options& options, std::istream& in, std::ostream& out, std:
         err << "glyphconv: " << output << ": an animated pointer goes to ani, xcur or h\n";
         return kExitUsage;
     }
+    int status = kExitSuccess;
+    const std::optional<std::vector<ReadInput>> inputs = ReadInputs(options, *to, in, err, status);
+    if (!inputs) {
+        return status;
+    }
     std::vector<PointerGlyph> frames;
-    const std::vector<std::string> inputs(options.files.begin(), options.files.end() - 1);
-    for (const std::string& input : inputs) {
-        options.files = {input, output};
-        int status = kExitSuccess;
-        const std::optional<PointerGlyph> glyph = ReadPointer(options, in, err, status);
-        if (!glyph) {
-            return status;
-        }
-        const std::optional<PointerGlyph> target = ForTarget(*glyph, *to, options, err);
-        if (!target) {
-            return kExitBadInput;
-        }
-        frames.push_back(*target);
+    for (const ReadInput& input : *inputs) {
+        frames.push_back(input.glyph);
     }
     const int delay_ms = *options.delay_ms;
     std::string bytes;

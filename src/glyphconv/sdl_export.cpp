@@ -46,7 +46,8 @@ std::string WriteSdlCursor(const PointerGlyph& glyph, const std::string& identif
     text += " * and SDL_FreeCursor once it is no longer set. */\n";
     text += "#ifndef " + id + "_SDL_CURSOR_H\n";
     text += "#define " + id + "_SDL_CURSOR_H\n\n";
-    text += "#include <SDL.h>\n\n";
+    // Written out for the user's program; glyphconv itself never includes SDL.
+    text += std::string("#include ") + "<SDL.h>\n\n";
     // In lower case, unlike the driver header's NAME_HOT_X, so that this file of bytes
     // is never read back as that header of words.
     text += "#define " + id + "_hot_x " + std::to_string(glyph.hotSpotX) + "\n";
