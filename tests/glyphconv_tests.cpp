@@ -582,6 +582,27 @@ TEST(GlyphconvCli, AnimatedPointers) {
               std::string::npos)
         << header;
     EXPECT_NE(header.find("wait_hot_x[2] = {1, 7}"), std::string::npos) << header;
+    // nasm assembles the frames and the loop their comment gives, as it stands.
+    ASSERT_EQ(cli.Run({"--delay", "110", w1, w2, (dir / "wait.asm").string()}), 0);
+    const std::string fragment = ReadWholeFile(dir / "wait.asm");
+    EXPECT_NE(fragment.find("WAIT_DELAY_TICKS equ 2\nwait_hot:\n    dw 1, 1\n    dw 7, 3\n"),
+              std::string::npos)
+        << fragment;
+    std::string loop;
+    const size_t from = fragment.find(";         xor     si, si");
+    const size_t to = fragment.find("\n", fragment.find("; .done:"));
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    for (size_t at = from; at < to;) {
+        const size_t end = fragment.find('\n', at);
+        loop += fragment.substr(at + 2, end - at - 2) + "\n";
+        at = end + 1;
+    }
+    WriteWholeFile(dir / "loop.asm",
+                   "cpu 8086\norg 100h\n" + loop + "ret\n%include \"wait.asm\"\n");
+    const std::string build = "nasm -f bin -I " + dir.path().string() + "/ -o " +
+                              (dir / "loop.com").string() + " " + (dir / "loop.asm").string();
+    EXPECT_EQ(std::system(build.c_str()), 0) << loop;
     EXPECT_EQ(cli.Run({"--delay", "100", w1, w2, (dir / "wait.png").string()}), 2);
     EXPECT_EQ(cli.Run({"--delay", "0", w1, w2, (dir / "wait.ani").string()}), 2);
 }

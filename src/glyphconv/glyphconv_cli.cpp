@@ -10,6 +10,7 @@
 #include "files/import/pointer_input.h"
 #include "files/import/pointer_raster.h"
 #include "glyphconv/animated_cursor.h"
+#include "glyphconv/asm_export.h"
 #include "glyphconv/c_header.h"
 #include "glyphconv/cursor_theme.h"
 #include "glyphconv/format_tables.h"
@@ -390,8 +391,8 @@ int ConvertAnimation(Options& options, std::istream& in, std::ostream& out, std:
     const std::string output = options.files.back();
     const std::optional<FileFormat> to = options.to ? options.to : FormatOfPath(output);
     if (!to || (*to != FileFormat::AnimatedCursor && *to != FileFormat::Xcursor &&
-                *to != FileFormat::CHeader)) {
-        err << "glyphconv: " << output << ": an animated pointer goes to ani, xcur or h\n";
+                *to != FileFormat::CHeader && *to != FileFormat::NasmSource)) {
+        err << "glyphconv: " << output << ": an animated pointer goes to ani, xcur, h or asm\n";
         return kExitUsage;
     }
     int status = kExitSuccess;
@@ -412,11 +413,14 @@ int ConvertAnimation(Options& options, std::istream& in, std::ostream& out, std:
         case FileFormat::Xcursor:
             bytes = WriteXcursorFrames(frames, static_cast<uint32_t>(delay_ms));
             break;
-        default:
+        default: {
             // The BIOS timer ticks 1193182 / 65536 times a second, every 54.9 ms.
-            bytes = WriteCHeaderFrames(frames, IdentifierFor(output),
-                                       std::max(1, (delay_ms * 10 + 274) / 549));
+            const int ticks = std::max(1, (delay_ms * 10 + 274) / 549);
+            bytes = *to == FileFormat::NasmSource
+                        ? WriteNasmFrames(frames, IdentifierFor(output), ticks)
+                        : WriteCHeaderFrames(frames, IdentifierFor(output), ticks);
             break;
+        }
     }
     return WriteOutputs({{output, bytes}}, out, err) ? kExitSuccess : kExitBadInput;
 }

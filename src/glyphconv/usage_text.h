@@ -10,7 +10,7 @@ inline constexpr std::string_view kUsage =
     "       glyphconv [OPTIONS] INPUT... OUTPUT (a set: h, asm, freebasic, pascal, qb64)\n"
     "       glyphconv [OPTIONS] INPUT --proof PROOF.png\n"
     "       glyphconv [OPTIONS] --theme DIR INPUT=ROLE... (an Xcursor theme)\n"
-    "       glyphconv [OPTIONS] --delay MS FRAME... OUTPUT (animated: ani, xcur, h)\n"
+    "       glyphconv [OPTIONS] --delay MS FRAME... OUTPUT (animated: ani, xcur, h, asm)\n"
     "       glyphconv [OPTIONS] --show INPUT\n"
     "\n"
     "Converts a 16 x 16 mouse pointer between Glyphmonger's files and the formats used\n"
