@@ -452,6 +452,7 @@ TEST(GlyphconvCli, ProgramSourceForEveryToolchain) {
         {{"--to", "qb64"}, "arrow.txt", "PUT (px, py), arrow.xorpic(), XOR"},
         {{"--to", "gwbasic"}, "arrow.txt", "10020 DATA 1,1\r\n10030 DATA &H9FFF,"},
         {{"--to", "sdl"}, "arrow.txt", "SDL_CreateCursor(arrow_data, arrow_mask, 16, 16,"},
+        {{"--to", "allegro4"}, "arrow.txt", "    \".##.............\",\n"},
         // The program's last 68 bytes are the words and the hot spot it reads.
         {{}, "TRY.COM", std::string("\x9F\xFF\x8F", 3)},
     };

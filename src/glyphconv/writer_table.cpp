@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "files/pointer_formats.h"
+#include "glyphconv/allegro_export.h"
 #include "glyphconv/asm_export.h"
 #include "glyphconv/basic_exports.h"
 #include "glyphconv/c_header.h"
@@ -117,6 +118,11 @@ Files WriteAmigaPointerFile(const WriteRequest& request, std::string&) {
                WriteAmigaPointer(request.glyph, IdentifierFor(request.output), request.inputName));
 }
 
+Files WriteAllegroFile(const WriteRequest& request, std::string&) {
+    return One(request,
+               WriteAllegroSprite(request.glyph, IdentifierFor(request.output), request.inputName));
+}
+
 const WriterRow kWriters[] = {
     {FileFormat::Binary, WriteBinary},
     {FileFormat::Hexadecimal, WriteHexadecimal},
@@ -136,6 +142,7 @@ const WriterRow kWriters[] = {
     {FileFormat::MacCursor, WriteMacCursorFile},
     {FileFormat::GemMouseForm, WriteGemMouseFormFile},
     {FileFormat::AmigaPointer, WriteAmigaPointerFile},
+    {FileFormat::Allegro4, WriteAllegroFile},
 };
 
 }  // namespace

@@ -47,6 +47,7 @@ constexpr FormatRow kFormats[] = {
     {FileFormat::AmigaPointer, "amiga", true, true},
     {FileFormat::WordListing, "words", true, false},
     {FileFormat::AnimatedCursor, "ani", false, false},
+    {FileFormat::Allegro4, "allegro4", false, true},
 };
 
 const FormatRow& RowOf(FileFormat format) {

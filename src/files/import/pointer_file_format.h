@@ -32,6 +32,8 @@ enum class FileFormat {
     WordListing,
     // A Windows animated cursor; written only.
     AnimatedCursor,
+    // C source for Allegro 4's mouse sprite; written only.
+    Allegro4,
 };
 
 std::optional<FileFormat> FormatNamed(std::string_view name);  // "bin", "hex", ...
