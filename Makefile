@@ -19,6 +19,7 @@ RUN_PACKAGES = cmake gcc g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev c
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev clang libfuzzer-14-dev \
 	xvfb xdotool imagemagick x11-xserver-utils x11-utils libxcursor-dev dosbox nasm python3-pcbasic \
 	xbitmaps dmz-cursor-theme xcursor-themes adwaita-icon-theme lazarus-src-2.2 strace \
+	fp-compiler liballegro4-dev \
 	$(INSTALL_TEST_PACKAGES) \
 	$(WEB_PACKAGES) chromium chromium-driver python3-selenium
 # Debian's emscripten compiles the page; its node does not look in Debian's module

@@ -6,6 +6,8 @@ set -euo pipefail
 glyphconv=${1:?usage: dos_example_e2e.sh GLYPHCONV DOS_COMPOSITE_CHECK EXAMPLES_DOS_DIR}
 check=${2:?usage: dos_example_e2e.sh GLYPHCONV DOS_COMPOSITE_CHECK EXAMPLES_DOS_DIR}
 examples=${3:?usage: dos_example_e2e.sh GLYPHCONV DOS_COMPOSITE_CHECK EXAMPLES_DOS_DIR}
+# "com" runs the program glyphconv --to com writes instead of the nasm example.
+program=${4:-nasm}
 
 # A hot spot that is neither 0 nor the same on both axes, so that a swapped or
 # ignored one shows.
@@ -25,10 +27,20 @@ open_dosbox_session
 # The pointer: the editor's binary file, turned into nasm lines as the guide says.
 "$check" write-shape "$work/dos/PENS.BIN"
 "$glyphconv" --to asm --hotspot "$hot_x,$hot_y" "$work/dos/PENS.BIN" "$work/pointer.inc"
-nasm -f bin -I "$work/" -o "$work/dos/POINTER.COM" "$examples/pointer.asm" ||
-    fail "nasm could not build the example"
-
-read_places "$examples/pointer.asm"
+if [ "$program" = com ]; then
+    # glyphconv's program, which must be its source assembled; it puts the pointer in
+    # the middle and leaves it to the mouse.
+    "$glyphconv" --to com --hotspot "$hot_x,$hot_y" "$work/dos/PENS.BIN" "$work/dos/POINTER.COM"
+    nasm -f bin -I "$work/" -o "$work/try.com" "$examples/try_pointer.asm" ||
+        fail "nasm could not build try_pointer.asm"
+    cmp -s "$work/try.com" "$work/dos/POINTER.COM" ||
+        fail "glyphconv --to com is not examples/dos/try_pointer.asm assembled"
+    places=("320 240")
+else
+    nasm -f bin -I "$work/" -o "$work/dos/POINTER.COM" "$examples/pointer.asm" ||
+        fail "nasm could not build the example"
+    read_places "$examples/pointer.asm"
+fi
 
 write_dosbox_conf "$work/dosbox.conf" "$work/dos" POINTER.COM
 

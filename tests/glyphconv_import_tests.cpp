@@ -5,8 +5,10 @@
 #include <functional>
 
 #include "files/import/c_header_reader.h"
+#include "files/import/png_pointer_note.h"
 #include "files/import/png_reader.h"
 #include "files/import/pointer_file_format.h"
+#include "files/import/pointer_readers.h"
 #include "files/import/windows_cursor_reader.h"
 #include "files/import/x_cursor_readers.h"
 #include "glyphconv/c_header.h"
@@ -254,11 +256,9 @@ TEST(GlyphconvImport, LargerPicturesNeedAWindowAndNeverScale) {
          0,
          0,
          {},
-         "a.cur: a Windows cursor with images 32 x 32 (4-bit); none is 16 x 16 and glyphconv "
-         "never scales: take a 16 x 16 window with --crop X,Y or --crop auto (--size N picks "
+         "a.cur: a Windows cursor with images 32 x 32 (4-bit); none is 16 x 16: scale one down "
+         "with --fit, or take a 16 x 16 window with --crop X,Y or --crop auto (--size N picks "
          "the image)"},
-        // The arrow's first column is transparent, so the tightest window starts after it.
-        {"automatic", CropMode::Auto, 0, 0, {}, "", 1},
         {"named window", CropMode::At, 8, 4, {}, ""},
         {"window past the edge", CropMode::At, 17, 0, {}, "reaches outside the picture"},
         {"window that leaves out the hot spot",
@@ -304,6 +304,77 @@ TEST(GlyphconvImport, LargerPicturesNeedAWindowAndNeverScale) {
         ReadWindowsCursor(CursorFile({{32, BitmapImage(32, 1, spread), 0, 0}}), "w.cur", automatic);
     EXPECT_FALSE(wide.glyph);
     EXPECT_NE(wide.error.find("span 21 x 1"), std::string::npos) << wide.error;
+}
+
+TEST(GlyphconvImport, TheAutomaticWindowMovesThePointerLeast) {
+    struct Case {
+        const char* name;
+        int left, top, right, bottom;  // a black rectangle in a 32 x 32 picture
+        int hotX, hotY;
+        int windowX, windowY;
+    };
+    const Case cases[] = {
+        // Its first column is transparent; a window at 1,0 would move the hot spot.
+        {"drawn in the top left", 1, 0, 10, 12, 1, 0, 0, 0},
+        {"in the middle", 8, 4, 20, 12, 9, 5, 5, 0},
+        {"in the bottom right", 20, 20, 30, 30, 20, 20, 15, 15},
+        {"the hot spot widens it", 6, 2, 10, 6, 20, 3, 5, 0},
+    };
+    for (const Case& c : cases) {
+        auto picture = [&c](int x, int y) {
+            const bool inside = x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
+            return inside ? Rgba{0, 0, 0, 255} : Rgba{0, 0, 0, 0};
+        };
+        ImportOptions automatic;
+        automatic.crop = CropMode::Auto;
+        const ReadResult read = ReadWindowsCursor(
+            CursorFile({{32, BitmapImage(32, 1, picture), c.hotX, c.hotY}}), "a.cur", automatic);
+        ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
+        EXPECT_EQ(read.glyph->hotSpotX, c.hotX - c.windowX) << c.name;
+        EXPECT_EQ(read.glyph->hotSpotY, c.hotY - c.windowY) << c.name;
+        EXPECT_EQ(read.glyph->PenAt(c.left - c.windowX, c.top - c.windowY), Pen::Black) << c.name;
+        const std::string took = "took the 16 x 16 window at " + std::to_string(c.windowX) + "," +
+                                 std::to_string(c.windowY) + " ";
+        ASSERT_FALSE(read.warnings.empty()) << c.name;
+        EXPECT_NE(read.warnings[0].find(took), std::string::npos)
+            << c.name << ": " << read.warnings[0];
+    }
+}
+
+// --fit weighs the pens each new pixel covers: a pointer drawn with doubled pixels
+// comes back exactly; a 1.5 times larger one is counted, its hot spot scaled with it;
+// an edge on a whole new pixel stays sharp and exact.
+TEST(GlyphconvImport, FitScalesALargerPictureDownByArea) {
+    const PointerGlyph arrow = WithoutInverted(DefaultGlyph(), InvertPolicy::Black)->glyph;
+    ImportOptions fit;
+    fit.fit = true;
+    fit.size = 32;
+    const ReadResult doubled = ReadXcursor(WriteXcursor(arrow), "a.xcur", fit);
+    ASSERT_TRUE(doubled.glyph) << doubled.error;
+    EXPECT_EQ(*doubled.glyph, arrow);
+    EXPECT_EQ(doubled.approximated, 0);
+    ASSERT_FALSE(doubled.warnings.empty());
+    EXPECT_EQ(doubled.warnings[0], "a.xcur: scaled the 32 x 32 picture down to 16 x 16 (--fit)");
+
+    auto stretched = [&](int x, int y) { return ArrowPixel(x * 2 / 3, y * 2 / 3); };
+    const ReadResult larger =
+        ReadWindowsCursor(CursorFile({{24, BitmapImage(24, 32, stretched), 3, 3}}), "b.cur", fit);
+    EXPECT_FALSE(larger.glyph) << "--size 32 names no image of the file";
+    fit.size.reset();
+    const ReadResult scaled =
+        ReadWindowsCursor(CursorFile({{24, BitmapImage(24, 32, stretched), 3, 3}}), "b.cur", fit);
+    ASSERT_TRUE(scaled.glyph) << scaled.error;
+    EXPECT_GT(scaled.approximated, 0);
+    EXPECT_EQ(scaled.glyph->hotSpotX, 2);
+    EXPECT_EQ(scaled.glyph->hotSpotY, 2);
+
+    auto band = [](int, int y) { return y < 16 ? Rgba{0, 0, 0, 255} : Rgba{0, 0, 0, 0}; };
+    const ReadResult wide =
+        ReadWindowsCursor(CursorFile({{32, BitmapImage(32, 1, band), 0, 0}}), "c.cur", fit);
+    ASSERT_TRUE(wide.glyph) << wide.error;
+    EXPECT_EQ(wide.glyph->PenAt(15, 7), Pen::Black);
+    EXPECT_EQ(wide.glyph->PenAt(0, 8), Pen::Unchanged);
+    EXPECT_EQ(wide.approximated, 0);
 }
 
 TEST(GlyphconvImport, HotSpotsOutsideThePictureAreErrors) {
@@ -390,7 +461,7 @@ TEST(GlyphconvImport, XcursorFilesThresholdedAndCounted) {
 
     ImportOptions large;
     large.size = 32;
-    EXPECT_NE(ReadXcursor(file, "arrow", large).error.find("never scales"), std::string::npos);
+    EXPECT_NE(ReadXcursor(file, "arrow", large).error.find("down with --fit"), std::string::npos);
     large.crop = CropMode::At;
     const ReadResult corner = ReadXcursor(file, "arrow", large);
     ASSERT_TRUE(corner.glyph) << corner.error;
@@ -405,10 +476,41 @@ TEST(GlyphconvImport, PngRoundTripsWithItsInvertedColour) {
     PointerGlyph expected = DefaultGlyph();
     EXPECT_EQ(*read.glyph, expected) << "INVERTED written and read as opaque magenta";
     EXPECT_EQ(read.approximated, 0);
-    const ReadResult scaled = ReadPngPointer(PointerPng(DefaultGlyph(), 2, error), "b.png", {});
-    EXPECT_NE(scaled.error.find("a PNG picture of 32 x 32 pixels"), std::string::npos)
-        << scaled.error;
     EXPECT_FALSE(ReadPngPointer("\x89PNG\r\n\x1a\nbroken", "c.png", {}).glyph);
+}
+
+// The hot spot and the pixel size travel in a text chunk of glyphconv's own, so its
+// PNGs read back at any scale; a picture edited since, or another program's, is read
+// as the picture it is.
+TEST(GlyphconvImport, GlyphconvPngsKeepTheirHotSpotAndScale) {
+    PointerGlyph moved = DefaultGlyph();
+    moved.hotSpotX = 6;
+    moved.hotSpotY = 11;
+    std::string error;
+    for (const int scale : {1, 2, 8, 64}) {
+        const ReadResult read = ReadPngPointer(PointerPng(moved, scale, error), "a.png", {});
+        ASSERT_TRUE(read.glyph) << "scale " << scale << ": " << read.error;
+        EXPECT_EQ(*read.glyph, moved) << "scale " << scale;
+        EXPECT_EQ(read.approximated, 0) << "scale " << scale;
+    }
+    std::string pixels;
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(DecodePng(PointerPng(moved, 2, error), pixels, width, height, error));
+    pixels[4 * 1 + 3] = static_cast<char>(255);  // one picture pixel of a block painted over
+    std::vector<uint8_t> edited(pixels.begin(), pixels.end());
+    const std::string plain = RgbaPng(edited, width, height, error);
+    const ReadResult foreign = ReadPngPointer(plain, "b.png", {});
+    EXPECT_NE(foreign.error.find("a PNG picture of 32 x 32 pixels"), std::string::npos)
+        << foreign.error;
+    const std::string noted = WithPointerNote(plain, {6, 11, 2});
+    ImportOptions window;
+    window.crop = CropMode::At;
+    window.cropY = 16;
+    const ReadResult cut = ReadPngPointer(noted, "c.png", window);
+    ASSERT_TRUE(cut.glyph) << cut.error;
+    EXPECT_EQ(cut.glyph->hotSpotX, 12) << "the hot spot in picture pixels, scale 2";
+    EXPECT_EQ(cut.glyph->hotSpotY, 22 - 16) << cut.error;
 }
 
 TEST(GlyphconvImport, CHeadersReadAsACompilerWould) {
@@ -429,12 +531,15 @@ TEST(GlyphconvImport, CHeadersReadAsACompilerWould) {
         {"a word in a line comment", with("{", "{ // 0x1234,\n"), ""},
         {"decimal and octal", with("0x9FFF", "40959"), ""},
         {"a suffix", with("0x9FFF", "0x9FFFu"), ""},
-        {"too wide", with("0x9FFF", "0x1700F"), "a.h:12: 0x1700F does not fit 16 bits"},
-        {"no comma", with("0x9FFF,", "0x9FFF"), "a.h:12: expected a comma, found \"0x8FFF\""},
-        {"a bad digit", with("0x9FFF", "0x9FFG"), "a.h:12: expected a word, found \"0x9FFG\""},
+        {"too wide", with("0x9FFF", "0x1700F"), "a.h:14: 0x1700F does not fit 16 bits"},
+        {"no comma", with("0x9FFF,", "0x9FFF"), "a.h:14: expected a comma, found \"0x8FFF\""},
+        {"a bad digit", with("0x9FFF", "0x9FFG"), "a.h:14: expected a word, found \"0x9FFG\""},
         {"a hot spot past 15", with("arrow_HOT_X 1", "arrow_HOT_X 16"),
-         "a.h:8: arrow_HOT_X must be a number from 0 to 15"},
-        {"an open comment", with("{", "{ /*"), "a.h:11: expected a word, found \"/*\""},
+         "a.h:10: arrow_HOT_X must be a number from 0 to 15"},
+        // The comment ends where the one before the function does, as a compiler reads it.
+        {"an open comment", with("{", "{ /*"), "a.h:28: expected a word, found \"#\""},
+        {"a comment never closed", good.substr(0, good.find('{') + 1) + " /* 0x9FFF",
+         "a.h:13: expected a word, found \"/*\""},
     };
     for (const Case& c : cases) {
         const ReadResult read = ReadCHeader(c.text, "a.h");
@@ -444,6 +549,92 @@ TEST(GlyphconvImport, CHeadersReadAsACompilerWould) {
         } else {
             EXPECT_EQ(read.error, c.error) << c.name;
         }
+    }
+}
+
+// Listings of the arrow's 32 words as other programs hold them, each in its language's
+// notation with comments, sizes and line numbers that must not be taken for words.
+TEST(GlyphconvImport, ListingsOfWordsFromAnywhereReadIn) {
+    const PointerGlyph arrow = DefaultGlyph();
+    std::vector<uint16_t> words;
+    for (int i = 1; i <= 32; ++i) {
+        std::string row = arrow.maskRows.Row(i);
+        words.push_back(static_cast<uint16_t>(std::stoul(row, nullptr, 2)));
+    }
+    // The words from first, in notation, separated and with every eighth on a new line.
+    auto list = [&](const char* format, const std::string& lineStart, size_t first = 0,
+                    bool reversed = false) {
+        std::string text;
+        for (size_t n = 0; n < 32; ++n) {
+            uint16_t word = words[(first + n) % 32];
+            if (reversed) {
+                uint16_t flipped = 0;
+                for (int bit = 0; bit < 16; ++bit) {
+                    flipped = static_cast<uint16_t>(flipped | (((word >> bit) & 1) << (15 - bit)));
+                }
+                word = flipped;
+            }
+            std::array<char, 16> number{};
+            std::snprintf(number.data(), number.size(), format, static_cast<unsigned>(word));
+            text += n % 8 == 0 ? (n == 0 ? "" : "\n") + lineStart : ", ";
+            text += number.data();
+        }
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::optional<WordOrder> order;
+        bool lsb;
+        std::string error;  // empty: reads the arrow
+    };
+    const Case cases[] = {
+        {"C",
+         "/* cursor 3 of 12, 0x1234 */\nunsigned short cursor[32] = {\n" + list("0x%04Xu", "    ") +
+             "\n}; // 99\n",
+         {},
+         false,
+         ""},
+        {"C, an array of two",
+         "static const WORD c[2][16] = {{" + list("0x%04x", "") + "}};",
+         {},
+         false,
+         ""},
+        {"Pascal",
+         "const { 0..31, 77 } Arrow: array[0..31] of Word = (\n" + list("$%04X", "  ") + ");\n",
+         {},
+         false,
+         ""},
+        {"BASIC", "10 REM shape 1 of 2\n" + list("&H%04X", "20 DATA ") + " ' 123\n", {}, false, ""},
+        {"BASIC in decimal", list("%u", "DATA "), {}, false, ""},
+        {"nasm", "; 16 and 16\nshape: " + list("0%04Xh", "dw ") + "\n", {}, false, ""},
+        {"cursor mask first", "int c[] = {" + list("%u", "", 16) + "};", {}, false, ""},
+        {"bits the other way", "int c[] = {" + list("%u", "", 0, true) + "};", {}, true, ""},
+        {"halves too close",
+         "int c[] = {" + list("%u", "", 8) + "};",
+         {},
+         false,
+         "too close to tell the screen mask from the cursor mask: name the order with --order"},
+        {"the order named", "int c[] = {" + list("%u", "", 16) + "};", WordOrder::CursorFirst,
+         false, ""},
+        {"too few", "int c[] = {1, 2, 3};", {}, false, "a listing of 3 words; a pointer is 32"},
+        {"not a number", "int c[] = {1, x, 3};", {}, false, "\"x\" in its list is not a 16-bit"},
+    };
+    for (const Case& c : cases) {
+        ImportOptions options;
+        options.order = c.order;
+        options.leastSignificantBitFirst = c.lsb;
+        EXPECT_EQ(FormatOfContent(c.text), FileFormat::WordListing) << c.name;
+        const ReadResult read = ReadPointerBytes(c.text, "-", "l.txt", {}, options, {});
+        if (!c.error.empty()) {
+            EXPECT_FALSE(read.glyph) << c.name;
+            EXPECT_NE(read.error.find(c.error), std::string::npos) << c.name << ": " << read.error;
+            continue;
+        }
+        ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
+        EXPECT_EQ(*read.glyph, arrow) << c.name;
+        ASSERT_FALSE(read.warnings.empty()) << c.name;
+        EXPECT_NE(read.warnings.back().find("holds no hot spot; took 1, 1"), std::string::npos);
     }
 }
 

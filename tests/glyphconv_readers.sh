@@ -34,9 +34,13 @@ done >ARROW.BIN
 
 # And back: glyphconv reads its PNG, and the same picture as ImageMagick stores it (a
 # palette PNG, a grey-and-alpha PNG, a Windows icon of 32-bit pixels), all exactly.
-"$glyphconv" arrow.png --to bin - 2>/dev/null >/dev/null && fail "png: a 64 x 64 picture read unwindowed"
 "$glyphconv" ARROW.BIN arrow16.png 2>/dev/null
 "$glyphconv" arrow16.png --to bin - >want.bin
+# glyphconv's own PNG at any scale, its hot spot in a text chunk ImageMagick reads too.
+"$glyphconv" arrow.png --to bin - >scaled.bin || fail "png: the 64 x 64 picture of our own refused"
+cmp -s want.bin scaled.bin || fail "png: the 64 x 64 picture read differently"
+[ "$(identify -format '%[glyphconv]' arrow.png)" = "hot spot 1,1; scale 4" ] ||
+    fail "png: ImageMagick finds no hot spot note: $(identify -format '%[glyphconv]' arrow.png)"
 convert arrow16.png -type PaletteAlpha PNG8:palette.png
 convert arrow16.png -type GrayscaleAlpha grey.png
 convert arrow16.png arrow.ico
@@ -89,4 +93,34 @@ status=0
 if grep -q $'\e' escape.log; then fail "an escape reached the terminal: $(od -c escape.log | head -3)"; fi
 grep -q 'no?\]2;pwned?\.BIN' escape.log || fail "the name should show with ? marks: $(cat escape.log)"
 
-echo "glyphconv real readers: png, cur, xbm, xcur passed; messages safe for the terminal"
+# A theme folder, found by libXcursor's own theme lookup under its role and an alias.
+"$glyphconv" --theme "$work/themes/glyphtest" ARROW.BIN=left_ptr 2>/dev/null
+cat >theme.c <<'C'
+#include <X11/Xcursor/Xcursor.h>
+int main(void) {
+    XcursorImage *byRole = XcursorLibraryLoadImage("left_ptr", "glyphtest", 16);
+    XcursorImage *byAlias = XcursorLibraryLoadImage("default", "glyphtest", 16);
+    if (!byRole || !byAlias) return 2;
+    if (byAlias->width != 16 || byAlias->xhot != 1 || byAlias->pixels[1] != 0xff000000u) return 3;
+    return 0;
+}
+C
+cc -o theme theme.c -lXcursor -lX11
+XCURSOR_PATH="$work/themes" ./theme || fail "libXcursor did not find the theme's cursor: check $?"
+
+# An animated Xcursor file: libXcursor plays both frames at 16 pixels, 80 ms each.
+"$glyphconv" --delay 80 ARROW.BIN ARROW.BIN --hotspot 0,0 wait.xcur 2>/dev/null
+cat >frames.c <<'C'
+#include <X11/Xcursor/Xcursor.h>
+int main(int argc, char **argv) {
+    XcursorImages *frames = XcursorFilenameLoadImages(argv[1], 16);
+    if (!frames || frames->nimage != 2) return 2;
+    if (frames->images[0]->delay != 80 || frames->images[1]->delay != 80) return 3;
+    if (frames->images[1]->width != 16 || frames->images[1]->xhot != 0) return 4;
+    return 0;
+}
+C
+cc -o frames frames.c -lXcursor -lX11
+./frames wait.xcur || fail "libXcursor: the animated cursor's check $? failed"
+
+echo "glyphconv real readers: png, cur, xbm, xcur, a theme and an animated xcur passed; messages safe for the terminal"

@@ -1,9 +1,9 @@
 #!/bin/bash
 # glyphconv over pointers nobody here wrote: every X bitmap of xbitmaps, every Xcursor
 # file of three cursor themes and Adwaita, and every Windows .cur of lazarus-src. Each is
-# converted as it is and, when it is too large, again with --crop auto; the outcome
-# (exact, approximated with the count, or refused with the reason) must match the table
-# kept beside this script. With --update the table is written anew instead.
+# converted as it is and, when it is too large, again with --crop auto and with --fit; the
+# outcome (exact, approximated with the count, or refused with the reason) must match the
+# table kept beside this script. With --update the table is written anew instead.
 set -euo pipefail
 glyphconv=${1:?usage: glyphconv_real_files.sh path/to/glyphconv [--update]}
 mode=${2:-check}
@@ -35,7 +35,7 @@ outcome() {  # FILE [OPTIONS...]: one word and its detail
 }
 
 {
-    printf 'package\tfile\tas it is\tdetail\twith --crop auto\tdetail\n'
+    printf 'package\tfile\tas it is\tdetail\twith --crop auto\tdetail\twith --fit\tdetail\n'
     for source in "${sources[@]}"; do
         package=${source%%|*}
         pattern=${source#*|}
@@ -47,8 +47,13 @@ outcome() {  # FILE [OPTIONS...]: one word and its detail
             [ -f "$file" ] && [ ! -L "$file" ] || continue
             plain=$(outcome "$file")
             cropped="-	-"
-            case "$plain" in *"never scales"*) cropped=$(outcome "$file" --crop auto) ;; esac
-            printf '%s\t%s\t%s\t%s\n' "$package" "$file" "$plain" "$cropped"
+            fitted="-	-"
+            case "$plain" in *"down with --fit"*)
+                cropped=$(outcome "$file" --crop auto)
+                fitted=$(outcome "$file" --fit)
+                ;;
+            esac
+            printf '%s\t%s\t%s\t%s\t%s\n' "$package" "$file" "$plain" "$cropped" "$fitted"
         done
     done
 } >"$work/actual.tsv"
@@ -62,14 +67,16 @@ if ! diff -u "$table" "$work/actual.tsv" >"$work/diff"; then
     exit 1
 fi
 
-# Totals by source: as it is, then with --crop auto for the ones too large.
+# Totals by source: as it is, then with --crop auto and with --fit for the ones too large.
 awk -F'\t' 'NR > 1 {
         n[$1]++; plain[$1 FS $3]++
         final = ($5 == "-") ? $3 : $5; crop[$1 FS final]++
+        final = ($7 == "-") ? $3 : $7; fit[$1 FS final]++
     }
     END {
-        for (p in n) printf "%-20s %4d files: exact %3d, approximated %3d, refused %3d; with --crop auto: exact %3d, approximated %3d, refused %3d\n",
+        for (p in n) printf "%-20s %4d files: exact %3d, approximated %3d, refused %3d; with --crop auto: exact %3d, approximated %3d, refused %3d; with --fit: exact %3d, approximated %3d, refused %3d\n",
             p, n[p], plain[p FS "exact"], plain[p FS "approximated"], plain[p FS "refused"],
-            crop[p FS "exact"], crop[p FS "approximated"], crop[p FS "refused"]
+            crop[p FS "exact"], crop[p FS "approximated"], crop[p FS "refused"],
+            fit[p FS "exact"], fit[p FS "approximated"], fit[p FS "refused"]
     }' "$table" | sort
 echo "glyphconv real files: $(($(wc -l <"$table") - 1)) files as in the table"

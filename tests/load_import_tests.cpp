@@ -70,7 +70,7 @@ struct ExactCase {
     const char* name;
     std::vector<std::pair<std::string, std::string>> files;  // the first is loaded
     MaskRows expected;
-    bool keepsHotSpot;  // a PNG has none, and the editor takes 1, 1
+    bool keepsHotSpot;  // a hexadecimal file has none, and the editor takes 1, 1
 };
 
 std::vector<ExactCase> ExactCases() {
@@ -86,7 +86,12 @@ std::vector<ExactCase> ExactCases() {
          {{"s.xbm", pair.source}, {"s_mask.xbm", pair.mask}},
          SampleWithoutInverted().maskRows,
          true},
-        {"PNG", {{"s.png", PointerPng(Sample(), 1, error)}}, Sample().maskRows, false},
+        {"PNG", {{"s.png", PointerPng(Sample(), 1, error)}}, Sample().maskRows, true},
+        // The mask in the other case of the bitmap's extension, as glyphconv once wrote it.
+        {"X bitmap pair in capitals",
+         {{"S.XBM", pair.source}, {"S_mask.xbm", pair.mask}},
+         SampleWithoutInverted().maskRows,
+         true},
         {"Xcursor",
          {{"s.xcur", WriteXcursor(SampleWithoutInverted())}},
          SampleWithoutInverted().maskRows,

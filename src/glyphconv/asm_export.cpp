@@ -39,4 +39,70 @@ std::string WriteNasmSource(const PointerGlyph& glyph, const std::string& identi
     return text;
 }
 
+std::string WriteNasmFrames(const std::vector<PointerGlyph>& frames, const std::string& identifier,
+                            int delay_ticks) {
+    std::string upper = identifier;
+    for (char& c : upper) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    const std::string& id = identifier;
+    std::string text;
+    text += "; " + id + ": an animated 16 x 16 graphics pointer made by glyphconv, " +
+            std::to_string(frames.size()) + " frames of 32 words\n";
+    text += "; (16 screen-mask, then 16 cursor-mask words, bit 15 the leftmost pixel), each\n";
+    text += "; with its hot spot. A loop that shows frame after frame, one every " + upper +
+            "_DELAY_TICKS\n";
+    text += "; ticks of the BIOS timer (the count at 0040:006Ch), until a key is pressed:\n";
+    text += ";\n";
+    text += ";         xor     si, si                  ; the frame\n";
+    text += "; .step:  mov     di, si\n";
+    text += ";         shl     di, 1\n";
+    text += ";         shl     di, 1                   ; 4 bytes of hot spot a frame\n";
+    text += ";         mov     dx, si\n";
+    text += ";         mov     cl, 6\n";
+    text += ";         shl     dx, cl                  ; 64 bytes of words a frame\n";
+    text += ";         add     dx, " + id + "_frames         ; ES:DX, ES our own segment\n";
+    text += ";         mov     bx, [" + id + "_hot + di]\n";
+    text += ";         mov     cx, [" + id + "_hot + di + 2]\n";
+    text += ";         mov     ax, 9\n";
+    text += ";         int     33h\n";
+    text += ";         inc     si\n";
+    text += ";         cmp     si, " + upper + "_FRAME_COUNT\n";
+    text += ";         jb      .wait\n";
+    text += ";         xor     si, si\n";
+    text += "; .wait:  push    es\n";
+    text += ";         xor     ax, ax\n";
+    text += ";         mov     es, ax\n";
+    text += ";         mov     bx, [es:46Ch]\n";
+    text += ";         add     bx, " + upper + "_DELAY_TICKS   ; the tick of the next frame\n";
+    text += "; .tick:  mov     ah, 1                   ; a key waiting ends the loop\n";
+    text += ";         int     16h\n";
+    text += ";         jnz     .done\n";
+    text += ";         mov     ax, [es:46Ch]\n";
+    text += ";         sub     ax, bx\n";
+    text += ";         js      .tick                   ; not yet, even across a wrap\n";
+    text += ";         pop     es\n";
+    text += ";         jmp     .step\n";
+    text += "; .done:  pop     es\n";
+    text += upper + "_FRAME_COUNT equ " + std::to_string(frames.size()) + "\n";
+    text += upper + "_DELAY_TICKS equ " + std::to_string(delay_ticks) + "\n";
+    text += id + "_hot:\n";
+    for (const PointerGlyph& frame : frames) {
+        text += "    dw " + std::to_string(frame.hotSpotX) + ", " + std::to_string(frame.hotSpotY) +
+                "\n";
+    }
+    text += id + "_frames:\n";
+    for (size_t f = 0; f < frames.size(); ++f) {
+        text += "    ; frame " + std::to_string(f + 1) + "\n";
+        for (int i = 1; i <= 32; ++i) {
+            std::string row = frames[f].maskRows.Row(i);
+            const auto word = static_cast<uint16_t>(RowWord(EncodeRow(row)));
+            std::array<char, 8> hex{};
+            std::snprintf(hex.data(), hex.size(), "0x%04X", word);
+            text += "    dw " + std::string(hex.data()) + " ; " + row + "\n";
+        }
+    }
+    return text;
+}
+
 }  // namespace glyph

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "files/import/pointer_glyph.h"
 
@@ -11,5 +12,11 @@ namespace glyph {
 // words identifier_shape; its first comment names sourceName, the file it was made from.
 std::string WriteNasmSource(const PointerGlyph& glyph, const std::string& identifier,
                             const std::string& sourceName);
+
+// An animated pointer: IDENTIFIER_FRAME_COUNT and IDENTIFIER_DELAY_TICKS (BIOS timer
+// ticks), identifier_hot (x, y of each frame) and identifier_frames (32 words each),
+// with a loop in its comment that steps the frames on the timer tick.
+std::string WriteNasmFrames(const std::vector<PointerGlyph>& frames, const std::string& identifier,
+                            int delay_ticks);
 
 }  // namespace glyph

@@ -9,48 +9,20 @@
 
 #include "files/import/pointer_input.h"
 #include "files/import/pointer_raster.h"
+#include "glyphconv/animated_cursor.h"
+#include "glyphconv/asm_export.h"
+#include "glyphconv/c_header.h"
+#include "glyphconv/cursor_theme.h"
 #include "glyphconv/format_tables.h"
 #include "glyphconv/picture_export.h"
+#include "glyphconv/pointer_sets.h"
 #include "glyphconv/terminal_view.h"
+#include "glyphconv/usage_text.h"
+#include "glyphconv/x_cursor_formats.h"
 
 namespace glyph {
 
 namespace {
-
-constexpr std::string_view kUsage =
-    "Usage: glyphconv [OPTIONS] INPUT OUTPUT\n"
-    "       glyphconv [OPTIONS] INPUT --proof PROOF.png\n"
-    "       glyphconv [OPTIONS] --show INPUT\n"
-    "\n"
-    "Converts a 16 x 16 mouse pointer between Glyphmonger's files and the formats used\n"
-    "elsewhere. The input's format is told from its content, the output's from its\n"
-    "extension; '-' is standard input or output.\n"
-    "\n"
-    "Formats: bin, hex, bas (Glyphmonger's own), cur (Windows cursor, 16 and 32 pixels;\n"
-    "         reads .ico too), h (C header), xbm (X bitmap pair NAME.xbm and\n"
-    "         NAME_mask.xbm), xcur (Xcursor, 16 and 32 pixels), png, and asm (nasm dw\n"
-    "         lines, written only). All the others are readable.\n"
-    "\n"
-    "Options:\n"
-    "  --from FORMAT        the input's format (otherwise it is told from the content)\n"
-    "  --to FORMAT          the output's format (otherwise from OUTPUT's extension)\n"
-    "  --hotspot X,Y        the hot spot, 0-15 each (default: the input's, else 1,1)\n"
-    "  --mask FILE          an X bitmap's mask (default: NAME_mask, NAMEmsk or NAMEMask)\n"
-    "  --size N             the image of size N in a file that holds several\n"
-    "  --crop X,Y           take the 16 x 16 window at X,Y of a larger picture\n"
-    "  --crop auto          take the window that holds every visible pixel and the hot spot\n"
-    "  --strict             refuse a picture whose pixels are not exactly the four pens\n"
-    "                       (otherwise each is given the nearest pen, and counted)\n"
-    "  --invert POLICY      what INVERTED pixels become in xbm, xcur and png:\n"
-    "                       black (default), shadow, checker, fail, or keep (png only:\n"
-    "                       magenta, which glyphconv reads back as INVERTED)\n"
-    "  --scale N            pixel size of a png, 1-64 (default 1)\n"
-    "  --proof FILE.png     draw the pointer over black, white, grey, a checkerboard\n"
-    "                       and the 16 palette colours, as the mouse driver shows it\n"
-    "  --show               draw the pointer in the terminal\n"
-    "  --help, --version\n"
-    "\n"
-    "Exit status: 0 success, 1 bad input or a failed write, 2 a usage error.\n";
 
 struct Options {
     ImportOptions import;
@@ -59,8 +31,12 @@ struct Options {
     std::optional<FileFormat> to;
     InvertPolicy invert = InvertPolicy::Black;
     int scale = 1;
+    bool scaleGiven = false;
+    bool bitsGiven = false;
     bool show = false;
     std::optional<std::string> proof;
+    std::optional<std::string> theme;
+    std::optional<int> delay_ms;
     std::vector<std::string> files;
 };
 
@@ -155,26 +131,74 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.import.cropY = at ? at->second : 0;
         } else if (arg == "--size") {
             options.import.size = ParseWholeNumber(arg, value(), 1, kLargestPicture);
+        } else if (arg == "--fit") {
+            options.import.fit = true;
         } else if (arg == "--strict") {
             options.import.strict = true;
         } else if (arg == "--mask") {
             options.mask = value();
+        } else if (arg == "--order") {
+            const std::string& order = value();
+            if (order != "screen-first" && order != "cursor-first") {
+                throw UsageError("--order takes screen-first or cursor-first, not '" + order + "'");
+            }
+            options.import.order =
+                order == "screen-first" ? WordOrder::ScreenFirst : WordOrder::CursorFirst;
+        } else if (arg == "--bits") {
+            const std::string& bits = value();
+            if (bits != "msb" && bits != "lsb") {
+                throw UsageError("--bits takes msb or lsb, not '" + bits + "'");
+            }
+            options.import.leastSignificantBitFirst = bits == "lsb";
+            options.bitsGiven = true;
         } else if (arg == "--invert") {
             options.invert = ParsePolicy(value());
         } else if (arg == "--scale") {
             options.scale = ParseWholeNumber(arg, value(), 1, 64);
+            options.scaleGiven = true;
         } else if (arg == "--show") {
             options.show = true;
         } else if (arg == "--proof") {
             options.proof = value();
+        } else if (arg == "--delay") {
+            options.delay_ms = ParseWholeNumber(arg, value(), 1, 60000);
+        } else if (arg == "--theme") {
+            options.theme = value();
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw UsageError("unknown option '" + arg + "'");
         } else {
             options.files.push_back(arg);
         }
     }
+    if (options.import.fit && options.import.crop != CropMode::None) {
+        throw UsageError(
+            "--fit scales the whole picture and --crop cuts a window of it; "
+            "choose one");
+    }
+    if (options.scaleGiven && (options.show || options.proof)) {
+        throw UsageError("--scale is for a png OUTPUT; --show and --proof draw at their own size");
+    }
+    if (options.theme) {
+        if (options.files.empty() || options.show || options.proof || options.to) {
+            throw UsageError("--theme DIR takes INPUT=ROLE pairs, such as ARROW.BIN=left_ptr");
+        }
+        for (const std::string& pair : options.files) {
+            const size_t equals = pair.rfind('=');
+            if (equals == std::string::npos || !IsCursorRole(pair.substr(equals + 1))) {
+                throw UsageError(
+                    "--theme takes INPUT=ROLE, the role of letters, digits, _ and "
+                    "-, not '" +
+                    pair + "'");
+            }
+        }
+        return options;
+    }
+    if (options.delay_ms && (options.show || options.proof || options.files.size() < 2)) {
+        throw UsageError("--delay MS takes the frames, then the OUTPUT");
+    }
     const size_t wanted = options.show || options.proof ? 1 : 2;
-    if (options.files.size() != wanted) {
+    // More than one INPUT makes a set of pointers in one OUTPUT.
+    if (options.files.size() != wanted && (wanted == 1 || options.files.size() < 2)) {
         throw UsageError(wanted == 1 ? "expected one INPUT" : "expected INPUT and OUTPUT");
     }
     return options;
@@ -208,15 +232,52 @@ std::string InputName(const Options& options) {
     return options.files[0] == "-" ? "standard input" : options.files[0];
 }
 
+// An option that the input's format gives nothing to do is refused rather than
+// silently ignored, so that a user who expected it to act learns that it did not.
+std::optional<std::string> PointlessInputOption(const Options& options, FileFormat format) {
+    const bool picture = format == FileFormat::WindowsCursor || format == FileFormat::Xcursor ||
+                         format == FileFormat::XBitmap || format == FileFormat::Png;
+    const std::string what = "a " + std::string(FormatName(format)) + " file";
+    if (options.import.fit && !picture) {
+        return what + " is always 16 x 16, so --fit has nothing to scale";
+    }
+    if (options.import.crop != CropMode::None && !picture) {
+        return what + " is always 16 x 16, so --crop has nothing to take";
+    }
+    if (options.import.size && format != FileFormat::WindowsCursor &&
+        format != FileFormat::Xcursor) {
+        return what + " holds one image, so --size has none to choose";
+    }
+    if (options.mask && format != FileFormat::XBitmap) {
+        return what + " is not an X bitmap, so it has no --mask";
+    }
+    if ((options.import.order || options.bitsGiven) && format != FileFormat::WordListing) {
+        return what +
+               " has its own order of words and bits; --order and --bits are for a "
+               "listing of words (--from words)";
+    }
+    return std::nullopt;
+}
+
 // The pointer the options ask for, with its warnings already on err; nothing after a
-// message there.
-std::optional<PointerGlyph> ReadPointer(Options& options, std::istream& in, std::ostream& err) {
+// message there, with status the exit status to give.
+std::optional<PointerGlyph> ReadPointer(Options& options, std::istream& in, std::ostream& err,
+                                        int& status) {
     const std::string& input = options.files[0];
     const std::string inputName = InputName(options);
     std::string error;
+    status = kExitBadInput;
     const std::optional<std::string> bytes = ReadBoundedInput(input, in, error);
     if (!bytes) {
         err << "glyphconv: " << error << "\n";
+        return std::nullopt;
+    }
+    const std::optional<FileFormat> format = options.from ? options.from : FormatOfContent(*bytes);
+    const std::optional<std::string> pointless =
+        format ? PointlessInputOption(options, *format) : std::nullopt;
+    if (pointless) {
+        err << "glyphconv: " << inputName << ": " << *pointless << "\n";
+        status = kExitUsage;
         return std::nullopt;
     }
     const ReadResult read =
@@ -256,14 +317,157 @@ std::optional<PointerGlyph> ForTarget(const PointerGlyph& glyph, FileFormat to,
         return std::nullopt;
     }
     if (plain->approximated > 0) {
-        err << "glyphconv: " << plain->approximated << " INVERTED pixel"
+        err << "glyphconv: warning: " << plain->approximated << " INVERTED pixel"
             << (plain->approximated == 1 ? "" : "s") << " approximated for " << FormatName(to)
             << "\n";
     }
     return plain->glyph;
 }
 
+// Several inputs into one source file, each pointer named after its input file.
+struct ReadInput {
+    std::string name;  // as messages call it
+    PointerGlyph glyph;
+};
+
+// Every INPUT before the last file, read and made fit for the target in order, with
+// their warnings on err; nothing after a message there, with status the exit status.
+std::optional<std::vector<ReadInput>> ReadInputs(Options& options, FileFormat to, std::istream& in,
+                                                 std::ostream& err, int& status) {
+    const std::vector<std::string> files = options.files;
+    std::vector<ReadInput> inputs;
+    for (size_t i = 0; i + 1 < files.size(); ++i) {
+        options.files = {files[i], files.back()};
+        const std::optional<PointerGlyph> glyph = ReadPointer(options, in, err, status);
+        if (!glyph) {
+            return std::nullopt;
+        }
+        const std::optional<PointerGlyph> target = ForTarget(*glyph, to, options, err);
+        if (!target) {
+            status = kExitBadInput;
+            return std::nullopt;
+        }
+        inputs.push_back({InputName(options), *target});
+    }
+    options.files = files;
+    return inputs;
+}
+
+int ConvertSet(Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    const std::string output = options.files.back();
+    const std::optional<FileFormat> to = options.to ? options.to : FormatOfPath(output);
+    if (!to || !WritePointerSet(*to, {}, "")) {
+        err << "glyphconv: " << output
+            << ": a set of pointers goes to h, asm, freebasic, pascal or qb64\n";
+        return kExitUsage;
+    }
+    std::vector<NamedPointer> pointers;
+    for (size_t i = 0; i + 1 < options.files.size(); ++i) {
+        const std::string identifier = IdentifierFor(options.files[i]);
+        for (const NamedPointer& named : pointers) {
+            if (named.identifier == identifier) {
+                err << "glyphconv: " << options.files[i] << " and " << named.sourceName
+                    << " would both be named " << identifier << " in " << output << "\n";
+                return kExitUsage;
+            }
+        }
+        pointers.push_back({identifier, {}, options.files[i]});
+    }
+    int status = kExitSuccess;
+    const std::optional<std::vector<ReadInput>> inputs = ReadInputs(options, *to, in, err, status);
+    if (!inputs) {
+        return status;
+    }
+    for (size_t i = 0; i < pointers.size(); ++i) {
+        pointers[i].glyph = (*inputs)[i].glyph;
+        pointers[i].sourceName = (*inputs)[i].name;
+    }
+    const std::string text = *WritePointerSet(*to, pointers, IdentifierFor(output));
+    return WriteOutputs({{output, text}}, out, err) ? kExitSuccess : kExitBadInput;
+}
+
+// An animated pointer from its frames, each input one frame in order.
+int ConvertAnimation(Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    const std::string output = options.files.back();
+    const std::optional<FileFormat> to = options.to ? options.to : FormatOfPath(output);
+    if (!to || (*to != FileFormat::AnimatedCursor && *to != FileFormat::Xcursor &&
+                *to != FileFormat::CHeader && *to != FileFormat::NasmSource)) {
+        err << "glyphconv: " << output << ": an animated pointer goes to ani, xcur, h or asm\n";
+        return kExitUsage;
+    }
+    int status = kExitSuccess;
+    const std::optional<std::vector<ReadInput>> inputs = ReadInputs(options, *to, in, err, status);
+    if (!inputs) {
+        return status;
+    }
+    std::vector<PointerGlyph> frames;
+    for (const ReadInput& input : *inputs) {
+        frames.push_back(input.glyph);
+    }
+    const int delay_ms = *options.delay_ms;
+    std::string bytes;
+    switch (*to) {
+        case FileFormat::AnimatedCursor:
+            bytes = WriteAnimatedCursor(frames, delay_ms);
+            break;
+        case FileFormat::Xcursor:
+            bytes = WriteXcursorFrames(frames, static_cast<uint32_t>(delay_ms));
+            break;
+        default: {
+            // The BIOS timer ticks 1193182 / 65536 times a second, every 54.9 ms.
+            const int ticks = std::max(1, (delay_ms * 10 + 274) / 549);
+            bytes = *to == FileFormat::NasmSource
+                        ? WriteNasmFrames(frames, IdentifierFor(output), ticks)
+                        : WriteCHeaderFrames(frames, IdentifierFor(output), ticks);
+            break;
+        }
+    }
+    return WriteOutputs({{output, bytes}}, out, err) ? kExitSuccess : kExitBadInput;
+}
+
+// An Xcursor theme from INPUT=ROLE pairs; INVERTED pixels go through the policy, as
+// for any Xcursor file.
+int ConvertTheme(Options& options, std::istream& in, std::ostream& err) {
+    if (options.invert == InvertPolicy::Keep || options.scaleGiven) {
+        err << "glyphconv: a theme's cursors are Xcursor files, which take neither --invert "
+               "keep nor --scale\n";
+        return kExitUsage;
+    }
+    std::vector<ThemeCursor> cursors;
+    const std::vector<std::string> pairs = options.files;
+    for (const std::string& pair : pairs) {
+        const size_t equals = pair.rfind('=');
+        options.files = {pair.substr(0, equals), *options.theme};
+        int status = kExitSuccess;
+        const std::optional<PointerGlyph> glyph = ReadPointer(options, in, err, status);
+        if (!glyph) {
+            return status;
+        }
+        const std::optional<PointerGlyph> target =
+            ForTarget(*glyph, FileFormat::Xcursor, options, err);
+        if (!target) {
+            return kExitBadInput;
+        }
+        cursors.push_back({pair.substr(equals + 1), *target});
+    }
+    std::string error;
+    if (!WriteCursorTheme(*options.theme, cursors, error)) {
+        err << "glyphconv: " << error << "\n";
+        return kExitBadInput;
+    }
+    return kExitSuccess;
+}
+
 int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (options.theme) {
+        return ConvertTheme(options, in, err);
+    }
+    if (options.delay_ms) {
+        return ConvertAnimation(options, in, out, err);
+    }
+    if (options.files.size() > 2 && !options.show && !options.proof) {
+        return ConvertSet(options, in, out, err);
+    }
     FileFormat to = FileFormat::Binary;
     if (!options.show && !options.proof) {
         const std::optional<FileFormat> named =
@@ -278,15 +482,21 @@ int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream&
             err << "glyphconv: --invert keep is for png, which has a colour for INVERTED\n";
             return kExitUsage;
         }
+        if (options.scaleGiven && to != FileFormat::Png) {
+            err << "glyphconv: --scale is for png; " << FormatName(to)
+                << " files have a size of their own\n";
+            return kExitUsage;
+        }
         if (to == FileFormat::XBitmap && options.files[1] == "-") {
             err << "glyphconv: an X bitmap is a pair of files and cannot go to standard "
                    "output\n";
             return kExitUsage;
         }
     }
-    const std::optional<PointerGlyph> glyph = ReadPointer(options, in, err);
+    int status = kExitSuccess;
+    const std::optional<PointerGlyph> glyph = ReadPointer(options, in, err, status);
     if (!glyph) {
-        return kExitBadInput;
+        return status;
     }
     if (options.show) {
         const std::string view = TerminalView(*glyph, InputName(options));

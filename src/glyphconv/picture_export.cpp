@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "files/import/png_pointer_note.h"
 #include "files/import/png_reader.h"
 #include "platform/palette.h"
 
@@ -61,7 +62,8 @@ std::string PointerPng(const PointerGlyph& glyph, int scale, std::string& error)
             }
         }
     }
-    return EncodePng(pixels, size, size, PNG_FORMAT_RGBA, error);
+    const std::string png = EncodePng(pixels, size, size, PNG_FORMAT_RGBA, error);
+    return png.empty() ? png : WithPointerNote(png, {glyph.hotSpotX, glyph.hotSpotY, scale});
 }
 
 std::string ProofSheetPng(const PointerGlyph& glyph, std::string& error) {

@@ -10,8 +10,8 @@
 namespace glyph {
 
 // An RGBA PNG, each pixel scale x scale: UNCHANGED transparent, WHITE and BLACK opaque,
-// INVERTED (left only by InvertPolicy::Keep) opaque magenta. Empty with a reason set
-// when libpng fails.
+// INVERTED (left only by InvertPolicy::Keep) opaque magenta, with the hot spot and the
+// scale in a note the PNG reader takes back. Empty with a reason set when libpng fails.
 std::string PointerPng(const PointerGlyph& glyph, int scale, std::string& error);
 
 // Any straight-alpha RGBA picture of width x height pixels as a PNG.

@@ -3,10 +3,16 @@
 #include <filesystem>
 
 #include "files/pointer_formats.h"
+#include "glyphconv/allegro_export.h"
 #include "glyphconv/asm_export.h"
+#include "glyphconv/basic_exports.h"
 #include "glyphconv/c_header.h"
+#include "glyphconv/classic_pointer_formats.h"
+#include "glyphconv/dos_program.h"
 #include "glyphconv/format_tables.h"
+#include "glyphconv/pascal_export.h"
 #include "glyphconv/picture_export.h"
+#include "glyphconv/sdl_export.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
 
@@ -64,9 +70,57 @@ Files WriteXBitmaps(const WriteRequest& request, std::string& error) {
     }
     const std::filesystem::path output(request.output);
     const XBitmapPair pair = WriteXBitmapPair(request.glyph, IdentifierFor(request.output));
+    // The mask takes the bitmap's own extension, case and all, since that is where the
+    // readers (ours and the X tools') look for it: O.XBM goes with O_mask.XBM.
     const std::filesystem::path mask =
-        output.parent_path() / (output.stem().string() + "_mask.xbm");
+        output.parent_path() / (output.stem().string() + "_mask" + output.extension().string());
     return std::vector<OutputFile>{{request.output, pair.source}, {mask.string(), pair.mask}};
+}
+
+Files WriteFreeBasicFile(const WriteRequest& request, std::string&) {
+    return One(request,
+               WriteFreeBasic(request.glyph, IdentifierFor(request.output), request.inputName));
+}
+
+Files WritePascalFile(const WriteRequest& request, std::string&) {
+    return One(request,
+               WritePascalUnit(request.glyph, IdentifierFor(request.output), request.inputName));
+}
+
+Files WriteQb64File(const WriteRequest& request, std::string&) {
+    return One(request, WriteQb64(request.glyph, IdentifierFor(request.output), request.inputName));
+}
+
+Files WriteGwBasicFile(const WriteRequest& request, std::string&) {
+    return One(request,
+               WriteGwBasic(request.glyph, IdentifierFor(request.output), request.inputName));
+}
+
+Files WriteSdlFile(const WriteRequest& request, std::string&) {
+    return One(request,
+               WriteSdlCursor(request.glyph, IdentifierFor(request.output), request.inputName));
+}
+
+Files WriteDosProgramFile(const WriteRequest& request, std::string&) {
+    return One(request, WriteDosProgram(request.glyph));
+}
+
+Files WriteMacCursorFile(const WriteRequest& request, std::string&) {
+    return One(request, WriteMacCursor(request.glyph));
+}
+
+Files WriteGemMouseFormFile(const WriteRequest& request, std::string&) {
+    return One(request, WriteGemMouseForm(request.glyph));
+}
+
+Files WriteAmigaPointerFile(const WriteRequest& request, std::string&) {
+    return One(request,
+               WriteAmigaPointer(request.glyph, IdentifierFor(request.output), request.inputName));
+}
+
+Files WriteAllegroFile(const WriteRequest& request, std::string&) {
+    return One(request,
+               WriteAllegroSprite(request.glyph, IdentifierFor(request.output), request.inputName));
 }
 
 const WriterRow kWriters[] = {
@@ -79,6 +133,16 @@ const WriterRow kWriters[] = {
     {FileFormat::XBitmap, WriteXBitmaps},
     {FileFormat::Xcursor, WriteXcursorFile},
     {FileFormat::Png, WritePng},
+    {FileFormat::FreeBasic, WriteFreeBasicFile},
+    {FileFormat::Pascal, WritePascalFile},
+    {FileFormat::Qb64, WriteQb64File},
+    {FileFormat::GwBasic, WriteGwBasicFile},
+    {FileFormat::Sdl, WriteSdlFile},
+    {FileFormat::DosProgram, WriteDosProgramFile},
+    {FileFormat::MacCursor, WriteMacCursorFile},
+    {FileFormat::GemMouseForm, WriteGemMouseFormFile},
+    {FileFormat::AmigaPointer, WriteAmigaPointerFile},
+    {FileFormat::Allegro4, WriteAllegroFile},
 };
 
 }  // namespace

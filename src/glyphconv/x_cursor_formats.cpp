@@ -65,7 +65,7 @@ std::string XBitmap(const std::string& identifier, const PointerGlyph& glyph, bo
     return text;
 }
 
-std::string XcursorImage(const PointerGlyph& glyph, int scale) {
+std::string XcursorImage(const PointerGlyph& glyph, int scale, uint32_t delay_ms) {
     const int size = 16 * scale;
     std::string chunk;
     Put32(chunk, 36);          // header size
@@ -76,7 +76,7 @@ std::string XcursorImage(const PointerGlyph& glyph, int scale) {
     Put32(chunk, static_cast<uint32_t>(size));
     Put32(chunk, static_cast<uint32_t>(glyph.hotSpotX * scale));
     Put32(chunk, static_cast<uint32_t>(glyph.hotSpotY * scale));
-    Put32(chunk, 0);  // delay
+    Put32(chunk, delay_ms);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const Pen pen = glyph.PenAt(x / scale, y / scale);
@@ -98,20 +98,33 @@ XBitmapPair WriteXBitmapPair(const PointerGlyph& glyph, const std::string& ident
 }
 
 std::string WriteXcursor(const PointerGlyph& glyph) {
-    const std::string small = XcursorImage(glyph, 1);
-    const std::string large = XcursorImage(glyph, 2);
+    return WriteXcursorFrames({glyph}, 0);
+}
+
+// The images of each size in frame order, the 16-pixel ones first: libXcursor plays
+// the images of the size it picks one after another, each for its delay.
+std::string WriteXcursorFrames(const std::vector<PointerGlyph>& frames, uint32_t delay_ms) {
+    std::vector<std::pair<int, std::string>> images;
+    for (const int scale : {1, 2}) {
+        for (const PointerGlyph& frame : frames) {
+            images.emplace_back(16 * scale, XcursorImage(frame, scale, delay_ms));
+        }
+    }
     std::string file = "Xcur";
-    Put32(file, 16);          // header size
-    Put32(file, 0x00010000);  // version
-    Put32(file, 2);           // entries in the table of contents
-    const uint32_t first = 16 + 2 * 12;
-    Put32(file, 0xfffd0002);
-    Put32(file, 16);
-    Put32(file, first);
-    Put32(file, 0xfffd0002);
-    Put32(file, 32);
-    Put32(file, first + static_cast<uint32_t>(small.size()));
-    return file + small + large;
+    Put32(file, 16);                                    // header size
+    Put32(file, 0x00010000);                            // version
+    Put32(file, static_cast<uint32_t>(images.size()));  // entries in the table of contents
+    uint32_t at = 16 + static_cast<uint32_t>(images.size()) * 12;
+    for (const auto& [size, image] : images) {
+        Put32(file, 0xfffd0002);
+        Put32(file, static_cast<uint32_t>(size));
+        Put32(file, at);
+        at += static_cast<uint32_t>(image.size());
+    }
+    for (const auto& image : images) {
+        file += image.second;
+    }
+    return file;
 }
 
 }  // namespace glyph

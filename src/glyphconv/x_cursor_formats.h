@@ -1,7 +1,9 @@
 // The X Window System's cursor formats: an X bitmap pair and an Xcursor file.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "files/import/pointer_glyph.h"
 
@@ -17,6 +19,9 @@ struct XBitmapPair {
 XBitmapPair WriteXBitmapPair(const PointerGlyph& glyph, const std::string& identifier);
 // An Xcursor file with images of nominal sizes 16 and 32. No INVERTED pixels.
 std::string WriteXcursor(const PointerGlyph& glyph);
+// An animated Xcursor file: every frame at nominal sizes 16 and 32, each shown for
+// delay_ms. No INVERTED pixels.
+std::string WriteXcursorFrames(const std::vector<PointerGlyph>& frames, uint32_t delay_ms);
 
 // A C identifier made from a file name: its stem, other characters as '_', never a
 // reserved identifier (no leading underscore, no double underscore) and never empty.

@@ -42,10 +42,10 @@ ReadResult ReadCHeader(std::string_view text, const std::string& name) {
         (EndsWith(macro.text, "_HOT_X") ? hotX : hotY) = static_cast<int>(token.value);
     }
     if (hotX < 0 || hotY < 0) {
-        return ReadFailure(name + ": no _HOT_X and _HOT_Y defines from 0 to 15");
+        return ReadFailure(name + ": a C header with no _HOT_X and _HOT_Y defines from 0 to 15");
     }
     if (token.text != "{") {
-        return ReadFailure(name + ": no { ... } list of words");
+        return ReadFailure(name + ": a C header with no { ... } list of words");
     }
     glyph.hotSpotX = hotX;
     glyph.hotSpotY = hotY;

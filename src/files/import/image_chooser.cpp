@@ -25,11 +25,22 @@ void ImageChooser::Offer(ImageChoice image) {
         } else {
             fitting_.push_back(std::move(image));
         }
-    } else if (!narrowest_ || image.width < narrowest_->width) {
-        narrowest_ = std::move(image);
+    } else {
+        if (options_.fit) {
+            const bool covers = image.width >= 16 && image.height >= 16;
+            const bool chosenCovers = toFit_ && toFit_->width >= 16 && toFit_->height >= 16;
+            if (!toFit_ || (covers && (!chosenCovers || image.width < toFit_->width)) ||
+                (!covers && !chosenCovers && image.width > toFit_->width)) {
+                toFit_ = image;
+            }
+        }
+        if (!narrowest_ || image.width < narrowest_->width) {
+            narrowest_ = std::move(image);
+        }
     }
     if (options_.cost) {
-        const int kept = static_cast<int>(fitting_.size()) + (narrowest_ ? 1 : 0);
+        const int kept =
+            static_cast<int>(fitting_.size()) + (narrowest_ ? 1 : 0) + (toFit_ ? 1 : 0);
         options_.cost->imagesKept = std::max(options_.cost->imagesKept, kept);
     }
 }
@@ -63,14 +74,17 @@ ReadResult ImageChooser::Choose(const std::string& what, const std::string& name
         return ReadFailure(name + ": " + what + " with images " + found + "; none of size " +
                            std::to_string(*options_.size));
     }
+    if (wanted.empty() && options_.fit && toFit_) {
+        wanted.push_back(&*toFit_);
+    }
     if (wanted.empty() && options_.crop != CropMode::None) {
         wanted.push_back(&*narrowest_);
     }
     if (wanted.empty()) {
         ReadResult refused = ReadFailure(name + ": " + what + " with images " + found +
-                                         "; none is 16 x 16 and glyphconv never scales: take a "
-                                         "16 x 16 window with --crop X,Y or --crop auto (--size "
-                                         "N picks the image)");
+                                         "; none is 16 x 16: scale one down with --fit, or take "
+                                         "a 16 x 16 window with --crop X,Y or --crop auto "
+                                         "(--size N picks the image)");
         refused.tooLarge = true;
         return refused;
     }

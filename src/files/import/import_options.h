@@ -19,11 +19,15 @@ struct ReadCost {
     int chunksSkipped = 0;  // PNG chunks passed over unread, as nothing in them is a pixel
 };
 
+// Which 16 of a pasted listing's 32 words come first.
+enum class WordOrder { ScreenFirst, CursorFirst };
+
 struct ImportOptions {
     CropMode crop = CropMode::None;
     int cropX = 0;  // with CropMode::At, the window's top-left pixel
     int cropY = 0;
     std::optional<int> size;  // which image of a file that holds several sizes
+    bool fit = false;         // scale a larger picture down to 16 x 16
     bool strict = false;      // refuse rather than approximate a pixel
     // Given on the command line, it replaces the file's hot spot, which then need not
     // fall inside the window.
@@ -33,6 +37,10 @@ struct ImportOptions {
     std::string maskName;
     // Where the reader adds up its cost, when the caller asks for it.
     ReadCost* cost = nullptr;
+    // For a pasted listing of words: the order when its content cannot tell it, and
+    // whether bit 0 rather than bit 15 is the leftmost pixel.
+    std::optional<WordOrder> order;
+    bool leastSignificantBitFirst = false;
 };
 
 }  // namespace glyph

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include "files/import/png_chunks.h"
+#include "files/import/png_pointer_note.h"
 
 namespace glyph {
 
@@ -61,7 +62,15 @@ ReadResult ReadPngPointer(std::string_view bytes, const std::string& name,
     if (!DecodePng(bytes, pixels, width, height, error, options.cost)) {
         return ReadFailure(name + ": " + error);
     }
+    // glyphconv's own PNGs carry their hot spot and pixel size, and read back whole.
+    const std::optional<PngPointerNote> note = FindPointerNote(bytes);
+    const int scale = note && ShrinkToPointer(pixels, width, height, note->scale) ? 1
+                      : note                                                      ? note->scale
+                                                                                  : 1;
     PointerRaster raster(width, height, "a PNG picture");
+    if (note) {
+        raster.hotSpot = {note->hotSpotX * scale, note->hotSpotY * scale};
+    }
     for (size_t i = 0; i < raster.pixels.size(); ++i) {
         const auto channel = [&](size_t c) {
             return static_cast<unsigned>(static_cast<uint8_t>(pixels[i * 4 + c]));

@@ -6,6 +6,9 @@
 #include <filesystem>
 
 #include "files/import/c_scanner.h"
+#include "files/import/classic_pointers.h"
+#include "files/import/word_listing_reader.h"
+#include "files/import/x_bitmap_defines.h"
 
 namespace glyph {
 
@@ -19,11 +22,32 @@ struct FormatRow {
 };
 
 constexpr FormatRow kFormats[] = {
-    {FileFormat::Binary, "bin", true, false},      {FileFormat::Hexadecimal, "hex", true, false},
-    {FileFormat::BasicData, "bas", true, false},   {FileFormat::WindowsCursor, "cur", true, false},
-    {FileFormat::CHeader, "h", true, false},       {FileFormat::XBitmap, "xbm", true, true},
-    {FileFormat::Xcursor, "xcur", true, true},     {FileFormat::Png, "png", true, true},
+    {FileFormat::Binary, "bin", true, false},
+    {FileFormat::Hexadecimal, "hex", true, false},
+    {FileFormat::BasicData, "bas", true, false},
+    {FileFormat::WindowsCursor, "cur", true, false},
+    {FileFormat::CHeader, "h", true, false},
+    {FileFormat::XBitmap, "xbm", true, true},
+    {FileFormat::Xcursor, "xcur", true, true},
+    {FileFormat::Png, "png", true, true},
     {FileFormat::NasmSource, "asm", false, false},
+    // A later row of a format is another name for it, here the extension nasm's own
+    // include files take, as the DOS example's build line writes pointer.inc.
+    {FileFormat::NasmSource, "inc", false, false},
+    {FileFormat::FreeBasic, "freebasic", false, false},
+    {FileFormat::FreeBasic, "bi", false, false},
+    {FileFormat::Pascal, "pascal", false, false},
+    {FileFormat::Pascal, "pas", false, false},
+    {FileFormat::Qb64, "qb64", false, false},
+    {FileFormat::GwBasic, "gwbasic", false, false},
+    {FileFormat::DosProgram, "com", false, false},
+    {FileFormat::Sdl, "sdl", false, false},
+    {FileFormat::MacCursor, "curs", true, false},
+    {FileFormat::GemMouseForm, "mform", true, true},
+    {FileFormat::AmigaPointer, "amiga", true, true},
+    {FileFormat::WordListing, "words", true, false},
+    {FileFormat::AnimatedCursor, "ani", false, false},
+    {FileFormat::Allegro4, "allegro4", false, true},
 };
 
 const FormatRow& RowOf(FileFormat format) {
@@ -61,6 +85,14 @@ std::optional<FileFormat> FormatOfPath(const std::string& path) {
 // Binary signatures first, then C source (an X bitmap is told from a header by its
 // NAME_width define, whatever comments come before it), then the editor's text formats.
 std::optional<FileFormat> FormatOfContent(std::string_view bytes) {
+    // No other pointer file is exactly these sizes, and each checks a field of its own.
+    if (bytes.size() == kMacCursorBytes && bytes[64] == 0 && bytes[66] == 0 &&
+        static_cast<uint8_t>(bytes[65]) < 16 && static_cast<uint8_t>(bytes[67]) < 16) {
+        return FileFormat::MacCursor;
+    }
+    if (bytes.size() == kGemMouseFormBytes && bytes[4] == 0 && bytes[5] == 1) {
+        return FileFormat::GemMouseForm;
+    }
     if (bytes.starts_with("Xcur")) {
         return FileFormat::Xcursor;
     }
@@ -80,21 +112,37 @@ std::optional<FileFormat> FormatOfContent(std::string_view bytes) {
         CScanner scanner(text);
         const CToken hash = scanner.Next();
         const CToken directive = scanner.Next();
-        const CToken macro = scanner.Next();
+        const DefineName macro = ReadDefineName(scanner);
         if (hash.text == "#" && directive.text == "define" &&
-            (EndsWith(macro.text, "_width") || macro.text == "width")) {
+            XBitmapDefineOf(macro.text) == XBitmapDefine::Width) {
             return FileFormat::XBitmap;
+        }
+        if (text.find("SetPointer") != std::string_view::npos &&
+            text.find("_XOFFSET") != std::string_view::npos) {
+            return FileFormat::AmigaPointer;
+        }
+        // glyphconv's headers define NAME_HOT_X; C from anywhere else is a listing.
+        if (text.find("_HOT_X") == std::string_view::npos && LooksLikeWordListing(text)) {
+            return FileFormat::WordListing;
         }
         return FileFormat::CHeader;
     }
-    if (text.starts_with("REM") || text.starts_with("DATA")) {
+    if (text.starts_with("REM")) {
         return FileFormat::BasicData;
     }
     if (text.starts_with("&H")) {
         return FileFormat::Hexadecimal;
     }
+    // A BASIC line number, followed by its statement, begins no binary file's row.
+    const size_t afterDigits = text.find_first_not_of("0123456789");
+    if (afterDigits != std::string_view::npos && afterDigits > 0 && text[afterDigits] == ' ') {
+        return LooksLikeWordListing(text) ? std::optional(FileFormat::WordListing) : std::nullopt;
+    }
     if (text[0] == '0' || text[0] == '1' || text[0] == '"') {
         return FileFormat::Binary;
+    }
+    if (LooksLikeWordListing(text)) {
+        return FileFormat::WordListing;
     }
     return std::nullopt;
 }

@@ -16,7 +16,24 @@ enum class FileFormat {
     XBitmap,
     Xcursor,
     Png,
-    NasmSource
+    NasmSource,
+    // Program source for today's DOS toolchains and libraries; written only.
+    FreeBasic,
+    Pascal,
+    Qb64,
+    GwBasic,
+    DosProgram,
+    Sdl,
+    // The other systems' 16 x 16 two-plane pointers, both ways.
+    MacCursor,
+    GemMouseForm,
+    AmigaPointer,
+    // 32 words pasted from any program's source; read only.
+    WordListing,
+    // A Windows animated cursor; written only.
+    AnimatedCursor,
+    // C source for Allegro 4's mouse sprite; written only.
+    Allegro4,
 };
 
 std::optional<FileFormat> FormatNamed(std::string_view name);  // "bin", "hex", ...

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 
@@ -71,12 +72,21 @@ std::optional<std::string> FindXBitmapMask(const std::string& path) {
     }
     const std::filesystem::path source(path);
     const std::string stem = source.stem().string();
-    const std::string extension = source.extension().string();
-    for (const char* suffix : {"_mask", "msk", "Mask"}) {
-        const std::filesystem::path mask = source.parent_path() / (stem + suffix + extension);
-        std::error_code code;
-        if (std::filesystem::is_regular_file(mask, code)) {
-            return mask.string();
+    // The bitmap's extension as it is first, then in the other case, so that O.XBM finds
+    // the O_mask.xbm an older glyphconv wrote beside it.
+    std::string lower = source.extension().string();
+    std::string upper = lower;
+    for (size_t i = 0; i < lower.size(); ++i) {
+        lower[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[i])));
+        upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[i])));
+    }
+    for (const std::string& extension : {source.extension().string(), lower, upper}) {
+        for (const char* suffix : {"_mask", "msk", "Mask"}) {
+            const std::filesystem::path mask = source.parent_path() / (stem + suffix + extension);
+            std::error_code code;
+            if (std::filesystem::is_regular_file(mask, code)) {
+                return mask.string();
+            }
         }
     }
     return std::nullopt;

@@ -1,12 +1,14 @@
-// Never scales: a picture larger than 16 x 16 is refused unless the user names a window,
-// and every pixel that is not exactly a pen is counted, so a read says honestly whether
-// it kept the picture.
+// Scales only when asked: a picture larger than 16 x 16 is refused unless the user names
+// a window or --fit, and every pixel that is not exactly a pen is counted, so a read says
+// honestly whether it kept the picture.
 #include "files/import/pointer_raster.h"
 
 #include "files/import/image_chooser.h"
 
 #include <algorithm>
 #include <climits>
+
+#include "files/import/raster_fit.h"
 
 namespace glyph {
 
@@ -61,8 +63,10 @@ std::optional<Window> AutomaticWindow(const PointerRaster& raster, std::string& 
                 "one anyway)";
         return std::nullopt;
     }
-    return Window{std::min(left, std::max(0, raster.width - 16)),
-                  std::min(top, std::max(0, raster.height - 16))};
+    // Every window from (right - 15, bottom - 15) to (left, top) holds them all; the one
+    // nearest the picture's origin moves the pixels and the hot spot least, and is the
+    // origin itself when the drawing sits in the top-left 16 x 16.
+    return Window{std::max(0, right - 15), std::max(0, bottom - 15)};
 }
 
 }  // namespace
@@ -109,6 +113,22 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
                            std::to_string(raster.hotSpot->second) +
                            " lies outside the picture (give one with --hotspot X,Y)");
     }
+    if (options.fit && (raster.width > 16 || raster.height > 16)) {
+        ImportOptions fitted = options;
+        fitted.fit = false;
+        ReadResult result = GlyphFromRaster(FitToPointer(raster), name, fitted);
+        if (result.glyph) {
+            result.warnings.insert(result.warnings.begin(),
+                                   name + ": scaled the " + SizeText(raster.width, raster.height) +
+                                       " picture down to 16 x 16 (--fit)");
+        }
+        return result;
+    }
+    // A smaller picture is taken whole with --crop, which is how an Xcursor file whose
+    // only image is 16 x 15 comes in; a 16 x 16 one gives a window nothing to do.
+    if (options.crop != CropMode::None && raster.width == 16 && raster.height == 16) {
+        return ReadFailure(what + ", the size of a pointer, so --crop has nothing to take");
+    }
     Window window;
     ReadResult result;
     switch (options.crop) {
@@ -116,8 +136,8 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
             if (raster.width > 16 || raster.height > 16) {
                 ReadResult refused =
                     ReadFailure(what +
-                                "; a pointer is 16 x 16 and glyphconv never scales: take a 16 x 16 "
-                                "window with --crop X,Y or --crop auto");
+                                "; a pointer is 16 x 16: scale it down with --fit, or take a "
+                                "16 x 16 window with --crop X,Y or --crop auto");
                 refused.tooLarge = true;
                 return refused;
             }

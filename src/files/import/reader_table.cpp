@@ -2,11 +2,13 @@
 // they are always 16 x 16 and hold only the four pens.
 
 #include "files/import/c_header_reader.h"
+#include "files/import/classic_pointers.h"
 #include "files/import/editor_format_readers.h"
 #include "files/import/png_reader.h"
 #include "files/import/pointer_input.h"
 #include "files/import/pointer_readers.h"
 #include "files/import/windows_cursor_reader.h"
+#include "files/import/word_listing_reader.h"
 #include "files/import/x_cursor_readers.h"
 
 namespace glyph {
@@ -26,6 +28,10 @@ const ReaderRow kReaders[] = {
     {FileFormat::XBitmap, ReadXBitmap},
     {FileFormat::Xcursor, ReadXcursor},
     {FileFormat::Png, ReadPngPointer},
+    {FileFormat::MacCursor, ReadMacCursor},
+    {FileFormat::GemMouseForm, ReadGemMouseForm},
+    {FileFormat::AmigaPointer, ReadAmigaPointer},
+    {FileFormat::WordListing, ReadWordListing},
 };
 
 }  // namespace
@@ -52,9 +58,10 @@ ReadResult ReadPointerBytes(std::string_view bytes, const std::string& path,
         format = FormatOfContent(bytes);
     }
     if (!format) {
-        return ReadFailure(name +
-                           ": not a pointer file glyphconv knows (bin, hex, bas, cur, ico, h, "
-                           "xbm, xcur, png); if it is one, name its format with --from");
+        return ReadFailure(
+            name +
+            ": not a pointer file glyphconv knows (bin, hex, bas, cur, ico, h, curs, mform, amiga, "
+            "xbm, xcur, png); if it is one, name its format with --from");
     }
     if (*format == FileFormat::XBitmap && !options.maskBytes) {
         const std::optional<std::string> mask = maskPath ? maskPath : FindXBitmapMask(path);

@@ -8,6 +8,7 @@
 
 #include "files/import/c_scanner.h"
 #include "files/import/pointer_raster.h"
+#include "files/import/x_bitmap_defines.h"
 #include "model/little_endian.h"
 
 namespace glyph {
@@ -51,9 +52,9 @@ std::optional<XBitmap> ParseXBitmap(std::string_view text, std::string& error) {
         }
         if (token.text == "#") {
             const CToken directive = scanner.Next();
-            const CToken macro = scanner.Next();
-            token = scanner.Next();
-            if (directive.text != "define" || macro.kind != CToken::Kind::Identifier) {
+            const DefineName macro = ReadDefineName(scanner);
+            token = macro.next;
+            if (directive.text != "define" || macro.text.empty()) {
                 continue;
             }
             // Xlib writes -1 for a hot spot that is not there.
@@ -67,14 +68,21 @@ std::optional<XBitmap> ParseXBitmap(std::string_view text, std::string& error) {
             }
             const int value =
                 negative ? -1 : static_cast<int>(std::min<uint64_t>(token.value, 1u << 20));
-            if (EndsWith(macro.text, "_width") || macro.text == "width") {
-                bitmap.width = value;
-            } else if (EndsWith(macro.text, "_height") || macro.text == "height") {
-                bitmap.height = value;
-            } else if (EndsWith(macro.text, "_x_hot") || macro.text == "x_hot") {
-                hotX = value;
-            } else if (EndsWith(macro.text, "_y_hot") || macro.text == "y_hot") {
-                hotY = value;
+            switch (XBitmapDefineOf(macro.text)) {
+                case XBitmapDefine::Width:
+                    bitmap.width = value;
+                    break;
+                case XBitmapDefine::Height:
+                    bitmap.height = value;
+                    break;
+                case XBitmapDefine::HotX:
+                    hotX = value;
+                    break;
+                case XBitmapDefine::HotY:
+                    hotY = value;
+                    break;
+                case XBitmapDefine::Other:
+                    break;
             }
             token = scanner.Next();
             continue;

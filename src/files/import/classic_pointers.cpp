@@ -1,0 +1,199 @@
+// Each reader checks the few fields the format has (the hot spot inside the 16 x 16,
+// one plane for GEM, the sprite's empty control and end words for the Amiga), so that
+// another file that happens to have the same size is refused rather than misread.
+#include "files/import/classic_pointers.h"
+
+#include "files/import/c_scanner.h"
+
+namespace glyph {
+
+namespace {
+
+uint32_t GetBig16(std::string_view bytes, size_t at) {
+    return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) << 8 |
+           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1]));
+}
+
+bool Bit(uint32_t word, int x) {
+    return ((word >> (15 - x)) & 1u) != 0;
+}
+
+ReadResult Success(const PointerGlyph& glyph) {
+    return {glyph, {}, {}, 0, false};
+}
+
+}  // namespace
+
+Pen MacPen(DataMask bits) {
+    if (bits.mask) {
+        return bits.data ? Pen::Black : Pen::White;
+    }
+    return bits.data ? Pen::Inverted : Pen::Unchanged;
+}
+
+DataMask MacBits(Pen pen) {
+    switch (pen) {
+        case Pen::Black:
+            return {true, true};
+        case Pen::White:
+            return {false, true};
+        case Pen::Inverted:
+            return {true, false};
+        case Pen::Unchanged:
+            break;
+    }
+    return {false, false};
+}
+
+Pen GemPen(DataMask bits) {
+    if (bits.data) {
+        return Pen::Black;
+    }
+    return bits.mask ? Pen::White : Pen::Unchanged;
+}
+
+DataMask GemBits(Pen pen) {
+    return {pen == Pen::Black, pen == Pen::Black || pen == Pen::White};
+}
+
+ReadResult ReadMacCursor(std::string_view bytes, const std::string& name, const ImportOptions&) {
+    if (bytes.size() != kMacCursorBytes) {
+        return ReadFailure(name + ": a Mac CURS resource is 68 bytes, not " +
+                           std::to_string(bytes.size()));
+    }
+    const uint32_t v = GetBig16(bytes, 64);
+    const uint32_t h = GetBig16(bytes, 66);
+    if (v > 15 || h > 15) {
+        return ReadFailure(name + ": a Mac CURS resource whose hot spot " + std::to_string(h) +
+                           "," + std::to_string(v) + " lies outside its 16 x 16 pixels");
+    }
+    PointerGlyph glyph = BlankGlyph();
+    for (int y = 0; y < 16; ++y) {
+        const uint32_t data = GetBig16(bytes, static_cast<size_t>(2 * y));
+        const uint32_t mask = GetBig16(bytes, static_cast<size_t>(32 + 2 * y));
+        for (int x = 0; x < 16; ++x) {
+            glyph.SetPen(x, y, MacPen({Bit(data, x), Bit(mask, x)}));
+        }
+    }
+    glyph.hotSpotX = static_cast<int>(h);
+    glyph.hotSpotY = static_cast<int>(v);
+    return Success(glyph);
+}
+
+ReadResult ReadGemMouseForm(std::string_view bytes, const std::string& name, const ImportOptions&) {
+    if (bytes.size() != kGemMouseFormBytes) {
+        return ReadFailure(name + ": a GEM mouse form is 74 bytes, not " +
+                           std::to_string(bytes.size()));
+    }
+    const uint32_t x = GetBig16(bytes, 0);
+    const uint32_t y = GetBig16(bytes, 2);
+    if (GetBig16(bytes, 4) != 1) {
+        return ReadFailure(name + ": a GEM mouse form of " + std::to_string(GetBig16(bytes, 4)) +
+                           " planes; only the one-plane form is a pointer");
+    }
+    if (x > 15 || y > 15) {
+        return ReadFailure(name + ": a GEM mouse form whose hot spot " + std::to_string(x) + "," +
+                           std::to_string(y) + " lies outside its 16 x 16 pixels");
+    }
+    PointerGlyph glyph = BlankGlyph();
+    for (int row = 0; row < 16; ++row) {
+        const uint32_t mask = GetBig16(bytes, static_cast<size_t>(10 + 2 * row));
+        const uint32_t data = GetBig16(bytes, static_cast<size_t>(42 + 2 * row));
+        for (int column = 0; column < 16; ++column) {
+            glyph.SetPen(column, row, GemPen({Bit(data, column), Bit(mask, column)}));
+        }
+    }
+    glyph.hotSpotX = static_cast<int>(x);
+    glyph.hotSpotY = static_cast<int>(y);
+    return Success(glyph);
+}
+
+ReadResult ReadAmigaPointer(std::string_view text, const std::string& name,
+                            const ImportOptions& options) {
+    CScanner scanner(text);
+    int offsetX = 1;
+    int offsetY = 1;
+    CToken token = scanner.Next();
+    for (; token.kind != CToken::Kind::End && token.text != "{"; token = scanner.Next()) {
+        if (token.kind == CToken::Kind::Bad) {
+            return ReadFailure(name + ":" + std::to_string(token.line) + ": an Amiga pointer: \"" +
+                               std::string(token.text.substr(0, 20)) + "\" is not C");
+        }
+        if (token.text != "#" || scanner.Next().text != "define") {
+            continue;
+        }
+        const CToken macro = scanner.Next();
+        const bool isX = EndsWith(macro.text, "_XOFFSET");
+        if (!isX && !EndsWith(macro.text, "_YOFFSET")) {
+            continue;
+        }
+        // The offsets are the hot spot negated: "-3", or "(-3)".
+        token = scanner.Next();
+        const bool parenthesis = token.text == "(";
+        token = parenthesis ? scanner.Next() : token;
+        const bool negative = token.text == "-";
+        token = negative ? scanner.Next() : token;
+        if (token.kind != CToken::Kind::Number || token.value > 15 ||
+            (token.value > 0 && !negative)) {
+            return ReadFailure(name + ":" + std::to_string(macro.line) + ": an Amiga pointer's " +
+                               std::string(macro.text) + " must be from -15 to 0");
+        }
+        (isX ? offsetX : offsetY) = -static_cast<int>(token.value);
+    }
+    if (offsetX > 0 || offsetY > 0) {
+        return ReadFailure(name + ": an Amiga pointer with no _XOFFSET and _YOFFSET defines");
+    }
+    std::array<uint32_t, 36> words{};
+    size_t count = 0;
+    for (token = scanner.Next(); token.text != "}"; token = scanner.Next()) {
+        if (token.kind != CToken::Kind::Number || token.value > 0xFFFF || count == words.size()) {
+            return ReadFailure(name + ":" + std::to_string(token.line) +
+                               ": an Amiga pointer's sprite is 36 words of 16 bits");
+        }
+        words[count++] = static_cast<uint32_t>(token.value);
+        token = scanner.Next();
+        if (token.text == "}") {
+            break;
+        }
+        if (token.text != ",") {
+            return ReadFailure(name + ":" + std::to_string(token.line) +
+                               ": an Amiga pointer: expected a comma");
+        }
+    }
+    if (count != words.size() || words[0] != 0 || words[1] != 0 || words[34] != 0 ||
+        words[35] != 0) {
+        return ReadFailure(name +
+                           ": an Amiga pointer's sprite is two empty control words, two words "
+                           "for each of 16 lines and two empty end words");
+    }
+    PointerGlyph glyph = BlankGlyph();
+    ReadResult result;
+    for (int y = 0; y < 16; ++y) {
+        const uint32_t low = words[static_cast<size_t>(2 + 2 * y)];
+        const uint32_t high = words[static_cast<size_t>(3 + 2 * y)];
+        for (int x = 0; x < 16; ++x) {
+            const int colour = (Bit(low, x) ? 1 : 0) + (Bit(high, x) ? 2 : 0);
+            result.approximated += colour == 1 ? 1 : 0;
+            glyph.SetPen(x, y,
+                         colour == 0             ? Pen::Unchanged
+                         : colour == kAmigaWhite ? Pen::White
+                                                 : Pen::Black);
+        }
+    }
+    glyph.hotSpotX = -offsetX;
+    glyph.hotSpotY = -offsetY;
+    if (result.approximated > 0 && options.strict) {
+        return ReadFailure(name + ": " + std::to_string(result.approximated) +
+                           " pixels of sprite colour 1, which no pen has, and --strict refuses "
+                           "to approximate them");
+    }
+    if (result.approximated > 0) {
+        result.warnings.push_back(name + ": " + std::to_string(result.approximated) +
+                                  " pixels approximated (sprite colour 1, which no pen has, "
+                                  "read as BLACK; --strict refuses instead)");
+    }
+    result.glyph = glyph;
+    return result;
+}
+
+}  // namespace glyph

@@ -1,0 +1,310 @@
+// The language is told from the listing's own marks (Pascal's array … of, C's braces,
+// BASIC's DATA, assembly's dw), since each has its own comments and number notation;
+// only the numbers in its lists are words, so array sizes, line numbers and the
+// hot spot's defines are never taken for them.
+#include "files/import/word_listing_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cctype>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace glyph {
+
+namespace {
+
+enum class Language { C, Pascal, Basic, Assembly };
+
+constexpr std::string_view kSeparators = " \t\r\n,{}()";
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return lower;
+}
+
+bool HasWord(const std::string& lower, std::string_view word) {
+    for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+        const bool startOk = at == 0 || !std::isalnum(static_cast<unsigned char>(lower[at - 1]));
+        const size_t end = at + word.size();
+        const bool endOk =
+            end >= lower.size() || !std::isalnum(static_cast<unsigned char>(lower[end]));
+        if (startOk && endOk) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<Language> LanguageOf(const std::string& lower) {
+    if (lower.find("array") != std::string::npos && HasWord(lower, "of")) {
+        return Language::Pascal;
+    }
+    if (lower.find('{') != std::string::npos && lower.find('}') != std::string::npos) {
+        return Language::C;
+    }
+    if (HasWord(lower, "data")) {
+        return Language::Basic;
+    }
+    if (HasWord(lower, "dw") || HasWord(lower, "dc.w") ||
+        lower.find(".word") != std::string::npos) {
+        return Language::Assembly;
+    }
+    return std::nullopt;
+}
+
+// The text with its comments blanked (line ends kept).
+std::string WithoutComments(const std::string& lower, Language language) {
+    std::string text = lower;
+    auto blank = [&text](size_t from, size_t to) {
+        for (size_t i = from; i < std::min(to, text.size()); ++i) {
+            text[i] = text[i] == '\n' ? '\n' : ' ';
+        }
+    };
+    auto toLineEnd = [&text](size_t at) {
+        const size_t end = text.find('\n', at);
+        return end == std::string::npos ? text.size() : end;
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = std::string_view(text).substr(i);
+        if ((language == Language::C || language == Language::Pascal) && rest.starts_with("//")) {
+            blank(i, toLineEnd(i));
+        } else if (language == Language::C && rest.starts_with("/*")) {
+            const size_t end = text.find("*/", i + 2);
+            blank(i, end == std::string::npos ? text.size() : end + 2);
+        } else if (language == Language::Pascal && rest.starts_with("(*")) {
+            const size_t end = text.find("*)", i + 2);
+            blank(i, end == std::string::npos ? text.size() : end + 2);
+        } else if (language == Language::Pascal && rest.starts_with("{")) {
+            const size_t end = text.find('}', i + 1);
+            blank(i, end == std::string::npos ? text.size() : end + 1);
+        } else if (language == Language::Assembly && rest.starts_with(";")) {
+            blank(i, toLineEnd(i));
+        } else if (language == Language::Basic &&
+                   (rest.starts_with("'") ||
+                    (rest.starts_with("rem") &&
+                     (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])))))) {
+            blank(i, toLineEnd(i));
+        }
+    }
+    return text;
+}
+
+// The stretches of text that hold the words: each list of the language.
+std::vector<std::string_view> Lists(const std::string& text, Language language) {
+    std::vector<std::string_view> lists;
+    const std::string_view all(text);
+    // The first list that opens at or after from, up to the bracket that closes it;
+    // brackets inside (an array of arrays) only separate numbers.
+    auto outermost = [&](size_t from, char open, char close) {
+        const size_t at = all.find(open, from);
+        int depth = 0;
+        for (size_t i = at; i != std::string_view::npos && i < all.size(); ++i) {
+            depth += all[i] == open ? 1 : all[i] == close ? -1 : 0;
+            if (depth == 0) {
+                lists.push_back(all.substr(at + 1, i - at - 1));
+                return;
+            }
+        }
+    };
+    auto afterKeyword = [&](std::string_view keyword, bool statementEnds) {
+        for (size_t at = all.find(keyword); at != std::string_view::npos;
+             at = all.find(keyword, at + 1)) {
+            const size_t end = at + keyword.size();
+            if ((at > 0 && std::isalnum(static_cast<unsigned char>(all[at - 1]))) ||
+                (end < all.size() && std::isalnum(static_cast<unsigned char>(all[end])))) {
+                continue;
+            }
+            size_t stop = all.find('\n', end);
+            stop = stop == std::string_view::npos ? all.size() : stop;
+            if (statementEnds) {
+                stop = std::min(stop, all.find(':', end));
+            }
+            lists.push_back(all.substr(end, stop - end));
+        }
+    };
+    switch (language) {
+        case Language::C:
+            outermost(0, '{', '}');
+            break;
+        case Language::Pascal:
+            // The array's values follow its "=", in parentheses.
+            if (const size_t equals = all.find('='); equals != std::string_view::npos) {
+                outermost(equals, '(', ')');
+            }
+            break;
+        case Language::Basic:
+            afterKeyword("data", true);
+            break;
+        case Language::Assembly:
+            afterKeyword("dw", false);
+            afterKeyword("dc.w", false);
+            afterKeyword(".word", false);
+            std::sort(lists.begin(), lists.end(),
+                      [](std::string_view a, std::string_view b) { return a.data() < b.data(); });
+            break;
+    }
+    return lists;
+}
+
+// One number in the language's notation, two's complement for a negative one; nothing
+// for a token that is not a number of 16 bits.
+std::optional<uint16_t> Number(std::string_view token, Language language) {
+    const bool negative = token.starts_with('-');
+    token.remove_prefix(negative ? 1 : 0);
+    int base = 10;
+    if (token.starts_with("0x") || token.starts_with("&h")) {
+        base = 16;
+        token.remove_prefix(2);
+    } else if (token.starts_with("$")) {
+        base = 16;
+        token.remove_prefix(1);
+    } else if (token.starts_with("&o")) {
+        base = 8;
+        token.remove_prefix(2);
+    } else if (language == Language::Assembly && token.size() > 1 && token.ends_with('h')) {
+        // Before 0b, since 0b3ffh is hexadecimal.
+        base = 16;
+        token.remove_suffix(1);
+    } else if (token.starts_with("0b") && language == Language::Assembly) {
+        base = 2;
+        token.remove_prefix(2);
+    } else if (language == Language::Assembly && token.size() > 1 && token.ends_with('b') &&
+               token.find_first_not_of("01b") == std::string_view::npos) {
+        base = 2;
+        token.remove_suffix(1);
+    } else if (language == Language::C && token.size() > 1 && token.starts_with('0')) {
+        base = 8;
+    }
+    while (!token.empty() &&
+           std::string_view("ul%&").find(token.back()) != std::string_view::npos &&
+           !(base == 16 && language != Language::C && token.back() == 'u')) {
+        token.remove_suffix(1);
+    }
+    if (token.empty()) {
+        return std::nullopt;
+    }
+    uint32_t value = 0;
+    for (const char c : token) {
+        const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                          : c >= 'a' && c <= 'f'                      ? c - 'a' + 10
+                                                                      : 99;
+        if (digit >= base) {
+            return std::nullopt;
+        }
+        value = value * static_cast<uint32_t>(base) + static_cast<uint32_t>(digit);
+        if (value > 0xFFFF) {
+            return std::nullopt;
+        }
+    }
+    if (negative && value > 0x8000) {
+        return std::nullopt;
+    }
+    return static_cast<uint16_t>(negative ? 0x10000u - value : value);
+}
+
+uint16_t Reversed(uint16_t word) {
+    uint16_t reversed = 0;
+    for (int bit = 0; bit < 16; ++bit) {
+        reversed = static_cast<uint16_t>(reversed | (((word >> bit) & 1u) << (15 - bit)));
+    }
+    return reversed;
+}
+
+int Ones(const uint16_t* words) {
+    int ones = 0;
+    for (int i = 0; i < 16; ++i) {
+        ones += std::popcount(static_cast<unsigned>(words[i]));
+    }
+    return ones;
+}
+
+}  // namespace
+
+bool LooksLikeWordListing(std::string_view text) {
+    return LanguageOf(Lower(text)).has_value();
+}
+
+ReadResult ReadWordListing(std::string_view text, const std::string& name,
+                           const ImportOptions& options) {
+    const std::string lower = Lower(text);
+    const std::optional<Language> language = LanguageOf(lower);
+    if (!language) {
+        return ReadFailure(name +
+                           ": a listing of words needs a C { } or Pascal ( ) list, BASIC DATA or "
+                           "assembly dw lines");
+    }
+    const std::string code = WithoutComments(lower, *language);
+    std::vector<uint16_t> words;
+    for (const std::string_view list : Lists(code, *language)) {
+        size_t at = 0;
+        while (at < list.size()) {
+            const size_t start = list.find_first_not_of(kSeparators, at);
+            if (start == std::string_view::npos) {
+                break;
+            }
+            const size_t end = std::min(list.find_first_of(kSeparators, start), list.size());
+            const std::string_view token = list.substr(start, end - start);
+            const std::optional<uint16_t> word = Number(token, *language);
+            if (!word) {
+                return ReadFailure(name + ": a listing of words: \"" +
+                                   std::string(token.substr(0, 20)) +
+                                   "\" in its list is not a 16-bit number");
+            }
+            words.push_back(*word);
+            at = end;
+        }
+    }
+    if (words.size() != 32) {
+        return ReadFailure(name + ": a listing of " + std::to_string(words.size()) +
+                           " words; a pointer is 32 (16 screen-mask and 16 cursor-mask words)");
+    }
+    if (options.leastSignificantBitFirst) {
+        std::transform(words.begin(), words.end(), words.begin(), Reversed);
+    }
+    ReadResult result;
+    // A pointer's transparent area sets the screen mask and clears the cursor mask, so
+    // the screen mask is the half with more bits set; a margin keeps a near tie from
+    // being guessed.
+    const int first = Ones(words.data());
+    const int second = Ones(words.data() + 16);
+    WordOrder order = WordOrder::ScreenFirst;
+    if (options.order) {
+        order = *options.order;
+    } else if (first >= second + 16) {
+        order = WordOrder::ScreenFirst;
+    } else if (second >= first + 16) {
+        order = WordOrder::CursorFirst;
+        result.warnings.push_back(name +
+                                  ": the cursor mask comes first in the listing (its second 16 "
+                                  "words have more bits set); read in that order");
+    } else {
+        return ReadFailure(name + ": a listing whose two halves set " + std::to_string(first) +
+                           " and " + std::to_string(second) +
+                           " bits, too close to tell the screen mask from the cursor mask: name "
+                           "the order with --order screen-first or --order cursor-first");
+    }
+    PointerGlyph glyph = BlankGlyph();
+    for (int i = 0; i < 32; ++i) {
+        const int source = order == WordOrder::ScreenFirst ? i : (i + 16) % 32;
+        std::string row;
+        for (int bit = 15; bit >= 0; --bit) {
+            row.push_back(((words[static_cast<size_t>(source)] >> bit) & 1u) ? '1' : '0');
+        }
+        glyph.maskRows.Store(i + 1, row);
+    }
+    if (!options.hotSpot) {
+        result.warnings.push_back(name +
+                                  ": a listing of words holds no hot spot; took 1, 1 (give one "
+                                  "with --hotspot X,Y)");
+    }
+    result.glyph = glyph;
+    return result;
+}
+
+}  // namespace glyph

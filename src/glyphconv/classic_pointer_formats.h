@@ -1,0 +1,22 @@
+// The other systems' 16 x 16 two-plane pointers: a classic Mac CURS resource, an
+// Atari GEM mouse form and an Amiga SetPointer sprite. Their readers are in
+// files/import/classic_pointers.
+#pragma once
+
+#include <string>
+
+#include "files/import/pointer_glyph.h"
+
+namespace glyph {
+
+// The 68 bytes of a CURS resource; all four pens are exact.
+std::string WriteMacCursor(const PointerGlyph& glyph);
+// The 74 bytes of an MFORM for graf_mouse(USER_DEF, …) or vsc_form, big-endian as the
+// 68000 holds it. No INVERTED pixels (see WithoutInverted).
+std::string WriteGemMouseForm(const PointerGlyph& glyph);
+// C source: the sprite words in chip memory and the offsets SetPointer takes. No
+// INVERTED pixels.
+std::string WriteAmigaPointer(const PointerGlyph& glyph, const std::string& identifier,
+                              const std::string& sourceName);
+
+}  // namespace glyph

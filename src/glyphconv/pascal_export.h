@@ -1,0 +1,21 @@
+// The pointer as a Pascal unit for Free Pascal's go32v2 target and Turbo Pascal.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "files/import/pointer_glyph.h"
+#include "glyphconv/named_pointer.h"
+
+namespace glyph {
+
+// A unit named identifier (so the file must be identifier.pas) with the words, the
+// hot spot and identifier_set_pointer, which calls function 9: through the transfer
+// buffer and realintr under go32v2, with the array's own address in real mode.
+std::string WritePascalUnit(const PointerGlyph& glyph, const std::string& identifier,
+                            const std::string& sourceName);
+
+// One unit named unit holding several pointers, each with its constants and function.
+std::string WritePascalUnitSet(const std::vector<NamedPointer>& pointers, const std::string& unit);
+
+}  // namespace glyph
