@@ -42,6 +42,12 @@ PACKAGE_TEST_PACKAGES = $(DEB_PACKAGES) debootstrap xvfb xdotool imagemagick
 # ask it on, one line says what to run as root instead.
 APT_INSTALL = apt-get install -y -q --no-install-recommends
 
+# None of these is a file: build/ and the other build folders must never stand in for
+# the targets of the same name.
+.PHONY: run test check build install deps-run deps-test deps-web deps-deb deps-package-test \
+	packages packages-run packages-test deb package-test tidy layers web web-serve \
+	sanitize-test fuzz-test suite screenshots clean
+
 define install_missing
 	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
@@ -133,6 +139,17 @@ package-test: deps-package-test deb
 	@TMPDIR=$(DEB_DIR) $(ROOT)/tests/package_root.sh \
 		$(DEB_DIR)/glyphmonger_*_$$(dpkg --print-architecture).deb
 
+# clang-tidy with the project's .clang-tidy over src/, as clang builds it.
+TIDY_DIR ?= $(ROOT)/build-tidy
+tidy: deps-test
+	@CC=clang CXX=clang++ cmake -S $(ROOT) -B $(TIDY_DIR) -DGLYPH_BUILD_TESTS=OFF \
+		-DGLYPH_BUILD_BENCHMARKS=OFF >/dev/null
+	@cmake --build $(TIDY_DIR) -j $(JOBS) >$(TIDY_DIR)/build.log 2>&1 || { tail -n 30 $(TIDY_DIR)/build.log; exit 1; }
+	@run-clang-tidy-14 -p $(TIDY_DIR) -j $(JOBS) -quiet '$(ROOT)/src/' >$(TIDY_DIR)/tidy.log 2>&1; \
+	if grep -qE ': (warning|error):' $(TIDY_DIR)/tidy.log; then \
+		sed 's/\x1b\[[0-9;]*m//g' $(TIDY_DIR)/tidy.log | grep -E ': (warning|error):' | sort -u; exit 1; fi
+	@echo "clang-tidy: src/ is clean"
+
 layers:
 	@$(ROOT)/tools/check_layers.sh
 	@$(ROOT)/tools/check_pointer_files.sh
@@ -179,4 +196,4 @@ screenshots: build
 	$(BUILD_DIR)/glyph_screenshot $(ROOT)/docs
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_DIR) $(DEB_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_DIR) $(DEB_DIR) $(TIDY_DIR)

@@ -271,7 +271,8 @@ TEST(SaveKilled, LeavesOldOrNewBytesWholeAndNothingAfterTheNextSave) {
             const pid_t child = fork();
             if (child == 0) {
                 for (int i = 0;; ++i) {
-                    WriteFileSafely(dir / "MINE.BIN", i % 2 == 0 ? c.second : c.first);
+                    static_cast<void>(
+                        WriteFileSafely(dir / "MINE.BIN", i % 2 == 0 ? c.second : c.first));
                 }
             }
             usleep(static_cast<useconds_t>(200 + 137 * round));
@@ -307,8 +308,8 @@ TEST(SaveKilled, TwoSavesOfOneLinkedFileDoNotMix) {
             children[which] = fork();
             if (children[which] == 0) {
                 for (int i = 0; i < 20; ++i) {
-                    WriteFileSafely(dir / (which == 0 ? "T.HEX" : "L.HEX"),
-                                    which == 0 ? longer : shorter);
+                    static_cast<void>(WriteFileSafely(dir / (which == 0 ? "T.HEX" : "L.HEX"),
+                                                      which == 0 ? longer : shorter));
                 }
                 _exit(0);
             }

@@ -52,7 +52,7 @@ struct Command {
 struct ExtendedKeyText {
     explicit constexpr ExtendedKeyText(keys::ScanCode code)
         : bytes{'\0', static_cast<char>(code)} {}
-    constexpr std::string_view View() const { return {bytes, 2}; }
+    [[nodiscard]] constexpr std::string_view View() const { return {bytes, 2}; }
     char bytes[2];
 };
 

@@ -57,7 +57,7 @@ struct EditorSession {
     VideoMode videoMode = VideoMode::Vga640x480x16;
     bool videoModeNamed = false;
 
-    bool HasUnsavedChanges() const {
+    [[nodiscard]] bool HasUnsavedChanges() const {
         return shape.maskRows != savedRows || shape.ImageHotSpot() != savedHotSpot;
     }
     // Records that the file `name` now holds the edited image, with fileHotSpot as its

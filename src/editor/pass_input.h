@@ -18,8 +18,8 @@ struct PointerReading {
     bool leftDown = false;
     bool rightDown = false;
 
-    GridCell Cell() const { return GridGeometry::CellAt(x, y); }
-    ButtonPress Buttons() const {
+    [[nodiscard]] GridCell Cell() const { return GridGeometry::CellAt(x, y); }
+    [[nodiscard]] ButtonPress Buttons() const {
         if (leftDown) {
             return ButtonPress::Left;
         }
@@ -40,8 +40,8 @@ struct PassInput {
     bool freshPress = true;
     PointerReading pointer;
 
-    GridCell Cell() const { return pointer.Cell(); }
-    ButtonPress Buttons() const { return pointer.Buttons(); }
+    [[nodiscard]] GridCell Cell() const { return pointer.Cell(); }
+    [[nodiscard]] ButtonPress Buttons() const { return pointer.Buttons(); }
 };
 
 }  // namespace glyph

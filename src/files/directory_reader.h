@@ -22,14 +22,16 @@ struct DirRecord {
     std::array<uint8_t, 20> bytes{};
     std::string fullName;
 
-    std::string_view Name() const { return {reinterpret_cast<const char*>(bytes.data()), 8}; }
-    std::string_view Extension() const {
+    [[nodiscard]] std::string_view Name() const {
+        return {reinterpret_cast<const char*>(bytes.data()), 8};
+    }
+    [[nodiscard]] std::string_view Extension() const {
         return {reinterpret_cast<const char*>(bytes.data() + 8), 3};
     }
-    uint8_t Attribute() const { return bytes[11]; }
-    uint16_t Time() const { return static_cast<uint16_t>(Get16(bytes, 12)); }
-    uint16_t Date() const { return static_cast<uint16_t>(Get16(bytes, 14)); }
-    uint32_t Size() const { return Get32(bytes, 16); }
+    [[nodiscard]] uint8_t Attribute() const { return bytes[11]; }
+    [[nodiscard]] uint16_t Time() const { return static_cast<uint16_t>(Get16(bytes, 12)); }
+    [[nodiscard]] uint16_t Date() const { return static_cast<uint16_t>(Get16(bytes, 14)); }
+    [[nodiscard]] uint32_t Size() const { return Get32(bytes, 16); }
 };
 
 // Attribute bits as DOS gives them.

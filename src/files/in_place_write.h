@@ -43,6 +43,7 @@ std::vector<std::filesystem::path> CopiesOfOldBytes(const std::filesystem::path&
 // bytes and length back before it is reported; where even that fails, the copy beside
 // the file stays and the outcome names it. Links, owner, group, permissions, ACLs and
 // extended attributes stay, as the inode is the same.
-SaveOutcome WriteInPlaceProtected(const std::filesystem::path& path, std::string_view contents);
+[[nodiscard]] SaveOutcome WriteInPlaceProtected(const std::filesystem::path& path,
+                                                std::string_view contents);
 
 }  // namespace glyph

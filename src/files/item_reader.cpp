@@ -73,7 +73,7 @@ void ItemReader::TakeLineEnd() {
     Take();
     // CR LF is one line end; so is LF CR, which a lone line feed would otherwise
     // turn into an empty line.
-    const int partner = first == '\r' ? '\n' : '\r';
+    const int partner = static_cast<unsigned char>(first == '\r' ? '\n' : '\r');
     if (Peek() == partner) {
         Take();
     }

@@ -15,7 +15,7 @@ class ByteSource {
     virtual ~ByteSource() = default;
     virtual size_t Read(uint8_t* into, size_t capacity) = 0;
     // 0, or the errno of a failed read.
-    virtual int ReadErrno() const { return 0; }
+    [[nodiscard]] virtual int ReadErrno() const { return 0; }
 };
 
 class MemoryByteSource final : public ByteSource {
@@ -47,8 +47,8 @@ class SizeLimitedSource final : public ByteSource {
   public:
     SizeLimitedSource(ByteSource& inner, uint64_t limit) : inner_(inner), limit_(limit) {}
     size_t Read(uint8_t* into, size_t capacity) override;
-    int ReadErrno() const override;
-    bool TooLarge() const { return tooLarge_; }
+    [[nodiscard]] int ReadErrno() const override;
+    [[nodiscard]] bool TooLarge() const { return tooLarge_; }
 
   private:
     ByteSource& inner_;

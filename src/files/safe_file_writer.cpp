@@ -127,8 +127,9 @@ RenameResult WriteByRename(const fs::path& directory, const fs::path& target,
         }
         return {RenameOutcome::Done, FileErrorFromErrno(renameErrno, FileAction::Create)};
     }
-    // The lock is given up only now that the temporary name is gone.
-    temporary.Close();
+    // The lock is given up only now that the temporary name is gone. The bytes were
+    // flushed before the rename, so what close says can change nothing now.
+    static_cast<void>(temporary.Close());
     // The rename itself reaches the disk only with the directory.
     const int directoryFd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directoryFd >= 0) {

@@ -20,11 +20,13 @@ namespace glyph {
 // write, are refused. Returns FileError::None or the error; on an error the old file
 // holds its old bytes and no temporary file is left. Temporary files that a killed
 // save left in the directory are removed first.
-FileError WriteFileSafely(const std::filesystem::path& path, std::string_view contents);
+[[nodiscard]] FileError WriteFileSafely(const std::filesystem::path& path,
+                                        std::string_view contents);
 
 // The same, also naming where a failed in-place write that could not put the old bytes
 // back left them, so that the message can say so.
-SaveOutcome SaveFileSafely(const std::filesystem::path& path, std::string_view contents);
+[[nodiscard]] SaveOutcome SaveFileSafely(const std::filesystem::path& path,
+                                         std::string_view contents);
 
 // Whether an existing file may be written: by what the user may really do, and for
 // root, whose access ignores the mode, only when some write bit is set, as a file with

@@ -17,17 +17,17 @@ class TemporaryFile {
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     // Creates the file in directory with the given mode; 0 or the errno of the failure.
-    int Create(const std::filesystem::path& directory, mode_t mode);
-    int fd() const { return fd_; }
+    [[nodiscard]] int Create(const std::filesystem::path& directory, mode_t mode);
+    [[nodiscard]] int fd() const { return fd_; }
 
     // Gives the file the name target, which must not exist yet; 0, or EEXIST when it
     // does, or the errno of another failure. The file is then no longer temporary.
-    int LinkAs(const std::filesystem::path& target);
+    [[nodiscard]] int LinkAs(const std::filesystem::path& target);
     // Makes the file target, replacing what target named; 0 or the errno.
-    int RenameOver(const std::filesystem::path& target);
+    [[nodiscard]] int RenameOver(const std::filesystem::path& target);
     // Closes the file; 0 or the errno of a failed close (which can report a write
     // error). The file stays where it is; the destructor removes a temporary name.
-    int Close();
+    [[nodiscard]] int Close();
 
   private:
     int GiveTemporaryName();

@@ -52,7 +52,7 @@ class OwnedDescriptor {
     }
     OwnedDescriptor(const OwnedDescriptor&) = delete;
     OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
-    int get() const { return fd_; }
+    [[nodiscard]] int get() const { return fd_; }
     // Hands the descriptor over, no longer closed here.
     int Release() {
         const int fd = fd_;

@@ -34,9 +34,9 @@ std::filesystem::path StateFolder();
 // Opens the state folder as the kept image's is opened: made 0700 when missing, and
 // refused for the same reasons. Returns "" with fdOut open on it (the caller closes
 // it), else the reason.
-std::string OpenStateFolder(int& fdOut);
+[[nodiscard]] std::string OpenStateFolder(int& fdOut);
 
-std::string KeepUnsavedImage(const std::filesystem::path& path, const MaskRows& rows,
-                             HotSpot hotSpot);
+[[nodiscard]] std::string KeepUnsavedImage(const std::filesystem::path& path, const MaskRows& rows,
+                                           HotSpot hotSpot);
 
 }  // namespace glyph

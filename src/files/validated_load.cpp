@@ -31,7 +31,7 @@ class FileByteSource final : public ByteSource {
             }
         }
     }
-    int ReadErrno() const override { return errno_; }
+    [[nodiscard]] int ReadErrno() const override { return errno_; }
 
   private:
     int fd_;

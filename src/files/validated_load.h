@@ -27,7 +27,7 @@ struct LoadResult {
 // that a 33rd item that is a hot-spot line gives the file's hot spot. Only
 // when every item passed are rows 1 to k stored; a file of k < 32 items leaves the
 // other rows as they were. Memory stays the same whatever the file's size.
-LoadResult LoadBinaryPointer(ByteSource& source, MaskRows& rows);
+[[nodiscard]] LoadResult LoadBinaryPointer(ByteSource& source, MaskRows& rows);
 
 // A pointer file is at most a few kilobytes; a file larger than this is refused,
 // before it is read and again if it grows while it is read.
@@ -36,7 +36,7 @@ inline constexpr uint64_t kLoadSizeLimit = 16 * 1024 * 1024;
 // Opens a name for the load. Anything but a regular file is refused (75), so that
 // nothing can hang on a FIFO or a device; so is a file of more than limit bytes
 // (FileTooLarge), with no row changed.
-LoadResult LoadBinaryPointerFile(const std::filesystem::path& path, MaskRows& rows,
-                                 uint64_t limit = kLoadSizeLimit);
+[[nodiscard]] LoadResult LoadBinaryPointerFile(const std::filesystem::path& path, MaskRows& rows,
+                                               uint64_t limit = kLoadSizeLimit);
 
 }  // namespace glyph

@@ -24,7 +24,7 @@ std::vector<std::string> RoleAliases(const std::string& role);
 
 // Writes the theme into directory (made when missing), the theme named after its last
 // component; false with error set when a file or link could not be made.
-bool WriteCursorTheme(const std::string& directory, const std::vector<ThemeCursor>& cursors,
-                      std::string& error);
+[[nodiscard]] bool WriteCursorTheme(const std::string& directory,
+                                    const std::vector<ThemeCursor>& cursors, std::string& error);
 
 }  // namespace glyph

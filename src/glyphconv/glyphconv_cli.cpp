@@ -43,7 +43,7 @@ struct Options {
 class UsageError {
   public:
     explicit UsageError(std::string message) : message_(std::move(message)) {}
-    const std::string& message() const { return message_; }
+    [[nodiscard]] const std::string& message() const { return message_; }
 
   private:
     std::string message_;

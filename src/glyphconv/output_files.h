@@ -14,6 +14,7 @@ struct OutputFile {
 };
 
 // Reports each failure on err as "glyphconv: PATH: message"; true when all were written.
-bool WriteOutputs(const std::vector<OutputFile>& files, std::ostream& out, std::ostream& err);
+[[nodiscard]] bool WriteOutputs(const std::vector<OutputFile>& files, std::ostream& out,
+                                std::ostream& err);
 
 }  // namespace glyph

@@ -20,11 +20,11 @@ class MaskRows {
   public:
     MaskRows();
 
-    const std::string& Row(int row) const;
+    [[nodiscard]] const std::string& Row(int row) const;
     void Store(int row, std::string_view text);
     // Writes one character at position column (1-16) of a row; the rest of the row stays.
     void SetCharacter(int row, int column, char value);
-    char Character(int row, int column) const { return Row(row)[column - 1]; }
+    [[nodiscard]] char Character(int row, int column) const { return Row(row)[column - 1]; }
 
     bool operator==(const MaskRows&) const = default;
 

@@ -41,7 +41,7 @@ struct PointerShape {
     int16_t hotSpotX = kHotSpotX;
     int16_t hotSpotY = kHotSpotY;
 
-    HotSpot ImageHotSpot() const { return {hotSpotX, hotSpotY}; }
+    [[nodiscard]] HotSpot ImageHotSpot() const { return {hotSpotX, hotSpotY}; }
     void SetHotSpot(HotSpot spot) {
         hotSpotX = spot.x;
         hotSpotY = spot.y;

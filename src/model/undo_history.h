@@ -42,8 +42,8 @@ class UndoHistory {
     bool Undo(PointerShape& shape);
     bool Redo(PointerShape& shape);
 
-    size_t UndoSteps() const { return undo_.size(); }
-    size_t RedoSteps() const { return redo_.size(); }
+    [[nodiscard]] size_t UndoSteps() const { return undo_.size(); }
+    [[nodiscard]] size_t RedoSteps() const { return redo_.size(); }
 
   private:
     // Makes the newest image of `from` current, keeping the current one in `to`.

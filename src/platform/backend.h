@@ -42,7 +42,7 @@ class KeyboardDevice {
     virtual void DiscardTypedKeys() = 0;
     // Whether the key returned last came from the keyboard's auto-repeat rather than
     // a fresh press.
-    virtual bool LastKeyRepeated() const { return false; }
+    [[nodiscard]] virtual bool LastKeyRepeated() const { return false; }
 };
 
 // The terminal the program was started from, and the bell.
@@ -53,7 +53,7 @@ class Console {
     virtual void WriteTerminal(std::string_view text) = 0;
     virtual void WriteError(std::string_view text) = 0;
     // Whether a person can answer a "hit any key" request.
-    virtual bool IsInteractive() const = 0;
+    [[nodiscard]] virtual bool IsInteractive() const = 0;
     virtual void Pause(int duration_ms) = 0;
 };
 
@@ -70,7 +70,7 @@ class FrameSource {
   public:
     virtual ~FrameSource() = default;
     // Equal keys mean equal frames, so nothing needs presenting.
-    virtual FrameKey CurrentFrameKey() const = 0;
+    [[nodiscard]] virtual FrameKey CurrentFrameKey() const = 0;
     // Writes the 640 x 480 palette indices the user would see.
     virtual void ComposeFrame(std::span<uint8_t> image) const = 0;
 };
@@ -90,16 +90,14 @@ class VideoOutput {
   public:
     virtual ~VideoOutput() = default;
     // False with a reason when no graphics screen can be had.
-    virtual bool OpenGraphics(std::string& error) = 0;
+    [[nodiscard]] virtual bool OpenGraphics(std::string& error) = 0;
     virtual void CloseGraphics() = 0;
     virtual void SetFrameSource(const FrameSource* source) = 0;
     // The window's title, where there is a window; UTF-8.
     virtual void SetTitle(std::string_view title) { static_cast<void>(title); }
     // Who is called when the display goes away; nullptr for nobody. A host whose
     // display cannot go away ignores it.
-    virtual void SetDisplayLossHandler(DisplayLossHandler* handler) {
-        static_cast<void>(handler);
-    }
+    virtual void SetDisplayLossHandler(DisplayLossHandler* handler) { static_cast<void>(handler); }
 };
 
 // How the process asks the program to end (SIGTERM, SIGINT, SIGHUP): the next key

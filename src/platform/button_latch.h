@@ -14,8 +14,8 @@ class ButtonLatch {
     }
     void Release() { held_ = false; }
     void BeginPoll() { pressedThisPoll_ = false; }
-    bool Read() const { return held_ || pressedThisPoll_; }
-    bool Held() const { return held_; }
+    [[nodiscard]] bool Read() const { return held_ || pressedThisPoll_; }
+    [[nodiscard]] bool Held() const { return held_; }
 
   private:
     bool held_ = false;

@@ -44,7 +44,7 @@ FontLoad LoadConsoleFont(const std::vector<std::string>& paths) {
         std::string error;
         std::optional<Font> font = ParsePsfFont(*bytes, error);
         if (font) {
-            return {std::move(font), {}};
+            return {font, {}};
         }
         reasons += "; " + path + ": " + error;
     }

@@ -44,7 +44,7 @@ class Display {
 
     std::string ReadKey();
     // Whether the key read last was an auto-repeat of a key held down.
-    bool KeyRepeated() const { return keyboard_.LastKeyRepeated(); }
+    [[nodiscard]] bool KeyRepeated() const { return keyboard_.LastKeyRepeated(); }
     // Drops keys typed ahead and the repeats of keys still held (after a dialog).
     void DiscardHeldKeys() { keyboard_.DiscardTypedKeys(); }
     void SetWindowTitle(std::string_view title) { video_.SetTitle(title); }
@@ -63,10 +63,10 @@ class Display {
     [[noreturn]] void FatalError(ErrorNumber error,
                                  std::source_location where = std::source_location::current());
 
-    DisplayMode Mode() const { return mode_; }
-    int TextColor() const { return text_.colour; }
-    int CursorRow() const { return text_.row; }
-    int CursorColumn() const { return text_.column; }
+    [[nodiscard]] DisplayMode Mode() const { return mode_; }
+    [[nodiscard]] int TextColor() const { return text_.colour; }
+    [[nodiscard]] int CursorRow() const { return text_.row; }
+    [[nodiscard]] int CursorColumn() const { return text_.column; }
 
   private:
     // The one place where the end of input (a closed window, a stop signal) becomes the

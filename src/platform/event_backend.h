@@ -18,10 +18,10 @@ class EventBackend : public Backend {
     KeyRead WaitForKey() final;
     KeyRead WaitForKeyFor(int timeout_ms) final;
     void DiscardTypedKeys() final;
-    bool LastKeyRepeated() const final { return input_.LastKeyRepeated(); }
+    [[nodiscard]] bool LastKeyRepeated() const final { return input_.LastKeyRepeated(); }
     // PointingDevice
     PointerSample Sample() final { return input_.Sample(); }
-    PointerSample Peek() const final { return input_.Peek(); }
+    [[nodiscard]] PointerSample Peek() const final { return input_.Peek(); }
     void MoveTo(int x, int y) final;
     // Console: a pause still handles events and shows frames (the visible bell).
     void Pause(int duration_ms) override;
@@ -32,10 +32,10 @@ class EventBackend : public Backend {
     static constexpr int kNoTimeLimit = -1;
 
     InputQueue& Input() { return input_; }
-    const InputQueue& Input() const { return input_; }
+    [[nodiscard]] const InputQueue& Input() const { return input_; }
     // Whether the program waits for a key with a clock: only the line entry does (for
     // its caret), and it alone takes keys a page keeps for itself otherwise (Tab).
-    bool InTimedKeyWait() const { return timedWait_; }
+    [[nodiscard]] bool InTimedKeyWait() const { return timedWait_; }
 
     // Handles every event that is waiting, without sleeping; true when any arrived.
     virtual bool PumpEvents() = 0;
@@ -45,9 +45,9 @@ class EventBackend : public Backend {
     // Shows the frame if it changed; true when something was shown.
     virtual bool Present() = 0;
     // Whether a wait can end at all: false before the window opens and after it closes.
-    virtual bool CanWait() const = 0;
+    [[nodiscard]] virtual bool CanWait() const = 0;
     // A clock in milliseconds, for the timed waits.
-    virtual uint64_t Now_ms() const = 0;
+    [[nodiscard]] virtual uint64_t Now_ms() const = 0;
     // Moves the system pointer where the backend can (driver function 4).
     virtual void WarpPointer(int x, int y) {
         static_cast<void>(x);

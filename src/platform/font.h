@@ -23,7 +23,7 @@ struct FontLoad {
 // through its Unicode table. The desktop program reads the system's GPL font files
 // and bundles none; the web page ships one, with its licence stated on the page.
 std::vector<std::string> StandardFontPaths();
-FontLoad LoadConsoleFont(const std::vector<std::string>& paths = StandardFontPaths());
+[[nodiscard]] FontLoad LoadConsoleFont(const std::vector<std::string>& paths = StandardFontPaths());
 
 // Parses a PSF1 or PSF2 font (already decompressed) with 16-pixel-high 8-pixel-wide
 // glyphs. A font in code page 437 order is taken as it is; any other font must carry a

@@ -18,17 +18,17 @@ class FrameGate {
 
     // Nothing has been shown: the next frame is due, and goes whole.
     void Reset() { haveShown_ = false; }
-    bool HaveShown() const { return haveShown_; }
+    [[nodiscard]] bool HaveShown() const { return haveShown_; }
     // Whether the frame must be composed again: nothing shown yet, or its key changed
     // (equal keys mean equal frames).
-    bool Due(const FrameSource& source) const;
+    [[nodiscard]] bool Due(const FrameSource& source) const;
     // Composes the frame; the backend may draw over it (the visible bell) before asking
     // what changed.
     std::span<uint8_t> Compose(const FrameSource& source);
     // The area of the composed frame to send: all of it when full or nothing was shown,
     // else where it differs from the frame shown; nothing when they are equal.
-    std::optional<ChangedArea> Changes(bool full) const;
-    std::span<const uint8_t> Composed() const { return frame_; }
+    [[nodiscard]] std::optional<ChangedArea> Changes(bool full) const;
+    [[nodiscard]] std::span<const uint8_t> Composed() const { return frame_; }
     // The composed frame has reached the screen.
     void MarkShown();
 

@@ -27,10 +27,10 @@ class InputQueue {
     bool KeyDown(int keyId, bool repeat) { return held_.Press(keyId, repeat); }
     void KeyUp(int keyId) { held_.Release(keyId); }
     void PushKey(std::string value, bool repeat);
-    bool HasKey() const { return !keys_.empty(); }
+    [[nodiscard]] bool HasKey() const { return !keys_.empty(); }
     // The oldest key not yet read, or "" when none is queued.
     std::string TakeKey();
-    bool LastKeyRepeated() const { return lastRepeated_; }
+    [[nodiscard]] bool LastKeyRepeated() const { return lastRepeated_; }
     // Drops the keys typed ahead, and makes every key held now stale until released.
     void DiscardKeys();
 
@@ -40,16 +40,16 @@ class InputQueue {
     }
     void ButtonDown(MouseButton button) { Latch(button).Press(); }
     void ButtonUp(MouseButton button) { Latch(button).Release(); }
-    bool AnyButtonHeld() const { return left_.Held() || right_.Held(); }
+    [[nodiscard]] bool AnyButtonHeld() const { return left_.Held() || right_.Held(); }
     // A poll begins: clicks that were read in the last one are forgotten.
     void BeginPoll();
-    PointerSample Sample() const { return {x_, y_, left_.Read(), right_.Read()}; }
-    PointerSample Peek() const { return {x_, y_, left_.Held(), right_.Held()}; }
+    [[nodiscard]] PointerSample Sample() const { return {x_, y_, left_.Read(), right_.Read()}; }
+    [[nodiscard]] PointerSample Peek() const { return {x_, y_, left_.Held(), right_.Held()}; }
 
     // The window was closed, or the process was asked to stop (from any thread): no
     // key will come again, and every read from now on reports the end.
     void End() { ended_ = true; }
-    bool Ended() const { return ended_; }
+    [[nodiscard]] bool Ended() const { return ended_; }
 
     // The idle rule, asked once per poll after the backend has handled its events and
     // shown its frame. A pass of the program acts only on what it reads, so once a

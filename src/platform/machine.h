@@ -24,7 +24,7 @@ class Machine final : public FrameSource {
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
-    FrameKey CurrentFrameKey() const override;
+    [[nodiscard]] FrameKey CurrentFrameKey() const override;
     void ComposeFrame(std::span<uint8_t> image) const override;
 
     Backend& backend;

@@ -12,6 +12,7 @@ namespace glyph {
 bool WritePalettePng(const std::string& path, std::span<const uint8_t> indices, int width,
                      int height, std::string& error) {
     std::vector<png_color> colourMap;
+    colourMap.reserve(kVgaPalette.size());
     for (uint32_t rgb : kVgaPalette) {
         colourMap.push_back({static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8),
                              static_cast<png_byte>(rgb)});

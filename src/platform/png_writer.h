@@ -8,7 +8,7 @@
 namespace glyph {
 
 // False with a reason when the file cannot be written.
-bool WritePalettePng(const std::string& path, std::span<const uint8_t> indices, int width,
-                     int height, std::string& error);
+[[nodiscard]] bool WritePalettePng(const std::string& path, std::span<const uint8_t> indices,
+                                   int width, int height, std::string& error);
 
 }  // namespace glyph

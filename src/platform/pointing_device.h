@@ -17,7 +17,7 @@ class PointingDevice {
     // before this reading still reads as held once, so no click is lost.
     virtual PointerSample Sample() = 0;
     // Where the pointer is now, for drawing it; does not consume clicks.
-    virtual PointerSample Peek() const = 0;
+    [[nodiscard]] virtual PointerSample Peek() const = 0;
     // Moves the system pointer (driver function 4).
     virtual void MoveTo(int x, int y) = 0;
 };

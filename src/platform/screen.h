@@ -22,7 +22,7 @@ class Screen {
   public:
     Screen();
 
-    uint8_t Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
+    [[nodiscard]] uint8_t Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
     // Clipped: a point outside the screen is ignored.
     void SetPixel(int x, int y, uint8_t colour) {
         assert(colour < 16 && "palette index out of range");
@@ -33,20 +33,20 @@ class Screen {
     }
     // Unchecked row access for the drawing code, which clips before it writes.
     uint8_t* RowPointer(int y) { return pixels_.data() + static_cast<size_t>(y) * kScreenWidth; }
-    const uint8_t* RowPointer(int y) const {
+    [[nodiscard]] const uint8_t* RowPointer(int y) const {
         return pixels_.data() + static_cast<size_t>(y) * kScreenWidth;
     }
-    std::span<const uint8_t> Pixels() const { return pixels_; }
+    [[nodiscard]] std::span<const uint8_t> Pixels() const { return pixels_; }
     void MarkChanged() { ++revision_; }
     // Changes whenever a pixel may have changed; the backends redraw only then.
-    uint64_t Revision() const { return revision_; }
+    [[nodiscard]] uint64_t Revision() const { return revision_; }
 
     // The character last printed into a text cell (row 1-30, column 1-80); a blank
     // where nothing was printed. Graphics drawn over a cell do not change it.
-    char CellText(int row, int column) const;
+    [[nodiscard]] char CellText(int row, int column) const;
     void SetCellText(int row, int column, char c);
     // A whole text row as printed, 80 characters.
-    std::string RowText(int row) const;
+    [[nodiscard]] std::string RowText(int row) const;
     void ScrollTextRecord(int firstRow, int lastRow);
     void ClearTextRecord();
 

@@ -17,7 +17,8 @@ StopSignals::StopSignals(StopRequests& target) : target_(target) {
 StopSignals::~StopSignals() {
     ending_ = true;
     // A signal aimed at the watcher alone wakes its sigwait; it sees ending_ and returns.
-    pthread_kill(watcher_.native_handle(), SIGTERM);
+    // The thread is not killed by it: the signal is blocked and only sigwait takes it.
+    pthread_kill(watcher_.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread)
     watcher_.join();
 }
 

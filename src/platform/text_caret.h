@@ -22,7 +22,7 @@ class TextCaret {
     // inverse video, in colour.
     void Show(int row, int column, bool block, uint8_t colour);
     void Hide();
-    bool Shown() const { return shown_; }
+    [[nodiscard]] bool Shown() const { return shown_; }
 
   private:
     static constexpr int kCellWidth = 8;

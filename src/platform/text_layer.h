@@ -23,7 +23,7 @@ class TextLayer {
     void ScrollUp();
     void PaintCell(int row, int column, unsigned char c);
     // The screen the layer prints on, for what is drawn over the text (the caret).
-    Screen& Canvas() const { return screen_; }
+    [[nodiscard]] Screen& Canvas() const { return screen_; }
 
     int row = 1;
     int column = 1;  // 81 when the last character filled column 80

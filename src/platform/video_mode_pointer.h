@@ -47,7 +47,7 @@ uint8_t DriverPixel(VideoMode mode, bool screenBit, bool cursorBit, uint8_t unde
 struct ModeScreen {
     explicit ModeScreen(VideoMode modeIn);
     uint8_t& At(int x, int y);
-    uint8_t At(int x, int y) const;
+    [[nodiscard]] uint8_t At(int x, int y) const;
 
     VideoMode mode;
     int width;

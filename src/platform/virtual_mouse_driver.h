@@ -36,19 +36,19 @@ class VirtualMouseDriver final : public MouseDriver {
                                  const ShapeBlock& block) override;
 
     // Visible exactly when the show/hide counter is 0.
-    bool PointerVisible() const { return present_ && hideCounter_ == 0; }
-    const PointerImage& Shape() const { return shape_; }
+    [[nodiscard]] bool PointerVisible() const { return present_ && hideCounter_ == 0; }
+    [[nodiscard]] const PointerImage& Shape() const { return shape_; }
     // The pointer's position as the driver would draw it now, clamped to the range.
-    PositionAndButtons CurrentPosition() const;
+    [[nodiscard]] PositionAndButtons CurrentPosition() const;
     // Changes whenever something the user would see of the pointer changes, except
     // its position.
-    uint64_t Revision() const { return revision_; }
+    [[nodiscard]] uint64_t Revision() const { return revision_; }
 
     // Copies nothing: draws the pointer, when visible, into image (a copy of the screen).
     void CompositeOnto(std::span<uint8_t> image) const;
 
     // Empty unless the driver was made with CallRecording::On.
-    const std::vector<DriverCall>& CallLog() const { return callLog_; }
+    [[nodiscard]] const std::vector<DriverCall>& CallLog() const { return callLog_; }
     void ClearCallLog() { callLog_.clear(); }
     // The driver's own pointer, which a reset restores.
     static PointerImage DriverDefaultPointer();
@@ -59,8 +59,8 @@ class VirtualMouseDriver final : public MouseDriver {
             callLog_.push_back(call);
         }
     }
-    int16_t ClampX(int x) const;
-    int16_t ClampY(int y) const;
+    [[nodiscard]] int16_t ClampX(int x) const;
+    [[nodiscard]] int16_t ClampY(int y) const;
 
     PointingDevice& device_;
     bool present_;

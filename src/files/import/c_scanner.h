@@ -24,7 +24,7 @@ class CScanner {
     CToken Next();
     // How many times Next was called: a reader that looks for one construct among
     // whatever else a file holds stops after kMostTokensBefore of them.
-    size_t TokensRead() const { return tokensRead_; }
+    [[nodiscard]] size_t TokensRead() const { return tokensRead_; }
 
   private:
     bool SkipSpaceAndComments();  // false on a comment that never ends

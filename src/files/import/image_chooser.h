@@ -29,11 +29,11 @@ class ImageChooser {
 
     // Whether an image of this size is one the choice compares (rather than one only
     // named, or taken for a window when nothing fits).
-    bool Fits(int width, int height, int nominalSize) const;
+    [[nodiscard]] bool Fits(int width, int height, int nominalSize) const;
     void Offer(ImageChoice image);
     // Decodes the images to compare and reads the best; what and name are for messages
     // ("a Windows cursor", the file's name).
-    ReadResult Choose(const std::string& what, const std::string& name) const;
+    [[nodiscard]] ReadResult Choose(const std::string& what, const std::string& name) const;
 
   private:
     const ImportOptions& options_;

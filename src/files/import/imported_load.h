@@ -24,6 +24,6 @@ struct ImportedLoad {
 
 // Reads path through glyphconv's readers, with its X bitmap mask from beside it; the
 // rows change only when the file is read exactly.
-ImportedLoad LoadImportedPointer(const std::filesystem::path& path, MaskRows& rows);
+[[nodiscard]] ImportedLoad LoadImportedPointer(const std::filesystem::path& path, MaskRows& rows);
 
 }  // namespace glyph

@@ -14,7 +14,7 @@ struct PointerGlyph {
     int hotSpotY = 1;
 
     // The pen of pixel (x, y), both 0-15 from the top left.
-    Pen PenAt(int x, int y) const;
+    [[nodiscard]] Pen PenAt(int x, int y) const;
     void SetPen(int x, int y, Pen pen);
     bool operator==(const PointerGlyph&) const = default;
 };

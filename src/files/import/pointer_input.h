@@ -14,7 +14,8 @@ inline constexpr size_t kInputLimitBytes = 16 * 1024 * 1024;
 // The bytes of the regular file at path, or nothing with error set ("NAME: what is
 // wrong"). Plain system calls, not streams: the browser build carries this code, and
 // streams would be a third of its size.
-std::optional<std::string> ReadBoundedFile(const std::string& path, std::string& error);
+[[nodiscard]] std::optional<std::string> ReadBoundedFile(const std::string& path,
+                                                         std::string& error);
 
 // What ReadBoundedFile says of input beyond the bound.
 std::string InputLimitMessage(const std::string& name);

@@ -26,8 +26,8 @@ struct PointerRaster {
           pixels(static_cast<size_t>(w) * static_cast<size_t>(h)),
           description(std::move(what)) {}
     RasterPixel& At(int x, int y) { return pixels[Index(x, y)]; }
-    const RasterPixel& At(int x, int y) const { return pixels[Index(x, y)]; }
-    size_t Index(int x, int y) const {
+    [[nodiscard]] const RasterPixel& At(int x, int y) const { return pixels[Index(x, y)]; }
+    [[nodiscard]] size_t Index(int x, int y) const {
         return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
     }
 

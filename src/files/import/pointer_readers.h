@@ -28,8 +28,9 @@ ReadResult ReadAs(FileFormat format, std::string_view bytes, const std::string& 
 // they came from ("-" for standard input): an X bitmap's mask is looked for beside it
 // unless the options hold one or name one with maskPath. name is what messages call
 // the file.
-ReadResult ReadPointerBytes(std::string_view bytes, const std::string& path,
-                            const std::string& name, std::optional<FileFormat> format,
-                            ImportOptions options, const std::optional<std::string>& maskPath);
+[[nodiscard]] ReadResult ReadPointerBytes(std::string_view bytes, const std::string& path,
+                                          const std::string& name, std::optional<FileFormat> format,
+                                          ImportOptions options,
+                                          const std::optional<std::string>& maskPath);
 
 }  // namespace glyph

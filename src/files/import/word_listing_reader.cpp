@@ -72,7 +72,17 @@ std::string WithoutComments(const std::string& lower, Language language) {
     };
     for (size_t i = 0; i < text.size(); ++i) {
         const std::string_view rest = std::string_view(text).substr(i);
-        if ((language == Language::C || language == Language::Pascal) && rest.starts_with("//")) {
+        // A comment that runs to the end of its line: // in C and Pascal, ; in assembly,
+        // ' or REM in BASIC.
+        const bool basicRemark =
+            language == Language::Basic &&
+            (rest.starts_with("'") ||
+             (rest.starts_with("rem") &&
+              (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])))));
+        const bool lineComment =
+            ((language == Language::C || language == Language::Pascal) && rest.starts_with("//")) ||
+            (language == Language::Assembly && rest.starts_with(";")) || basicRemark;
+        if (lineComment) {
             blank(i, toLineEnd(i));
         } else if (language == Language::C && rest.starts_with("/*")) {
             const size_t end = text.find("*/", i + 2);
@@ -83,13 +93,6 @@ std::string WithoutComments(const std::string& lower, Language language) {
         } else if (language == Language::Pascal && rest.starts_with("{")) {
             const size_t end = text.find('}', i + 1);
             blank(i, end == std::string::npos ? text.size() : end + 1);
-        } else if (language == Language::Assembly && rest.starts_with(";")) {
-            blank(i, toLineEnd(i));
-        } else if (language == Language::Basic &&
-                   (rest.starts_with("'") ||
-                    (rest.starts_with("rem") &&
-                     (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])))))) {
-            blank(i, toLineEnd(i));
         }
     }
     return text;

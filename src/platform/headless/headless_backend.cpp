@@ -7,7 +7,7 @@
 namespace glyph {
 
 HeadlessBackend& HeadlessBackend::Key(std::string keyValue) {
-    script_.push_back(KeyStep{std::move(keyValue)});
+    script_.emplace_back(KeyStep{std::move(keyValue)});
     return *this;
 }
 
@@ -22,16 +22,16 @@ HeadlessBackend& HeadlessBackend::ExtendedKey(keys::ScanCode scanCode) {
     return Key(keys::ExtendedKey(scanCode));
 }
 
-HeadlessBackend& HeadlessBackend::HoldKey(std::string keyValue, int repeats) {
-    script_.push_back(KeyStep{keyValue, KeyKind::Press});
+HeadlessBackend& HeadlessBackend::HoldKey(const std::string& keyValue, int repeats) {
+    script_.emplace_back(KeyStep{keyValue, KeyKind::Press});
     for (int i = 0; i < repeats; ++i) {
-        script_.push_back(KeyStep{keyValue, KeyKind::Repeat});
+        script_.emplace_back(KeyStep{keyValue, KeyKind::Repeat});
     }
     return *this;
 }
 
 HeadlessBackend& HeadlessBackend::ReleaseKey(std::string keyValue) {
-    script_.push_back(KeyReleaseStep{std::move(keyValue)});
+    script_.emplace_back(KeyReleaseStep{std::move(keyValue)});
     return *this;
 }
 
@@ -49,17 +49,17 @@ int KeyIdentity(const std::string& key) {
 }  // namespace
 
 HeadlessBackend& HeadlessBackend::MouseTo(int x, int y) {
-    script_.push_back(MoveStep{x, y});
+    script_.emplace_back(MoveStep{x, y});
     return *this;
 }
 
 HeadlessBackend& HeadlessBackend::Press(MouseButton button) {
-    script_.push_back(ButtonStep{button, true});
+    script_.emplace_back(ButtonStep{button, true});
     return *this;
 }
 
 HeadlessBackend& HeadlessBackend::Release(MouseButton button) {
-    script_.push_back(ButtonStep{button, false});
+    script_.emplace_back(ButtonStep{button, false});
     return *this;
 }
 
@@ -69,18 +69,18 @@ HeadlessBackend& HeadlessBackend::Click(MouseButton button, int x, int y) {
 
 HeadlessBackend& HeadlessBackend::Idle(int polls) {
     for (int i = 0; i < polls; ++i) {
-        script_.push_back(IdleStep{});
+        script_.emplace_back(IdleStep{});
     }
     return *this;
 }
 
 HeadlessBackend& HeadlessBackend::Screenshot(std::string path) {
-    script_.push_back(ScreenshotStep{std::move(path)});
+    script_.emplace_back(ScreenshotStep{std::move(path)});
     return *this;
 }
 
 HeadlessBackend& HeadlessBackend::Then(std::function<void()> action) {
-    script_.push_back(ActionStep{std::move(action)});
+    script_.emplace_back(ActionStep{std::move(action)});
     return *this;
 }
 

@@ -25,7 +25,7 @@ class HeadlessBackend final : public Backend {
     HeadlessBackend& ExtendedKey(keys::ScanCode scanCode);
     // A key pressed and held: the press, then `repeats` polls that each bring one
     // auto-repeat of it, until ReleaseKey.
-    HeadlessBackend& HoldKey(std::string keyValue, int repeats = 0);
+    HeadlessBackend& HoldKey(const std::string& keyValue, int repeats = 0);
     HeadlessBackend& ReleaseKey(std::string keyValue);
     HeadlessBackend& MouseTo(int x, int y);
     HeadlessBackend& Press(MouseButton button);
@@ -39,20 +39,20 @@ class HeadlessBackend final : public Backend {
     HeadlessBackend& Then(std::function<void()> action);
 
     // Observation.
-    int BellCount() const { return bells_; }
-    const std::string& TerminalOutput() const { return terminal_; }
-    const std::string& ErrorOutput() const { return errors_; }
-    bool GraphicsOpen() const { return graphicsOpen_; }
-    bool ScriptFinished() const { return script_.empty(); }
+    [[nodiscard]] int BellCount() const { return bells_; }
+    [[nodiscard]] const std::string& TerminalOutput() const { return terminal_; }
+    [[nodiscard]] const std::string& ErrorOutput() const { return errors_; }
+    [[nodiscard]] bool GraphicsOpen() const { return graphicsOpen_; }
+    [[nodiscard]] bool ScriptFinished() const { return script_.empty(); }
     // Screenshots that could not be written, one line each.
-    const std::string& ScreenshotErrors() const { return screenshotErrors_; }
-    int PollCount() const { return polls_; }
+    [[nodiscard]] const std::string& ScreenshotErrors() const { return screenshotErrors_; }
+    [[nodiscard]] int PollCount() const { return polls_; }
     // Every title the program gave the window, in order.
-    const std::vector<std::string>& Titles() const { return titles_; }
+    [[nodiscard]] const std::vector<std::string>& Titles() const { return titles_; }
     // Who the program asked to be called if the display went away; nullptr for nobody.
-    DisplayLossHandler* DisplayLoss() const { return displayLoss_; }
+    [[nodiscard]] DisplayLossHandler* DisplayLoss() const { return displayLoss_; }
     // The frame as the user sees it, pointer drawn.
-    std::vector<uint8_t> VisibleFrame() const;
+    [[nodiscard]] std::vector<uint8_t> VisibleFrame() const;
     bool WriteScreenshot(const std::string& path, std::string& error) const;
 
     void SetInteractive(bool interactive) { interactive_ = interactive; }
@@ -66,16 +66,16 @@ class HeadlessBackend final : public Backend {
     // Keys the script holds are the user's future, not typed ahead (the queue holds
     // none); only the repeats of keys held now are dropped.
     void DiscardTypedKeys() override { input_.DiscardKeys(); }
-    bool LastKeyRepeated() const override { return lastRepeated_; }
+    [[nodiscard]] bool LastKeyRepeated() const override { return lastRepeated_; }
     // PointingDevice
     PointerSample Sample() override { return input_.Sample(); }
-    PointerSample Peek() const override { return input_.Peek(); }
+    [[nodiscard]] PointerSample Peek() const override { return input_.Peek(); }
     void MoveTo(int x, int y) override { input_.PointerAt(x, y); }
     // Console
     void Bell() override { ++bells_; }
     void WriteTerminal(std::string_view text) override { terminal_ += text; }
     void WriteError(std::string_view text) override { errors_ += text; }
-    bool IsInteractive() const override { return interactive_; }
+    [[nodiscard]] bool IsInteractive() const override { return interactive_; }
     void Pause(int) override {}
     // VideoOutput
     bool OpenGraphics(std::string& error) override;

@@ -27,7 +27,7 @@ class SdlBackend final : public EventBackend {
     void Bell() override;
     void WriteTerminal(std::string_view text) override;
     void WriteError(std::string_view text) override;
-    bool IsInteractive() const override { return window_ != nullptr; }
+    [[nodiscard]] bool IsInteractive() const override { return window_ != nullptr; }
     // VideoOutput
     bool OpenGraphics(std::string& error) override;
     void CloseGraphics() override;
@@ -42,8 +42,8 @@ class SdlBackend final : public EventBackend {
     // A flash of the visible bell shortens the sleep to the flash's end.
     bool WaitForEvents(int timeout_ms) override;
     bool Present() override { return Present(false); }
-    bool CanWait() const override { return window_ != nullptr; }
-    uint64_t Now_ms() const override { return SDL_GetTicks64(); }
+    [[nodiscard]] bool CanWait() const override { return window_ != nullptr; }
+    [[nodiscard]] uint64_t Now_ms() const override { return SDL_GetTicks64(); }
     void WarpPointer(int x, int y) override;
     void WakeWait() override;
 
