@@ -106,6 +106,18 @@ TEST(HotSpotCommand, PromptWhileWaiting) {
     EXPECT_EQ(h.machine.display.TextColor(), 12);
 }
 
+// Off the grid the readout is blank, but the prompt stays while H waits: a user who
+// moved away still sees what the editor waits for.
+TEST(HotSpotCommand, ThePromptStaysWhileThePointerIsOffTheGrid) {
+    Harness h;
+    h.backend.MouseTo(500, 400).Idle().Key("h").Idle(3);
+    h.StartEditor();
+    h.RunPasses(1);
+    EXPECT_THROW(h.RunPasses(1), CloseRequested);
+    EXPECT_EQ(h.Text(30, 1, 39), std::string(19, ' ') + "Hot spot: click cell");
+    EXPECT_EQ(h.TextColourAt(30, 20), 14);
+}
+
 TEST(HotSpotCommand, EscapeCancelsWithoutQuittingAndAHeldButtonMustBeLetGo) {
     Harness cancelled;
     cancelled.backend.Key("h").MouseTo(600, 400).Idle().Key("\x1b").Key("t").Idle();

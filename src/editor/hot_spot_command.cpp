@@ -16,10 +16,17 @@ constexpr int kPromptColumn = 20;
 constexpr std::string_view kPrompt = "Hot spot: click cell";
 constexpr int kPromptColour = 14;
 
-// Reads the pointer as a pass does and shows the readout.
+// Reads the pointer as a pass does and shows the readout. Off the grid the readout
+// would blank the whole row and the prompt with it, so only its own columns are
+// cleared: the prompt stays for as long as the choice waits.
 PointerReading SamplePointer(EditorSession& session) {
     const PointerReading reading = PollPointer(session.mouse);
-    ShowCellReadout(session, reading.Cell());
+    if (GridGeometry::OnGrid(reading.Cell())) {
+        ShowCellReadout(session, reading.Cell());
+    } else {
+        session.display.Locate(30, 1);
+        session.display.PrintText(std::string(kPromptColumn - 1, ' '), false);
+    }
     return reading;
 }
 
