@@ -342,8 +342,8 @@ TEST(GlyphconvCli, InputBeyondSixteenMegabytesIsRefusedUnread) {
     Cli cli;
     EXPECT_EQ(cli.Run({"-", "x.bin"}, std::string(16 * 1024 * 1024 + 1, '1')), 1);
     EXPECT_EQ(cli.err.str(),
-              "glyphconv: standard input: larger than 16 MB, which no pointer file is; glyphconv "
-              "does not read it\n");
+              "glyphconv: standard input: larger than 16 MB, more than glyphconv reads (an "
+              "animated cursor of many large frames can be)\n");
 }
 
 TEST(GlyphconvCli, XBitmapPairsAreReplacedTogetherOrNotAtAll) {

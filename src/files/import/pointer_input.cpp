@@ -15,7 +15,7 @@ namespace glyph {
 
 std::string InputLimitMessage(const std::string& name) {
     return name + ": larger than " + std::to_string(kInputLimitBytes / (1024 * 1024)) +
-           " MB, which no pointer file is; glyphconv does not read it";
+           " MB, more than glyphconv reads (an animated cursor of many large frames can be)";
 }
 
 std::optional<std::string> ReadBoundedFile(const std::string& path, std::string& error) {
