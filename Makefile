@@ -1,7 +1,7 @@
 # Two commands: `make run` builds and starts the editor, `make test` builds and runs
 # every test. Both first install the Debian packages they need that are missing.
 # `make check` is `make test` without the fuzzing. `make web` builds the web page into
-# build-web/, `make web-serve` serves it on localhost.
+# build-web/site/, `make web-serve` serves it on localhost.
 
 ROOT := $(patsubst %/,%,$(dir $(abspath $(lastword $(MAKEFILE_LIST)))))
 BUILD_DIR ?= $(ROOT)/build

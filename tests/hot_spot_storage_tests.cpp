@@ -1,5 +1,5 @@
 // The hot spot in the three file formats: what is written, what each reader takes
-// back, and that a loader following only the original rules still takes the file.
+// back, and that a loader following only the binary format's classic rules still takes the file.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -19,7 +19,7 @@ using testing::DefaultRows;
 // The load as it was before hot spots: 32 items, each at least 16 characters with
 // the first 16 '0' or '1', everything behind them read and ignored. Written out here
 // on its own so that it cannot learn about hot-spot lines.
-std::optional<MaskRows> OriginalRulesLoad(const std::string& file) {
+std::optional<MaskRows> ClassicRulesLoad(const std::string& file) {
     MemoryByteSource source(file);
     ItemReader reader(source);
     MaskRows rows;
@@ -123,10 +123,10 @@ TEST(HotSpotStorage, RoundTripsThroughEveryReader) {
     }
 }
 
-TEST(HotSpotStorage, TheOriginalLoaderRulesStillTakeTheFile) {
+TEST(HotSpotStorage, AClassicRulesLoaderStillTakesTheFile) {
     for (const HotSpot spot : {HotSpot{7, 3}, HotSpot{15, 15}, HotSpot{0, 0}}) {
         MaskRows rows = DefaultRows();
-        const std::optional<MaskRows> loaded = OriginalRulesLoad(BinaryFormat(rows, spot));
+        const std::optional<MaskRows> loaded = ClassicRulesLoad(BinaryFormat(rows, spot));
         ASSERT_TRUE(loaded) << spot.x << "," << spot.y;
         EXPECT_EQ(*loaded, rows);
     }
