@@ -636,6 +636,29 @@ TEST(GlyphconvImport, ListingsOfWordsFromAnywhereReadIn) {
         ASSERT_FALSE(read.warnings.empty()) << c.name;
         EXPECT_NE(read.warnings.back().find("holds no hot spot; took 1, 1"), std::string::npos);
     }
+    // glyphconv's own assembly and Pascal read back with the hot spot their constants
+    // hold, also when the comment names a file in a folder called data.
+    PointerGlyph aimed = DefaultGlyph();
+    aimed.hotSpotX = 7;
+    aimed.hotSpotY = 3;
+    struct Own {
+        const char* name;
+        std::string text;
+    };
+    const Own own[] = {
+        {"nasm",
+         "; c: made by glyphconv from data/gallery/CROSS.BIN.\nC_HOT_X equ 7\n"
+         "C_HOT_Y equ 3\nc_shape:\n" +
+             list("0x%04X", "    dw ") + "\n"},
+        {"Pascal", "const\n  c_hot_x = 7;\n  c_hot_y = 3;\n  c_shape: array[0..31] of Word = (\n" +
+                       list("$%04X", "  ") + ");\n"},
+    };
+    for (const Own& c : own) {
+        const ReadResult read = ReadPointerBytes(c.text, "-", "c.txt", {}, {}, {});
+        ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
+        EXPECT_EQ(*read.glyph, aimed) << c.name;
+        EXPECT_TRUE(read.warnings.empty()) << c.name << ": " << read.warnings.front();
+    }
 }
 
 TEST(GlyphconvImport, IdentifiersAreValidAndNeverReserved) {

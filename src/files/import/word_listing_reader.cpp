@@ -1,7 +1,8 @@
 // The language is told from the listing's own marks (Pascal's array … of, C's braces,
 // BASIC's DATA, assembly's dw), since each has its own comments and number notation;
 // only the numbers in its lists are words, so array sizes, line numbers and the
-// hot spot's defines are never taken for them.
+// hot spot's constants are never taken for them (the hot spot is read from those
+// constants where glyphconv wrote them).
 #include "files/import/word_listing_reader.h"
 
 #include <algorithm>
@@ -41,6 +42,32 @@ bool HasWord(const std::string& lower, std::string_view word) {
     return false;
 }
 
+// Whether a line begins (after its line number, if any) with a BASIC DATA statement; a
+// "data" elsewhere, as in a comment naming data/gallery/ARROW.BIN, is none.
+bool HasDataStatement(const std::string& lower) {
+    size_t line = 0;
+    while (line < lower.size()) {
+        size_t at = lower.find_first_not_of(" \t", line);
+        if (at != std::string::npos) {
+            at = lower.find_first_not_of("0123456789", at);
+        }
+        if (at != std::string::npos) {
+            at = lower.find_first_not_of(" \t", at);
+        }
+        if (at != std::string::npos && lower.compare(at, 4, "data") == 0 &&
+            (at + 4 >= lower.size() ||
+             std::isalnum(static_cast<unsigned char>(lower[at + 4])) == 0)) {
+            return true;
+        }
+        const size_t end = lower.find('\n', line);
+        if (end == std::string::npos) {
+            break;
+        }
+        line = end + 1;
+    }
+    return false;
+}
+
 std::optional<Language> LanguageOf(const std::string& lower) {
     if (lower.find("array") != std::string::npos && HasWord(lower, "of")) {
         return Language::Pascal;
@@ -48,7 +75,7 @@ std::optional<Language> LanguageOf(const std::string& lower) {
     if (lower.find('{') != std::string::npos && lower.find('}') != std::string::npos) {
         return Language::C;
     }
-    if (HasWord(lower, "data")) {
+    if (HasDataStatement(lower)) {
         return Language::Basic;
     }
     if (HasWord(lower, "dw") || HasWord(lower, "dc.w") ||
@@ -229,6 +256,44 @@ int Ones(const uint16_t* words) {
 
 }  // namespace
 
+// The value of a constant whose name ends in suffix ("_hot_x"), as glyphconv writes
+// them beside the words: "NAME_HOT_X equ 7" in assembly, "NAME_HOT_X = 7;" in Pascal
+// and FreeBASIC's Const. Nothing when no such constant holds a number of 0 to 15.
+std::optional<int> ListedConstant(const std::string& code, std::string_view suffix) {
+    for (size_t at = code.find(suffix); at != std::string::npos;
+         at = code.find(suffix, at + suffix.size())) {
+        size_t next = at + suffix.size();
+        if (next < code.size() &&
+            (std::isalnum(static_cast<unsigned char>(code[next])) != 0 || code[next] == '_')) {
+            continue;
+        }
+        next = code.find_first_not_of(" \t", next);
+        if (next == std::string::npos) {
+            break;
+        }
+        if (code.compare(next, 3, "equ") == 0) {
+            next += 3;
+        } else if (code[next] == '=') {
+            next += 1;
+        } else {
+            continue;
+        }
+        next = code.find_first_not_of(" \t", next);
+        int value = 0;
+        size_t digits = 0;
+        while (next != std::string::npos && next < code.size() &&
+               std::isdigit(static_cast<unsigned char>(code[next])) != 0 && digits < 3) {
+            value = value * 10 + (code[next] - '0');
+            ++next;
+            ++digits;
+        }
+        if (digits > 0 && value <= 15) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
 bool LooksLikeWordListing(std::string_view text) {
     return LanguageOf(Lower(text)).has_value();
 }
@@ -301,7 +366,14 @@ ReadResult ReadWordListing(std::string_view text, const std::string& name,
         }
         glyph.maskRows.Store(i + 1, row);
     }
-    if (!options.hotSpot) {
+    // glyphconv's own assembly and Pascal keep the hot spot in two constants beside the
+    // words; a listing from elsewhere has none.
+    const std::optional<int> hotX = ListedConstant(code, "_hot_x");
+    const std::optional<int> hotY = ListedConstant(code, "_hot_y");
+    if (hotX && hotY) {
+        glyph.hotSpotX = *hotX;
+        glyph.hotSpotY = *hotY;
+    } else if (!options.hotSpot) {
         result.warnings.push_back(name +
                                   ": a listing of words holds no hot spot; took 1, 1 (give one "
                                   "with --hotspot X,Y)");
