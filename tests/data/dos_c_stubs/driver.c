@@ -46,7 +46,7 @@ int __dpmi_int(int vector, __dpmi_regs *r)
 #define LENT_SEGMENT 0x2345u
 #define LENT_SELECTOR 0x00A7u
 
-/* The real-mode call structure, as the DPMI specification lays it out. */
+/* The real-mode call structure that INT 31h function 0300h reads: the registers in this order. */
 struct RealModeCall {
     unsigned int edi, esi, ebp, reserved, ebx, edx, ecx, eax;
     unsigned short flags, es, ds, fs, gs, ip, cs, sp, ss;
