@@ -27,13 +27,37 @@ constexpr int kBackupAttempts = 9;
 constexpr size_t kNameMax = 255;
 constexpr size_t kCopyChunk = 64 * 1024;
 
-// A mark of a whole name (FNV-1a), for copies whose names would otherwise be alike.
-uint32_t NameMark(std::string_view name) {
+// A mark of a whole name ("~" and its FNV-1a hash), for copies whose names would
+// otherwise be alike.
+std::string MarkOf(std::string_view name) {
     uint32_t hash = 2166136261u;
     for (const char c : name) {
         hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     }
-    return hash;
+    char mark[10] = {};
+    std::snprintf(mark, sizeof mark, "~%08x", static_cast<unsigned>(hash));
+    return mark;
+}
+
+std::string CopySuffix(int attempt) {
+    std::string suffix(kBackupSuffix);
+    if (attempt > 1) {
+        suffix += "-" + std::to_string(attempt);
+    }
+    return suffix;
+}
+
+// name followed by suffix, the name cut at the start of a UTF-8 character where both
+// would pass the file system's limit.
+std::string FittedName(std::string name, const std::string& suffix) {
+    if (name.size() + suffix.size() > kNameMax) {
+        size_t keep = kNameMax - suffix.size();
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
+            --keep;
+        }
+        name.resize(keep);
+    }
+    return name + suffix;
 }
 
 // Writes all of bytes at offset; 0 or the errno of the failure. A write that makes no
@@ -278,28 +302,12 @@ fs::path StateBackupName(const fs::path& path, int attempt) {
     const fs::path folder = StateFolder();
     std::error_code code;
     const fs::path whole = fs::weakly_canonical(fs::absolute(path, code), code);
-    if (folder.empty() || code) {
+    if (folder.empty() || code || attempt < 1 || attempt > kBackupAttempts) {
         return {};
     }
-    const fs::path beside = BackupName(path.filename(), attempt);
-    if (beside.empty()) {
-        return {};
-    }
-    // The name beside the file, with the whole path's mark before its suffix.
-    char mark[10] = {};
-    std::snprintf(mark, sizeof mark, "~%08x", static_cast<unsigned>(NameMark(whole.string())));
-    std::string name = beside.string();
-    const size_t suffixAt = name.rfind(kBackupSuffix);
-    std::string stem = name.substr(0, suffixAt);
-    const std::string suffix = mark + name.substr(suffixAt);
-    if (stem.size() + suffix.size() > kNameMax) {
-        size_t keep = kNameMax - suffix.size();
-        while (keep > 0 && (static_cast<unsigned char>(stem[keep]) & 0xC0) == 0x80) {
-            --keep;
-        }
-        stem.resize(keep);
-    }
-    return folder / (stem + suffix);
+    // The file's name with the whole path's mark before the suffix.
+    return folder /
+           FittedName(path.filename().string(), MarkOf(whole.string()) + CopySuffix(attempt));
 }
 
 std::vector<fs::path> CopiesOfOldBytes(const fs::path& path) {
@@ -319,26 +327,14 @@ fs::path BackupName(const fs::path& path, int attempt) {
     if (attempt < 1 || attempt > kBackupAttempts) {
         return {};
     }
-    std::string suffix(kBackupSuffix);
-    if (attempt > 1) {
-        suffix += "-" + std::to_string(attempt);
-    }
-    std::string name = path.filename().string();
+    const std::string name = path.filename().string();
+    std::string suffix = CopySuffix(attempt);
     if (name.size() + suffix.size() > kNameMax) {
-        // A name near the file system's limit is cut, at the start of a UTF-8
-        // character, to leave room for the suffix and a mark made from the whole name:
-        // two long names that share their first bytes must not share a copy, or the
-        // save of one would remove the other's.
-        char mark[10] = {};
-        std::snprintf(mark, sizeof mark, "~%08x", static_cast<unsigned>(NameMark(name)));
-        suffix = mark + suffix;
-        size_t keep = kNameMax - suffix.size();
-        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
-            --keep;
-        }
-        name.resize(keep);
+        // Two long names that share their first bytes must not share a copy, or the save
+        // of one would remove the other's: the cut name carries a mark of the whole.
+        suffix = MarkOf(name) + suffix;
     }
-    return path.parent_path() / (name + suffix);
+    return path.parent_path() / FittedName(name, suffix);
 }
 
 SaveOutcome WriteInPlaceProtected(const fs::path& path, std::string_view contents) {
