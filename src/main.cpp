@@ -1,10 +1,8 @@
 // Glyphmonger: an editor for the 16 x 16 two-plane mouse pointer.
-#include <pwd.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,26 +14,6 @@
 #include "platform/stop_signals.h"
 #include "platform/terminal_text.h"
 #include "platform/window_backend.h"
-
-namespace {
-
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value == nullptr ? std::string() : std::string(value);
-}
-
-// $HOME, or the password database's entry when HOME is unset, as the shell does.
-std::string HomeDirectory() {
-    std::string home = Environment("HOME");
-    if (home.empty()) {
-        if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir) {
-            home = entry->pw_dir;
-        }
-    }
-    return home;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // A file size limit makes write() fail with EFBIG, which the save reports as "Disk
@@ -68,6 +46,6 @@ int main(int argc, char** argv) {
     glyph::Machine machine(*backend, *font.font);
     glyph::EditorSession session(machine.display, machine.mouse);
     session.startFile = line.startFile;
-    session.unsavedPath = glyph::UnsavedImagePath(Environment("XDG_STATE_HOME"), HomeDirectory());
+    session.unsavedPath = glyph::KeptImagePath();
     return glyph::RunGlyphmonger(session);
 }

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,11 +33,21 @@ std::filesystem::path UnsavedImagePath(std::string_view stateHome, std::string_v
     return base / "glyphmonger" / "unsaved.BIN";
 }
 
-std::filesystem::path StateFolder() {
+std::filesystem::path KeptImagePath() {
     const char* stateHome = std::getenv("XDG_STATE_HOME");
-    const char* home = std::getenv("HOME");
-    return UnsavedImagePath(stateHome != nullptr ? stateHome : "", home != nullptr ? home : "")
-        .parent_path();
+    const char* homeVariable = std::getenv("HOME");
+    std::string home = homeVariable != nullptr ? homeVariable : "";
+    // The password database's entry when HOME is unset, as the shell does.
+    if (home.empty()) {
+        if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir) {
+            home = entry->pw_dir;
+        }
+    }
+    return UnsavedImagePath(stateHome != nullptr ? stateHome : "", home);
+}
+
+std::filesystem::path StateFolder() {
+    return KeptImagePath().parent_path();
 }
 
 namespace {

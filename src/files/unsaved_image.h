@@ -27,9 +27,11 @@ std::filesystem::path UnsavedImagePath(std::string_view stateHome, std::string_v
 // renamed over the name, so a link planted at the name is replaced, never followed.
 // A relative path names a file in the working folder, written as a save is (the web
 // page keeps its image beside the user's files, in a folder only the page reaches).
-// The user's state folder, where the kept image goes: $XDG_STATE_HOME/glyphmonger, or
-// ~/.local/state/glyphmonger (as UnsavedImagePath, from the environment); empty when
-// neither names one.
+// UnsavedImagePath from this process's environment: XDG_STATE_HOME, and HOME or, when
+// HOME is unset, the password database's home as the shell takes it.
+std::filesystem::path KeptImagePath();
+// The user's state folder, where the kept image goes (KeptImagePath's folder); empty
+// when none is named.
 std::filesystem::path StateFolder();
 // Opens the state folder as the kept image's is opened: made 0700 when missing, and
 // refused for the same reasons. Returns "" with fdOut open on it (the caller closes
