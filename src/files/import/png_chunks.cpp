@@ -9,10 +9,12 @@ namespace glyph {
 
 namespace {
 
-constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kSignature = kPngSignature;
 constexpr size_t kChunkOverhead = 12;  // length, type, CRC
 
-uint32_t Big32(std::string_view bytes, size_t at) {
+}  // namespace
+
+uint32_t PngNumber(std::string_view bytes, size_t at) {
     uint32_t value = 0;
     for (size_t i = 0; i < 4; ++i) {
         value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
@@ -20,29 +22,26 @@ uint32_t Big32(std::string_view bytes, size_t at) {
     return value;
 }
 
-// The whole chunk at `at`, or nothing when its length runs past the end.
-std::optional<std::string_view> ChunkAt(std::string_view bytes, size_t at) {
+std::optional<std::string_view> PngChunkAt(std::string_view bytes, size_t at) {
     if (bytes.size() - at < kChunkOverhead) {
         return std::nullopt;
     }
-    const size_t length = Big32(bytes, at);
+    const size_t length = PngNumber(bytes, at);
     if (length > bytes.size() - at - kChunkOverhead) {
         return std::nullopt;
     }
     return bytes.substr(at, kChunkOverhead + length);
 }
 
-}  // namespace
-
 std::optional<std::pair<uint32_t, uint32_t>> PngDeclaredSize(std::string_view bytes) {
     if (!bytes.starts_with(kSignature)) {
         return std::nullopt;
     }
-    const std::optional<std::string_view> header = ChunkAt(bytes, kSignature.size());
+    const std::optional<std::string_view> header = PngChunkAt(bytes, kSignature.size());
     if (!header || header->substr(4, 4) != "IHDR" || header->size() < kChunkOverhead + 8) {
         return std::nullopt;
     }
-    return std::pair{Big32(*header, 8), Big32(*header, 12)};
+    return std::pair{PngNumber(*header, 8), PngNumber(*header, 12)};
 }
 
 std::optional<uint64_t> PngMostPixelData(std::string_view bytes) {
@@ -96,7 +95,7 @@ NeededPngChunks PngWithoutUnneededChunks(std::string_view bytes) {
         result.pixelDataBytes = 0;
         size_t at = kSignature.size();
         while (at < bytes.size()) {
-            const std::optional<std::string_view> chunk = ChunkAt(bytes, at);
+            const std::optional<std::string_view> chunk = PngChunkAt(bytes, at);
             if (!chunk) {
                 break;
             }

@@ -10,6 +10,16 @@
 
 namespace glyph {
 
+// What every PNG file begins with.
+inline constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+// A four-byte big-endian number of a chunk, at byte `at`.
+uint32_t PngNumber(std::string_view bytes, size_t at);
+
+// The whole chunk (length, type, data, CRC) that begins at byte `at`, or nothing when
+// fewer bytes are left than it says it holds.
+std::optional<std::string_view> PngChunkAt(std::string_view bytes, size_t at);
+
 // The width and height of the header chunk, or nothing when the bytes do not begin
 // with a PNG signature and a whole IHDR chunk.
 std::optional<std::pair<uint32_t, uint32_t>> PngDeclaredSize(std::string_view bytes);

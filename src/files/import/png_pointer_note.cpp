@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "files/import/png_chunks.h"
+
 namespace glyph {
 
 namespace {
 
-constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kKeyword = "glyphconv";
 
 uint32_t Crc32(std::string_view bytes) {
@@ -29,14 +30,6 @@ void PutBig32(std::string& out, uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) {
         out.push_back(static_cast<char>((value >> shift) & 0xFFu));
     }
-}
-
-uint32_t GetBig32(std::string_view bytes, size_t at) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
-    }
-    return value;
 }
 
 // "hot spot X,Y; scale N" with each number in its range; nothing otherwise.
@@ -66,7 +59,7 @@ std::optional<PngPointerNote> ParseNote(std::string_view text) {
 std::string WithPointerNote(std::string_view png, const PngPointerNote& note) {
     // The header chunk is always first and always 13 bytes: 8 + 4 + 4 + 13 + 4.
     constexpr size_t kAfterHeader = 33;
-    if (!png.starts_with(kSignature) || png.size() < kAfterHeader) {
+    if (!png.starts_with(kPngSignature) || png.size() < kAfterHeader) {
         return std::string(png);
     }
     std::array<char, 48> text{};
@@ -85,26 +78,22 @@ std::string WithPointerNote(std::string_view png, const PngPointerNote& note) {
 }
 
 std::optional<PngPointerNote> FindPointerNote(std::string_view png) {
-    if (!png.starts_with(kSignature)) {
+    if (!png.starts_with(kPngSignature)) {
         return std::nullopt;
     }
-    size_t at = kSignature.size();
-    while (png.size() - at >= 12) {
-        const uint32_t length = GetBig32(png, at);
-        if (length > png.size() - at - 12) {
-            return std::nullopt;
-        }
-        const std::string_view typeAndData = png.substr(at + 4, 4 + static_cast<size_t>(length));
+    size_t at = kPngSignature.size();
+    while (const std::optional<std::string_view> chunk = PngChunkAt(png, at)) {
+        at += chunk->size();
+        const std::string_view typeAndData = chunk->substr(4, chunk->size() - 8);
         if (typeAndData.starts_with("IEND")) {
             return std::nullopt;
         }
         const std::string_view data = typeAndData.substr(4);
         if (typeAndData.starts_with("tEXt") && data.size() > kKeyword.size() &&
             data.starts_with(kKeyword) && data[kKeyword.size()] == '\0' &&
-            GetBig32(png, at + 8 + length) == Crc32(typeAndData)) {
+            PngNumber(*chunk, chunk->size() - 4) == Crc32(typeAndData)) {
             return ParseNote(data.substr(kKeyword.size() + 1));
         }
-        at += 12 + static_cast<size_t>(length);
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 
 #include "files/import/c_scanner.h"
 #include "files/import/classic_pointers.h"
+#include "files/import/png_chunks.h"
 #include "files/import/word_listing_reader.h"
 #include "files/import/x_bitmap_defines.h"
 
@@ -96,7 +97,7 @@ std::optional<FileFormat> FormatOfContent(std::string_view bytes) {
     if (bytes.starts_with("Xcur")) {
         return FileFormat::Xcursor;
     }
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) {
+    if (bytes.starts_with(kPngSignature)) {
         return FileFormat::Png;
     }
     if (bytes.size() >= 6 && bytes[0] == 0 && bytes[1] == 0 && (bytes[2] == 1 || bytes[2] == 2) &&

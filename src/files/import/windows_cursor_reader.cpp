@@ -14,8 +14,6 @@ namespace glyph {
 
 namespace {
 
-constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
-
 // A PNG header may declare sides up to 2^31; they are held as ints, and any this large
 // is refused as no pointer anyway.
 constexpr uint32_t kLargestHeaderSide = 1u << 30;
