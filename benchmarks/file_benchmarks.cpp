@@ -47,7 +47,7 @@ void BM_LoadPointerFile(benchmark::State& state) {
     const fs::path path = MakePointerFile(bytes);
     const long before = PeakResident_kB();
     for (auto _ : state) {
-        MaskRows rows;
+        PointerImage rows;
         const LoadResult result = LoadBinaryPointerFile(path, rows);
         benchmark::DoNotOptimize(result);
     }

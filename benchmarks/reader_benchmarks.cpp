@@ -57,11 +57,11 @@ void BM_LoadHostileFile(benchmark::State& state) {
     const fs::path path = directory / kind.name;
     {
         const std::string bytes = kind.make();
-        std::ofstream(path, std::ios::binary).write(bytes.data(),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     for (auto _ : state) {
-        MaskRows rows;
+        PointerImage rows;
         const LoadResult binary = LoadBinaryPointerFile(path, rows);
         if (binary.outcome == LoadOutcome::Rejected) {
             const ImportedLoad load = LoadImportedPointer(path, rows);

@@ -15,7 +15,7 @@
 
 #include "files/item_reader.h"
 #include "files/validated_load.h"
-#include "model/mask_rows.h"
+#include "model/pointer_image.h"
 
 namespace {
 
@@ -64,21 +64,12 @@ class ChunkedSource final : public glyph::ByteSource {
     size_t at_ = 0;
 };
 
-glyph::MaskRows StartingRows() {
-    glyph::MaskRows rows;
-    for (int row = 1; row <= glyph::kMaskRowCount; ++row) {
-        rows.Store(row, glyph::DefaultShape[static_cast<size_t>(row - 1)]);
-    }
-    return rows;
-}
-
-void CheckWhole(const glyph::MaskRows& rows) {
-    for (int row = 1; row <= glyph::kMaskRowCount; ++row) {
-        const std::string& text = rows.Row(row);
-        if (text.size() != 16 || text.find_first_not_of("01") != std::string::npos) {
-            std::abort();
-        }
-    }
+// The default arrow with its hot spot moved, so that a refused load that touched the
+// hot spot would show.
+glyph::PointerImage StartingImage() {
+    glyph::PointerImage image = glyph::PointerImage::DefaultArrow();
+    image.hotSpot = {15, 0};
+    return image;
 }
 
 }  // namespace
@@ -96,22 +87,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     }
 
-    const glyph::MaskRows before = StartingRows();
-    glyph::MaskRows fromFile = before;
+    const glyph::PointerImage before = StartingImage();
+    glyph::PointerImage fromFile = before;
     const glyph::LoadResult file = glyph::LoadBinaryPointerFile(path, fromFile);
-    CheckWhole(fromFile);
     if (file.outcome != glyph::LoadOutcome::Loaded && !(fromFile == before)) {
         std::abort();
     }
     if (file.outcome == glyph::LoadOutcome::Loaded) {
+        // Only the rows the file held change; the hot spot is the file's.
         for (int row = file.rowsLoaded + 1; row <= glyph::kMaskRowCount; ++row) {
-            if (fromFile.Row(row) != before.Row(row)) {
+            if (fromFile.MaskRow(row) != before.MaskRow(row)) {
                 std::abort();
             }
         }
+        if (fromFile.hotSpot.x < 0 || fromFile.hotSpot.x > glyph::kHotSpotLimit ||
+            fromFile.hotSpot.y < 0 || fromFile.hotSpot.y > glyph::kHotSpotLimit) {
+            std::abort();
+        }
     }
 
-    glyph::MaskRows fromMemory = before;
+    glyph::PointerImage fromMemory = before;
     ChunkedSource memory(bytes, size > 1 ? size_t{1} + data[1] % 97 : 1);
     const glyph::LoadResult inMemory = glyph::LoadBinaryPointer(memory, fromMemory);
     if (file.outcome != inMemory.outcome || file.error != inMemory.error ||

@@ -23,13 +23,10 @@ void Check(bool condition) {
     }
 }
 
-void CheckWhole(const glyph::PointerGlyph& glyph) {
-    for (int row = 1; row <= glyph::kMaskRowCount; ++row) {
-        const std::string& text = glyph.maskRows.Row(row);
-        Check(text.size() == 16 && text.find_first_not_of("01") == std::string::npos);
-    }
-    Check(glyph.hotSpotX >= 0 && glyph.hotSpotX <= 15 && glyph.hotSpotY >= 0 &&
-          glyph.hotSpotY <= 15);
+// A read pointer's hot spot is one of its pixels, whatever the file said.
+void CheckWhole(const glyph::PointerImage& glyph) {
+    Check(glyph.hotSpot.x >= 0 && glyph.hotSpot.x <= 15 && glyph.hotSpot.y >= 0 &&
+          glyph.hotSpot.y <= 15);
 }
 
 // Every format but the hexadecimal one and a picture keeps the hot spot.
@@ -39,11 +36,11 @@ bool KeepsHotSpot(FileFormat format) {
 
 // Writes the glyph in every format, tells each file's format from its bytes and reads
 // it back: the pixels the format can hold, and the hot spot where it has one, survive.
-void CheckRoundTrips(const glyph::PointerGlyph& glyph) {
+void CheckRoundTrips(const glyph::PointerImage& glyph) {
     for (FileFormat format : kFormats) {
         const glyph::InvertPolicy policy =
             format == FileFormat::Png ? glyph::InvertPolicy::Keep : glyph::InvertPolicy::Black;
-        const glyph::PointerGlyph target =
+        const glyph::PointerImage target =
             glyph::LacksInverted(format) ? glyph::WithoutInverted(glyph, policy)->glyph : glyph;
         std::string error;
         const std::string output = "f";
@@ -57,10 +54,11 @@ void CheckRoundTrips(const glyph::PointerGlyph& glyph) {
         Check(glyph::FormatOfContent(bytes) == format);
         const glyph::ReadResult read = glyph::ReadAs(format, bytes, "f", options);
         Check(read.glyph.has_value() && read.approximated == 0);
-        Check(read.glyph->maskRows == target.maskRows);
+        glyph::PointerImage pixels = *read.glyph;
+        pixels.hotSpot = target.hotSpot;
+        Check(pixels == target);
         if (KeepsHotSpot(format)) {
-            Check(read.glyph->hotSpotX == target.hotSpotX &&
-                  read.glyph->hotSpotY == target.hotSpotY);
+            Check(read.glyph->hotSpot == target.hotSpot);
         }
     }
 }

@@ -7,8 +7,9 @@
 #include <string>
 
 #include "files/item_reader.h"
+#include "files/pointer_formats.h"
 #include "files/validated_load.h"
-#include "model/pointer_shape.h"
+#include "model/pointer_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -26,13 +27,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
     }
-    glyph::PointerShape shape;
-    shape.LoadDefaultShape();
+    const glyph::PointerImage before = glyph::PointerImage::DefaultArrow();
+    glyph::PointerImage image = before;
     glyph::MemoryByteSource source(bytes);
-    glyph::LoadBinaryPointer(source, shape.maskRows);
-    for (int row = 1; row <= glyph::kMaskRowCount; ++row) {
-        const std::string& text = shape.maskRows.Row(row);
-        if (text.size() != 16 || text.find_first_not_of("01") != std::string::npos) {
+    const glyph::LoadResult load = glyph::LoadBinaryPointer(source, image);
+    // A refused or failed load leaves the image whole; a good one changes only the
+    // rows the file held, and they are written back byte for byte.
+    if (load.outcome != glyph::LoadOutcome::Loaded && !(image == before)) {
+        std::abort();
+    }
+    if (load.outcome == glyph::LoadOutcome::Loaded && load.rowsLoaded == glyph::kMaskRowCount) {
+        glyph::PointerImage again;
+        glyph::MemoryByteSource written(glyph::BinaryFormat(image));
+        if (glyph::LoadBinaryPointer(written, again).outcome != glyph::LoadOutcome::Loaded ||
+            !(again == image)) {
             std::abort();
         }
     }

@@ -29,7 +29,6 @@
 #include <vector>
 
 #include "files/import/editor_format_readers.h"
-#include "model/row_encoding.h"
 #include "palette_screenshot.h"
 #include "platform/video_mode_pointer.h"
 
@@ -99,13 +98,9 @@ int Compare(const std::vector<std::string>& args) {
         std::cerr << read.error << "\n";
         return kExitBroken;
     }
-    PointerImage pointer;
-    pointer.hotSpotX = std::stoi(args[3]);
-    pointer.hotSpotY = std::stoi(args[4]);
-    for (int row = 1; row <= 32; ++row) {
-        std::string text = read.glyph->maskRows.Row(row);
-        pointer.words[static_cast<size_t>(row - 1)] = RowWord(EncodeRow(text));
-    }
+    PointerImage pointer = *read.glyph;
+    pointer.hotSpot = {static_cast<int16_t>(std::stoi(args[3])),
+                       static_cast<int16_t>(std::stoi(args[4]))};
     const int x = std::stoi(args[5]);
     const int y = std::stoi(args[6]);
     std::string error;
@@ -134,8 +129,8 @@ int Compare(const std::vector<std::string>& args) {
     const auto shown = [&](int px, int py, int sx, int sy) {
         return shot->rgb[static_cast<size_t>((py * scaleY + sy) * shot->width + px * scaleX + sx)];
     };
-    const int left = x / InfoOf(*mode).unitsPerPixel - pointer.hotSpotX;
-    const int top = y - pointer.hotSpotY;
+    const int left = x / InfoOf(*mode).unitsPerPixel - pointer.hotSpot.x;
+    const int top = y - pointer.hotSpot.y;
     const auto underImage = [&](int px, int py) {
         return px - left >= 0 && px - left < 16 && py - top >= 0 && py - top < 16;
     };
@@ -188,7 +183,7 @@ int Compare(const std::vector<std::string>& args) {
                 continue;
             }
             ++underPointer;
-            pairs.emplace(static_cast<int>(read.glyph->PenAt(px - left, py - top)),
+            pairs.emplace(static_cast<int>(read.glyph->At(px - left, py - top)),
                           background.At(px, py));
             const int want = expected.At(px, py);
             const auto found = colours.find(want);

@@ -18,9 +18,10 @@ TEST(EditorScreen, FirstScreenShowsTheDefaultArrow) {
     // display, which only the window's closing takes away.
     for (int r = 1; r <= 16; ++r) {
         for (int c = 1; c <= 16; ++c) {
-            const char s = DefaultShape[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)];
-            const char k = DefaultShape[static_cast<size_t>(r + 15)][static_cast<size_t>(c - 1)];
-            const int cell = s == '1' ? (k == '1' ? 12 : 11) : (k == '1' ? 15 : 0);
+            const auto bit = static_cast<uint16_t>(0x8000u >> (c - 1));
+            const bool s = (DefaultShape[static_cast<size_t>(r - 1)] & bit) != 0;
+            const bool k = (DefaultShape[static_cast<size_t>(r + 15)] & bit) != 0;
+            const int cell = s ? (k ? 12 : 11) : (k ? 15 : 0);
             const int preview = cell == 12 ? 4 : cell;
             EXPECT_EQ(h.Pixel(CellInteriorX(c), CellInteriorY(r)), cell) << c << "," << r;
             EXPECT_EQ(h.Pixel(GridGeometry::CellLeft(c) + 16, GridGeometry::CellTop(r) + 16), cell)

@@ -11,6 +11,11 @@
 namespace glyph {
 namespace {
 
+using testing::WithHotSpot;
+
+using testing::MaskCharacter;
+using testing::RowText;
+
 using testing::CellInteriorX;
 using testing::CellInteriorY;
 using testing::Harness;
@@ -51,10 +56,10 @@ TEST(HotSpotCommand, AClickSetsItMarksItAndTryOutsUseIt) {
     SetHotSpot(h, 7, 3);
     h.backend.Key("t").MouseTo(600, 400).Idle();
     h.StartEditor();
-    const MaskRows before = h.session.shape.maskRows;
+    const PointerImage before = h.session.shape.image;
     h.RunPasses(3);
-    EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{7, 3}));
-    EXPECT_EQ(h.session.shape.maskRows, before) << "the click painted nothing";
+    EXPECT_EQ(h.session.shape.image.hotSpot, (HotSpot{7, 3}));
+    EXPECT_EQ(h.session.shape.image, WithHotSpot(before, {7, 3})) << "the click painted nothing";
     EXPECT_EQ(h.PenColour(), 15) << "the pen stays picked";
     EXPECT_EQ(h.Pixel(MarkX(7), MarkY(3)), 7) << "the mark";
     EXPECT_EQ(h.Pixel(MarkX(7) + 3, MarkY(3)), 7);
@@ -62,17 +67,17 @@ TEST(HotSpotCommand, AClickSetsItMarksItAndTryOutsUseIt) {
     EXPECT_EQ(h.Pixel(CellInteriorX(8), CellInteriorY(4)), 11) << "the pen colour shows";
     EXPECT_EQ(h.Text(30, 20, 20), std::string(20, ' ')) << "the prompt is gone";
     h.RunPasses(2);
-    EXPECT_EQ(h.machine.driver.Shape().hotSpotX, 7) << "T";
-    EXPECT_EQ(h.machine.driver.Shape().hotSpotY, 3);
+    EXPECT_EQ(h.machine.driver.Shape().hotSpot.x, 7) << "T";
+    EXPECT_EQ(h.machine.driver.Shape().hotSpot.y, 3);
 
     // R gives the default arrow its own hot spot; the right button tries the image out
     // with the image's.
     h.backend.Key("r").Press(MouseButton::Right).Idle().Release(MouseButton::Right);
     h.RunPasses(1);
-    EXPECT_EQ(h.machine.driver.Shape().hotSpotX, 1) << "R";
+    EXPECT_EQ(h.machine.driver.Shape().hotSpot.x, 1) << "R";
     h.RunPasses(1);
-    EXPECT_EQ(h.machine.driver.Shape().hotSpotX, 7) << "right button";
-    EXPECT_EQ(h.machine.driver.Shape().hotSpotY, 3);
+    EXPECT_EQ(h.machine.driver.Shape().hotSpot.x, 7) << "right button";
+    EXPECT_EQ(h.machine.driver.Shape().hotSpot.y, 3);
 }
 
 TEST(HotSpotCommand, UndoAndRedo) {
@@ -82,14 +87,14 @@ TEST(HotSpotCommand, UndoAndRedo) {
     h.backend.Idle().Key(kUndo).Key(kRedo);
     h.StartEditor();
     h.RunPasses(1);
-    EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{0, 15}));
+    EXPECT_EQ(h.session.shape.image.hotSpot, (HotSpot{0, 15}));
     EXPECT_EQ(h.TextColourAt(30, 20), -1) << "the prompt is cleared";
     h.RunPasses(1);
-    EXPECT_EQ(h.session.shape.ImageHotSpot(), HotSpot{}) << "undone";
+    EXPECT_EQ(h.session.shape.image.hotSpot, HotSpot{}) << "undone";
     EXPECT_NE(h.Pixel(MarkX(0), MarkY(15)), 7) << "the mark goes";
     EXPECT_NE(h.Pixel(MarkX(1), MarkY(1)), 7) << "1, 1 is not marked";
     h.RunPasses(1);
-    EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{0, 15})) << "redone";
+    EXPECT_EQ(h.session.shape.image.hotSpot, (HotSpot{0, 15})) << "redone";
     EXPECT_EQ(h.Pixel(MarkX(0), MarkY(15)), 7);
 }
 
@@ -122,7 +127,7 @@ TEST(HotSpotCommand, EscapeCancelsWithoutQuittingAndAHeldButtonMustBeLetGo) {
     Harness cancelled;
     cancelled.backend.Key("h").MouseTo(600, 400).Idle().Key("\x1b").Key("t").Idle();
     EXPECT_EQ(cancelled.Run(), 0);
-    EXPECT_EQ(cancelled.session.shape.ImageHotSpot(), HotSpot{});
+    EXPECT_EQ(cancelled.session.shape.image.hotSpot, HotSpot{});
     EXPECT_EQ(cancelled.CountDriverCalls(9), 3) << "Esc cancelled H, then T ran";
 
     // A drag in progress when H comes does not set the hot spot where it is.
@@ -132,7 +137,7 @@ TEST(HotSpotCommand, EscapeCancelsWithoutQuittingAndAHeldButtonMustBeLetGo) {
     ClickCell(dragging, 9, 9);
     dragging.backend.Idle().Key("t").Idle();
     dragging.Run();
-    EXPECT_EQ(dragging.session.shape.ImageHotSpot(), (HotSpot{9, 9}));
+    EXPECT_EQ(dragging.session.shape.image.hotSpot, (HotSpot{9, 9}));
 }
 
 TEST(HotSpotCommand, TheSaveDialogWritesIt) {
@@ -144,10 +149,11 @@ TEST(HotSpotCommand, TheSaveDialogWritesIt) {
         h.backend.Key("s").Key(format).Type(std::string("A.") + format).Key("\r").Idle();
     }
     h.Run();
-    MaskRows rows = h.session.shape.maskRows;
-    EXPECT_EQ(ReadWholeFile(dir / "A.1"), BinaryFormat(rows, {12, 2}));
-    EXPECT_EQ(ReadWholeFile(dir / "A.2"), HexadecimalFormat(rows));
-    EXPECT_EQ(ReadWholeFile(dir / "A.3"), BasicDataFormat(rows, {12, 2}));
+    const PointerImage image = h.session.shape.image;
+    ASSERT_EQ(image.hotSpot, (HotSpot{12, 2}));
+    EXPECT_EQ(ReadWholeFile(dir / "A.1"), BinaryFormat(image));
+    EXPECT_EQ(ReadWholeFile(dir / "A.2"), HexadecimalFormat(image));
+    EXPECT_EQ(ReadWholeFile(dir / "A.3"), BasicDataFormat(image));
     EXPECT_TRUE(ReadWholeFile(dir / "A.1").ends_with("\r\nHOTSPOT 12 2\r\n"));
 }
 
@@ -161,17 +167,19 @@ TEST(HotSpotCommand, PaintingTheMarkedCellKeepsTheMark) {
     EXPECT_EQ(h.Pixel(CellInteriorX(6), CellInteriorY(6)), 15);
     EXPECT_EQ(h.Pixel(CellInteriorX(6) + 12, CellInteriorY(6) + 12), 15);
     EXPECT_EQ(h.Pixel(MarkX(5), MarkY(5)), 7);
-    EXPECT_EQ(h.session.shape.maskRows.Row(22)[5], '1') << "painted WHITE";
+    EXPECT_EQ(RowText(h.session.shape.image, 22)[5], '1') << "painted WHITE";
 }
 
 TEST(Undo, ADragIsOneStepAndSoAreClearAndLoad) {
     TemporaryDirectory dir;
-    MaskRows white;
-    for (int i = 1; i <= 16; ++i) {
-        white.Store(i, std::string(16, '0'));
-        white.Store(i + 16, std::string(16, '1'));
+    PointerImage white;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            white.Set(x, y, Pen::White);
+        }
     }
-    WriteWholeFile(dir / "WHITE.BIN", BinaryFormat(white, {3, 12}));
+    white.hotSpot = {3, 12};
+    WriteWholeFile(dir / "WHITE.BIN", BinaryFormat(white));
 
     Harness h;
     h.session.directory = dir.path();
@@ -186,31 +194,31 @@ TEST(Undo, ADragIsOneStepAndSoAreClearAndLoad) {
     PointerShape arrow;
     arrow.LoadDefaultShape();
     h.RunPasses(7);
-    const MaskRows painted = h.session.shape.maskRows;
-    EXPECT_EQ(painted.Row(32), "1111000000000000");
+    const PointerImage painted = h.session.shape.image;
+    EXPECT_EQ(RowText(painted, 32), "1111000000000000");
     h.RunPasses(3);
-    EXPECT_EQ(h.session.shape.maskRows, white);
-    EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{3, 12})) << "the load takes the file's";
+    EXPECT_EQ(h.session.shape.image, white);
+    EXPECT_EQ(h.session.shape.image.hotSpot, (HotSpot{3, 12})) << "the load takes the file's";
     EXPECT_EQ(h.Pixel(MarkX(3), MarkY(12)), 7);
 
     struct Step {
         std::string key;
-        MaskRows want;
+        PointerImage want;
         HotSpot wantHotSpot;
         const char* name;
     };
     PointerShape cleared;
     cleared.ClearShape();
     const Step steps[] = {
-        {kUndo, cleared.maskRows, {}, "undo the load"},     {kUndo, painted, {}, "undo the clear"},
-        {kUndo, arrow.maskRows, {}, "undo the whole drag"}, {kRedo, painted, {}, "redo the drag"},
-        {kUndo, arrow.maskRows, {}, "and undo it again"},
+        {kUndo, cleared.image, {}, "undo the load"},     {kUndo, painted, {}, "undo the clear"},
+        {kUndo, arrow.image, {}, "undo the whole drag"}, {kRedo, painted, {}, "redo the drag"},
+        {kUndo, arrow.image, {}, "and undo it again"},
     };
     for (const Step& step : steps) {
         h.backend.Key(step.key);
         h.RunPasses(1);
-        EXPECT_EQ(h.session.shape.maskRows, step.want) << step.name;
-        EXPECT_EQ(h.session.shape.ImageHotSpot(), step.wantHotSpot) << step.name;
+        EXPECT_EQ(h.session.shape.image, step.want) << step.name;
+        EXPECT_EQ(h.session.shape.image.hotSpot, step.wantHotSpot) << step.name;
         EXPECT_EQ(h.backend.BellCount(), 0) << step.name;
     }
     EXPECT_EQ(h.Pixel(CellInteriorX(2), CellInteriorY(16)), 11) << "the grid follows";
@@ -218,7 +226,7 @@ TEST(Undo, ADragIsOneStepAndSoAreClearAndLoad) {
     h.backend.Key(kUndo);
     h.RunPasses(1);
     EXPECT_EQ(h.backend.BellCount(), 1) << "nothing left to undo";
-    EXPECT_EQ(h.machine.driver.Shape().words[0], -24577) << "the live pointer never changed";
+    EXPECT_EQ(h.machine.driver.Shape().Words()[0], -24577) << "the live pointer never changed";
 }
 
 TEST(Transforms, EachKeyMovesTheImageAndTheHotSpotAndUndoes) {
@@ -247,27 +255,26 @@ TEST(Transforms, EachKeyMovesTheImageAndTheHotSpotAndUndoes) {
         h.RunPasses(4);
         const PointerShape before = h.session.shape;
         PointerShape want = before;
-        TransformImage(want, c.transform);
+        TransformImage(want.image, c.transform);
         h.RunPasses(1);
-        EXPECT_EQ(h.session.shape.maskRows, want.maskRows) << name;
-        EXPECT_EQ(h.session.shape.ImageHotSpot(), want.ImageHotSpot()) << name;
+        EXPECT_EQ(h.session.shape.image, want.image) << name;
+        EXPECT_EQ(h.session.shape.image.hotSpot, want.image.hotSpot) << name;
         EXPECT_EQ(h.PenColour(), 15) << name << ": the pen stays picked";
         // The grid shows the new image: each cell's colour is its pen's.
         for (int y = 0; y < 16; ++y) {
             for (int x = 0; x < 16; ++x) {
-                const Pen pen = *PenOf(want.maskRows.Character(y + 1, x + 1),
-                                       want.maskRows.Character(y + 17, x + 1));
+                const Pen pen = want.image.At(x, y);
                 ASSERT_EQ(h.Pixel(CellInteriorX(x + 1), CellInteriorY(y + 1)),
                           static_cast<int>(pen))
                     << name << " cell " << x << "," << y;
             }
         }
-        const HotSpot spot = want.ImageHotSpot();
+        const HotSpot spot = want.image.hotSpot;
         EXPECT_EQ(h.Pixel(MarkX(spot.x), MarkY(spot.y)), 7) << name;
         EXPECT_NE(h.Pixel(MarkX(3), MarkY(5)), 7) << name << ": the old mark is gone";
         h.RunPasses(1);
-        EXPECT_EQ(h.session.shape.maskRows, before.maskRows) << name << " undone";
-        EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{3, 5})) << name << " undone";
+        EXPECT_EQ(h.session.shape.image, before.image) << name << " undone";
+        EXPECT_EQ(h.session.shape.image.hotSpot, (HotSpot{3, 5})) << name << " undone";
     }
 }
 
@@ -283,14 +290,14 @@ TEST(ExtraKeysPanel, ShowsTheKeysAndAnyKeyRestoresTheScreen) {
     h.StartEditor();
     h.RunPasses(3);
     const std::vector<uint8_t> before = h.ScreenPixels();
-    const MaskRows rows = h.session.shape.maskRows;
+    const PointerImage rows = h.session.shape.image;
     h.RunPasses(2);
     const std::vector<uint8_t> after = h.ScreenPixels();
     for (size_t i = 0; i < after.size(); ++i) {
         ASSERT_EQ(after[i], before[i])
             << "the editor screen is back as it was; first change at " << i % 640 << "," << i / 640;
     }
-    EXPECT_EQ(h.session.shape.maskRows, rows);
+    EXPECT_EQ(h.session.shape.image, rows);
     EXPECT_EQ(h.PenColour(), 15);
 }
 

@@ -11,6 +11,11 @@
 namespace glyph {
 namespace {
 
+using testing::RowText;
+using testing::SolidImage;
+
+using testing::RowText;
+
 using testing::Harness;
 using testing::TemporaryDirectory;
 using testing::WriteWholeFile;
@@ -36,12 +41,12 @@ TEST(LoadLimit, FilesPastTheLimitAreRefusedAndChangeNoRow) {
     // A pointer file followed by far more than the limit: the size alone refuses it.
     WriteWholeFile(dir / "BIG.BIN", Rows(32, ones));
     ASSERT_EQ(truncate((dir / "BIG.BIN").c_str(), static_cast<off_t>(kLoadSizeLimit) + 1), 0);
-    MaskRows rows;
-    const MaskRows before = rows;
+    PointerImage rows;
+    const PointerImage before = rows;
     LoadResult result = LoadBinaryPointerFile(dir / "BIG.BIN", rows);
     EXPECT_EQ(result.outcome, LoadOutcome::Failed);
     EXPECT_EQ(result.error, FileError::FileTooLarge);
-    EXPECT_EQ(rows.Row(1), before.Row(1));
+    EXPECT_EQ(rows, before);
 
     // Exactly at the limit the file is read; its NULs are dropped and the first item,
     // the run of 32 ones past the rows, passes.
@@ -57,11 +62,11 @@ TEST(LoadLimit, BytesArrivingPastTheLimitStopTheRead) {
     const std::string ones(16, '1');
     MemoryByteSource memory(Rows(32, ones) + Rows(10000, ones));
     SizeLimitedSource limited(memory, 70000);
-    MaskRows rows;
+    PointerImage rows;
     const LoadResult result = LoadBinaryPointer(limited, rows);
     EXPECT_TRUE(limited.TooLarge());
     EXPECT_EQ(result.outcome, LoadOutcome::Failed);
-    EXPECT_EQ(rows, MaskRows()) << "no row changes";
+    EXPECT_EQ(rows, PointerImage()) << "no row changes";
 
     MemoryByteSource small(Rows(32, ones));
     SizeLimitedSource roomy(small, 576);
@@ -83,7 +88,7 @@ TEST(LoadLimit, TheDialogShowsTheMessageAndKeepsTheImage) {
     back.session.directory = dir.path();
     back.backend.MouseTo(600, 400).Key("l").Key("\r").Key("k").Idle();
     EXPECT_EQ(back.Run(), 0);
-    EXPECT_EQ(back.session.shape.maskRows.Row(1), DefaultShape[0]);
+    EXPECT_EQ(back.session.shape.image.MaskRow(1), DefaultShape[0]);
     EXPECT_EQ(back.backend.BellCount(), 1);
 }
 
@@ -96,17 +101,17 @@ TEST(FileLoad, ItemsAcrossTheReadBufferEdgeLoadAsInMemory) {
         const std::string bytes =
             std::string(65536 - shift, ' ') + Rows(16, ones) + Rows(16, zeros);
         WriteWholeFile(dir / "EDGE.BIN", bytes);
-        MaskRows fromFile;
-        MaskRows fromMemory;
+        PointerImage fromFile;
+        PointerImage fromMemory;
         const LoadResult file = LoadBinaryPointerFile(dir / "EDGE.BIN", fromFile);
         MemoryByteSource memory(bytes);
         const LoadResult inMemory = LoadBinaryPointer(memory, fromMemory);
         EXPECT_EQ(file.outcome, LoadOutcome::Loaded) << "shift " << shift;
         EXPECT_EQ(file.rowsLoaded, inMemory.rowsLoaded) << "shift " << shift;
         for (int row = 1; row <= kMaskRowCount; ++row) {
-            EXPECT_EQ(fromFile.Row(row), row <= 16 ? ones : zeros) << "shift " << shift;
-            EXPECT_EQ(fromFile.Row(row), fromMemory.Row(row)) << "shift " << shift;
+            EXPECT_EQ(RowText(fromFile, row), row <= 16 ? ones : zeros) << "shift " << shift;
         }
+        EXPECT_EQ(fromFile, fromMemory) << "shift " << shift;
     }
 }
 

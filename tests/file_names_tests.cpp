@@ -13,6 +13,11 @@
 namespace glyph {
 namespace {
 
+using testing::RowText;
+using testing::SolidImage;
+
+using testing::RowText;
+
 using testing::DirectoryHarness;
 using testing::Harness;
 using testing::ReadWholeFile;
@@ -20,11 +25,7 @@ using testing::TemporaryDirectory;
 using testing::WriteWholeFile;
 
 std::string WhiteFile() {
-    MaskRows rows;
-    for (int i = 1; i <= 16; ++i) {
-        rows.Store(i, std::string(16, '0'));
-        rows.Store(i + 16, std::string(16, '1'));
-    }
+    const PointerImage rows = SolidImage(Pen::White);
     return BinaryFormat(rows);
 }
 
@@ -75,7 +76,9 @@ TEST(FileNames, ShownNameIsThePickersFormInUtf8) {
     const Case cases[] = {
         {"ASCII stays", "ARROW.BIN", "ARROW.BIN"},
         {"what code page 437 has stays", "caf\xc3\xa9.BIN", "caf\xc3\xa9.BIN"},
-        {"bytes outside UTF-8", "\xff\xfe-invalid.BIN", "?" "?-invalid.BIN"},
+        {"bytes outside UTF-8", "\xff\xfe-invalid.BIN",
+         "?"
+         "?-invalid.BIN"},
         {"a Latin-1 byte", "lat\xe9.BIN", "lat?.BIN"},
         {"a character code page 437 lacks", "\xe2\x82\xac.BIN", "?.BIN"},
         {"a control character as its glyph", "a\x01", "a\xe2\x98\xba"},
@@ -174,7 +177,7 @@ TEST_F(NamesFixture, AUtf8NameIsShownInCodePage437AndOpened) {
     load.backend.MouseTo(600, 400).Key("l").Key("\r").Idle();
     load.Run();
     EXPECT_EQ(load.backend.BellCount(), 0);
-    EXPECT_EQ(load.session.shape.maskRows.Row(1), std::string(16, '0'));
+    EXPECT_EQ(RowText(load.session.shape.image, 1), std::string(16, '0'));
 }
 
 TEST_F(NamesFixture, AShortenedNameOpensTheFullName) {
@@ -184,7 +187,7 @@ TEST_F(NamesFixture, AShortenedNameOpensTheFullName) {
     h.Run();
     EXPECT_EQ(h.session.fileList[2], "a_very_long_name_two.bin");
     EXPECT_EQ(h.backend.BellCount(), 0);
-    EXPECT_EQ(h.session.shape.maskRows.Row(1), std::string(16, '0'));
+    EXPECT_EQ(RowText(h.session.shape.image, 1), std::string(16, '0'));
 }
 
 // Past 2^15 entries no count wraps and the last file can be reached and opened.
@@ -205,7 +208,7 @@ TEST_F(NamesFixture, EveryFileOfAHugeDirectoryIsReachable) {
     h.Run();
     ASSERT_EQ(h.session.fileList.size(), static_cast<size_t>(kFiles) + 1);
     EXPECT_EQ(h.session.fileList[32768], "F32768.BIN");
-    EXPECT_EQ(h.session.shape.maskRows.Row(1), std::string(16, '0')) << "F32769.BIN loaded";
+    EXPECT_EQ(RowText(h.session.shape.image, 1), std::string(16, '0')) << "F32769.BIN loaded";
 
     Harness picking;
     picking.session.directory = dir.path();

@@ -11,7 +11,11 @@
 namespace glyph {
 namespace {
 
-using testing::DefaultRows;
+using testing::WithHotSpot;
+
+using testing::DefaultImage;
+
+using testing::DefaultImage;
 using testing::Harness;
 using testing::ReadWholeFile;
 
@@ -29,13 +33,14 @@ TEST(Gallery, EveryEntryIsAFileOfTheSourceTreeAndAWholePointer) {
         EXPECT_TRUE(listed.insert(entry.fileName).second) << entry.label << " is listed twice";
         EXPECT_TRUE(files.contains(entry.fileName)) << entry.label << ": no file";
         EXPECT_LE(entry.label.size(), 12u) << entry.label << " is wider than the picker";
-        const std::optional<GalleryPointer> pointer = LoadGalleryPointer(entry.fileName);
+        const std::optional<PointerImage> pointer = LoadGalleryPointer(entry.fileName);
         ASSERT_TRUE(pointer.has_value()) << entry.label << " does not load as L loads";
         EXPECT_GE(pointer->hotSpot.x, 0) << entry.label;
         EXPECT_LE(pointer->hotSpot.x, 15) << entry.label;
         EXPECT_GE(pointer->hotSpot.y, 0) << entry.label;
         EXPECT_LE(pointer->hotSpot.y, 15) << entry.label;
-        EXPECT_NE(pointer->rows, DefaultRows()) << entry.label << " is not the built-in arrow";
+        EXPECT_NE(WithHotSpot(*pointer, {}), DefaultImage())
+            << entry.label << " is not the built-in arrow";
     }
     EXPECT_EQ(listed, files) << "every file in data/gallery/ is listed";
     EXPECT_FALSE(LoadGalleryPointer("NONE.BIN").has_value());
@@ -46,18 +51,17 @@ TEST(Gallery, EnterPutsThePointerInTheGridAsOneUndoStep) {
     h.backend.MouseTo(600, 400).Key("n").ExtendedKey(keys::ScanCode::Down).Key("\r").Idle();
     h.StartEditor();
     h.RunPasses(1);
-    const std::optional<GalleryPointer> hourglass = LoadGalleryPointer("WAIT.BIN");
+    const std::optional<PointerImage> hourglass = LoadGalleryPointer("WAIT.BIN");
     ASSERT_TRUE(hourglass.has_value());
-    EXPECT_EQ(h.session.shape.maskRows, hourglass->rows);
-    EXPECT_EQ(h.session.shape.ImageHotSpot(), hourglass->hotSpot);
+    EXPECT_EQ(h.session.shape.image, *hourglass);
     EXPECT_EQ(h.Pixel(GridGeometry::InteriorX(2), GridGeometry::InteriorY(1)), 0)
         << "the grid shows the hourglass's black frame";
     EXPECT_EQ(WindowTitle(h.session), "*Glyphmonger");
 
     h.backend.Key("\x1a").Idle();
     h.RunPasses(2);
-    EXPECT_EQ(h.session.shape.maskRows, DefaultRows()) << "one Ctrl+Z takes it back";
-    EXPECT_EQ(h.session.shape.ImageHotSpot(), HotSpot{});
+    EXPECT_EQ(h.session.shape.image, DefaultImage()) << "one Ctrl+Z takes it back";
+    EXPECT_EQ(h.session.shape.image.hotSpot, HotSpot{});
     EXPECT_EQ(WindowTitle(h.session), "Glyphmonger");
 }
 
@@ -69,18 +73,18 @@ TEST(Gallery, EscLeavesTheImageAndTheScreenAsTheyWere) {
     h.backend.Key("\x1b").Idle();
     h.StartEditor();
     h.RunPasses(2);
-    const MaskRows cleared = h.session.shape.maskRows;
+    const PointerImage cleared = h.session.shape.image;
     const std::vector<uint8_t> before = h.ScreenPixels();
     h.RunPasses(2);
-    EXPECT_EQ(h.session.shape.maskRows, cleared);
-    EXPECT_EQ(h.session.shape.ImageHotSpot(), HotSpot{});
+    EXPECT_EQ(h.session.shape.image, cleared);
+    EXPECT_EQ(h.session.shape.image.hotSpot, HotSpot{});
     const std::vector<uint8_t> after = h.ScreenPixels();
     for (size_t i = 0; i < after.size(); ++i) {
         ASSERT_EQ(after[i], before[i]) << "first change at " << i % 640 << "," << i / 640;
     }
     h.backend.Key("\x1a").Idle();
     h.RunPasses(2);
-    EXPECT_EQ(h.session.shape.maskRows, DefaultRows()) << "Ctrl+Z undoes C: Esc made no step";
+    EXPECT_EQ(h.session.shape.image, DefaultImage()) << "Ctrl+Z undoes C: Esc made no step";
 }
 
 TEST(Gallery, ThePanelIsTheLoadPickersWithItsOwnTitle) {

@@ -28,10 +28,10 @@ struct Rgba {
 // A picture as a function of the pixel, for building files of any size and depth.
 using Picture = std::function<Rgba(int x, int y)>;
 
-PointerGlyph DefaultGlyph() {
+PointerImage DefaultGlyph() {
     PointerShape shape;
     shape.LoadDefaultShape();
-    return {shape.maskRows, 1, 1};
+    return shape.image;
 }
 
 // One BITMAPINFOHEADER cursor image. Pixels with alpha 0 are transparent (AND bit set,
@@ -150,11 +150,11 @@ std::string CursorFile(const std::vector<CursorImage>& images) {
 
 // The default arrow as RGBA: transparent, black, white, and (alpha 1, white) inverted.
 Rgba ArrowPixel(int x, int y) {
-    const PointerGlyph arrow = DefaultGlyph();
+    const PointerImage arrow = DefaultGlyph();
     if (x >= 16 || y >= 16) {
         return {0, 0, 0, 0};
     }
-    switch (arrow.PenAt(x, y)) {
+    switch (arrow.At(x, y)) {
         case Pen::Black:
             return {0, 0, 0, 255};
         case Pen::White:
@@ -173,7 +173,7 @@ Rgba PlainArrowPixel(int x, int y) {
     return p.a == 1 ? Rgba{0, 0, 0, 255} : p;
 }
 
-PointerGlyph PlainArrow() {
+PointerImage PlainArrow() {
     return WithoutInverted(DefaultGlyph(), InvertPolicy::Black)->glyph;
 }
 
@@ -181,7 +181,7 @@ TEST(GlyphconvImport, WindowsCursorsOfEveryDepthReadExactly) {
     struct Case {
         const char* name;
         std::string file;
-        PointerGlyph expected;
+        PointerImage expected;
     };
     const Picture arrow = ArrowPixel;
     const Picture plain = PlainArrowPixel;
@@ -224,9 +224,9 @@ TEST(GlyphconvImport, PixelsThatAreNotPensAreCountedOrRefused) {
     const ReadResult read = ReadWindowsCursor(file, "a.cur", {});
     ASSERT_TRUE(read.glyph) << read.error;
     EXPECT_EQ(read.approximated, 3);
-    EXPECT_EQ(read.glyph->PenAt(0, 0), Pen::White) << "grey 128 is nearer white";
-    EXPECT_EQ(read.glyph->PenAt(1, 0), Pen::Unchanged) << "alpha 100 is below half";
-    EXPECT_EQ(read.glyph->PenAt(2, 0), Pen::Black) << "dark red is nearer black";
+    EXPECT_EQ(read.glyph->At(0, 0), Pen::White) << "grey 128 is nearer white";
+    EXPECT_EQ(read.glyph->At(1, 0), Pen::Unchanged) << "alpha 100 is below half";
+    EXPECT_EQ(read.glyph->At(2, 0), Pen::Black) << "dark red is nearer black";
     ImportOptions strict;
     strict.strict = true;
     const ReadResult refused = ReadWindowsCursor(file, "a.cur", strict);
@@ -246,7 +246,7 @@ TEST(GlyphconvImport, LargerPicturesNeedAWindowAndNeverScale) {
         const char* name;
         CropMode crop;
         int x, y;
-        std::optional<std::pair<int, int>> hotSpot;
+        std::optional<HotSpot> hotSpot;
         std::string error;  // empty: reads the arrow, from column `shift` on
         int shift = 0;
     };
@@ -267,7 +267,7 @@ TEST(GlyphconvImport, LargerPicturesNeedAWindowAndNeverScale) {
          4,
          {},
          "its hot spot 9,5 lies outside the window at 10,4"},
-        {"the same with a hot spot given", CropMode::At, 10, 4, std::pair{0, 0}, "-"},
+        {"the same with a hot spot given", CropMode::At, 10, 4, HotSpot{0, 0}, "-"},
     };
     for (const Case& c : cases) {
         ImportOptions options;
@@ -278,15 +278,15 @@ TEST(GlyphconvImport, LargerPicturesNeedAWindowAndNeverScale) {
         const ReadResult read = ReadWindowsCursor(file, "a.cur", options);
         if (c.error.empty()) {
             ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
-            const PointerGlyph arrow = DefaultGlyph();
+            const PointerImage arrow = DefaultGlyph();
             for (int y = 0; y < 16; ++y) {
                 for (int x = 0; x + c.shift < 16; ++x) {
-                    EXPECT_EQ(read.glyph->PenAt(x, y), arrow.PenAt(x + c.shift, y))
+                    EXPECT_EQ(read.glyph->At(x, y), arrow.At(x + c.shift, y))
                         << c.name << " at " << x << "," << y;
                 }
             }
-            EXPECT_EQ(read.glyph->hotSpotX, 1 - c.shift) << c.name;
-            EXPECT_EQ(read.glyph->hotSpotY, 1) << c.name;
+            EXPECT_EQ(read.glyph->hotSpot.x, 1 - c.shift) << c.name;
+            EXPECT_EQ(read.glyph->hotSpot.y, 1) << c.name;
         } else if (c.error == "-") {
             EXPECT_TRUE(read.glyph) << c.name << ": " << read.error;
         } else {
@@ -330,9 +330,9 @@ TEST(GlyphconvImport, TheAutomaticWindowMovesThePointerLeast) {
         const ReadResult read = ReadWindowsCursor(
             CursorFile({{32, BitmapImage(32, 1, picture), c.hotX, c.hotY}}), "a.cur", automatic);
         ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
-        EXPECT_EQ(read.glyph->hotSpotX, c.hotX - c.windowX) << c.name;
-        EXPECT_EQ(read.glyph->hotSpotY, c.hotY - c.windowY) << c.name;
-        EXPECT_EQ(read.glyph->PenAt(c.left - c.windowX, c.top - c.windowY), Pen::Black) << c.name;
+        EXPECT_EQ(read.glyph->hotSpot.x, c.hotX - c.windowX) << c.name;
+        EXPECT_EQ(read.glyph->hotSpot.y, c.hotY - c.windowY) << c.name;
+        EXPECT_EQ(read.glyph->At(c.left - c.windowX, c.top - c.windowY), Pen::Black) << c.name;
         const std::string took = "took the 16 x 16 window at " + std::to_string(c.windowX) + "," +
                                  std::to_string(c.windowY) + " ";
         ASSERT_FALSE(read.warnings.empty()) << c.name;
@@ -345,7 +345,7 @@ TEST(GlyphconvImport, TheAutomaticWindowMovesThePointerLeast) {
 // comes back exactly; a 1.5 times larger one is counted, its hot spot scaled with it;
 // an edge on a whole new pixel stays sharp and exact.
 TEST(GlyphconvImport, FitScalesALargerPictureDownByArea) {
-    const PointerGlyph arrow = WithoutInverted(DefaultGlyph(), InvertPolicy::Black)->glyph;
+    const PointerImage arrow = WithoutInverted(DefaultGlyph(), InvertPolicy::Black)->glyph;
     ImportOptions fit;
     fit.fit = true;
     fit.size = 32;
@@ -365,15 +365,15 @@ TEST(GlyphconvImport, FitScalesALargerPictureDownByArea) {
         ReadWindowsCursor(CursorFile({{24, BitmapImage(24, 32, stretched), 3, 3}}), "b.cur", fit);
     ASSERT_TRUE(scaled.glyph) << scaled.error;
     EXPECT_GT(scaled.approximated, 0);
-    EXPECT_EQ(scaled.glyph->hotSpotX, 2);
-    EXPECT_EQ(scaled.glyph->hotSpotY, 2);
+    EXPECT_EQ(scaled.glyph->hotSpot.x, 2);
+    EXPECT_EQ(scaled.glyph->hotSpot.y, 2);
 
     auto band = [](int, int y) { return y < 16 ? Rgba{0, 0, 0, 255} : Rgba{0, 0, 0, 0}; };
     const ReadResult wide =
         ReadWindowsCursor(CursorFile({{32, BitmapImage(32, 1, band), 0, 0}}), "c.cur", fit);
     ASSERT_TRUE(wide.glyph) << wide.error;
-    EXPECT_EQ(wide.glyph->PenAt(15, 7), Pen::Black);
-    EXPECT_EQ(wide.glyph->PenAt(0, 8), Pen::Unchanged);
+    EXPECT_EQ(wide.glyph->At(15, 7), Pen::Black);
+    EXPECT_EQ(wide.glyph->At(0, 8), Pen::Unchanged);
     EXPECT_EQ(wide.approximated, 0);
 }
 
@@ -390,9 +390,9 @@ TEST(GlyphconvImport, HotSpotsOutsideThePictureAreErrors) {
 }
 
 TEST(GlyphconvImport, XBitmapPairsMapOntoThreePens) {
-    PointerGlyph arrow = PlainArrow();
-    arrow.hotSpotX = 3;
-    arrow.hotSpotY = 9;
+    PointerImage arrow = PlainArrow();
+    arrow.hotSpot.x = 3;
+    arrow.hotSpot.y = 9;
     const XBitmapPair pair = WriteXBitmapPair(arrow, "arrow");
     ImportOptions withMask;
     withMask.maskBytes = pair.mask;
@@ -406,8 +406,8 @@ TEST(GlyphconvImport, XBitmapPairsMapOntoThreePens) {
     // Without its mask every pixel shows, and the reader says so.
     const ReadResult alone = ReadXBitmap(pair.source, "arrow.xbm", {});
     ASSERT_TRUE(alone.glyph);
-    EXPECT_EQ(alone.glyph->PenAt(0, 15), Pen::White);
-    EXPECT_EQ(alone.glyph->PenAt(1, 1), Pen::Black);
+    EXPECT_EQ(alone.glyph->At(0, 15), Pen::White);
+    EXPECT_EQ(alone.glyph->At(1, 1), Pen::Black);
     ASSERT_EQ(alone.warnings.size(), 1u);
     EXPECT_NE(alone.warnings[0].find("no mask found"), std::string::npos);
 
@@ -417,12 +417,12 @@ TEST(GlyphconvImport, XBitmapPairsMapOntoThreePens) {
         "static short dot_bits[] = { 0x8001, /* 0x1234, */ 0x0000 };\n",
         "dot", {});
     ASSERT_TRUE(x10.glyph) << x10.error;
-    EXPECT_EQ(x10.glyph->PenAt(0, 0), Pen::Black);
-    EXPECT_EQ(x10.glyph->PenAt(15, 0), Pen::Black);
-    EXPECT_EQ(x10.glyph->PenAt(1, 1), Pen::White);
-    EXPECT_EQ(x10.glyph->PenAt(0, 2), Pen::Unchanged) << "below the 2-row picture";
-    EXPECT_EQ(x10.glyph->hotSpotX, 8);
-    EXPECT_EQ(x10.glyph->hotSpotY, 1);
+    EXPECT_EQ(x10.glyph->At(0, 0), Pen::Black);
+    EXPECT_EQ(x10.glyph->At(15, 0), Pen::Black);
+    EXPECT_EQ(x10.glyph->At(1, 1), Pen::White);
+    EXPECT_EQ(x10.glyph->At(0, 2), Pen::Unchanged) << "below the 2-row picture";
+    EXPECT_EQ(x10.glyph->hotSpot.x, 8);
+    EXPECT_EQ(x10.glyph->hotSpot.y, 1);
 
     struct Case {
         const char* text;
@@ -442,9 +442,9 @@ TEST(GlyphconvImport, XBitmapPairsMapOntoThreePens) {
 }
 
 TEST(GlyphconvImport, XcursorFilesThresholdedAndCounted) {
-    PointerGlyph arrow = PlainArrow();
-    arrow.hotSpotX = 4;
-    arrow.hotSpotY = 2;
+    PointerImage arrow = PlainArrow();
+    arrow.hotSpot.x = 4;
+    arrow.hotSpot.y = 2;
     std::string file = WriteXcursor(arrow);
     const ReadResult read = ReadXcursor(file, "arrow", {});
     ASSERT_TRUE(read.glyph) << read.error;
@@ -457,7 +457,7 @@ TEST(GlyphconvImport, XcursorFilesThresholdedAndCounted) {
     const ReadResult shaded = ReadXcursor(file, "arrow", {});
     ASSERT_TRUE(shaded.glyph);
     EXPECT_EQ(shaded.approximated, 1);
-    EXPECT_EQ(shaded.glyph->PenAt(0, 0), Pen::White) << "alpha 128 and straight white";
+    EXPECT_EQ(shaded.glyph->At(0, 0), Pen::White) << "alpha 128 and straight white";
 
     ImportOptions large;
     large.size = 32;
@@ -465,7 +465,7 @@ TEST(GlyphconvImport, XcursorFilesThresholdedAndCounted) {
     large.crop = CropMode::At;
     const ReadResult corner = ReadXcursor(file, "arrow", large);
     ASSERT_TRUE(corner.glyph) << corner.error;
-    EXPECT_EQ(corner.glyph->PenAt(2, 2), arrow.PenAt(1, 1)) << "pixels doubled in the 32 image";
+    EXPECT_EQ(corner.glyph->At(2, 2), arrow.At(1, 1)) << "pixels doubled in the 32 image";
 }
 
 TEST(GlyphconvImport, PngRoundTripsWithItsInvertedColour) {
@@ -473,7 +473,7 @@ TEST(GlyphconvImport, PngRoundTripsWithItsInvertedColour) {
     const std::string png = PointerPng(DefaultGlyph(), 1, error);
     const ReadResult read = ReadPngPointer(png, "a.png", {});
     ASSERT_TRUE(read.glyph) << read.error;
-    PointerGlyph expected = DefaultGlyph();
+    PointerImage expected = DefaultGlyph();
     EXPECT_EQ(*read.glyph, expected) << "INVERTED written and read as opaque magenta";
     EXPECT_EQ(read.approximated, 0);
     EXPECT_FALSE(ReadPngPointer("\x89PNG\r\n\x1a\nbroken", "c.png", {}).glyph);
@@ -483,9 +483,9 @@ TEST(GlyphconvImport, PngRoundTripsWithItsInvertedColour) {
 // PNGs read back at any scale; a picture edited since, or another program's, is read
 // as the picture it is.
 TEST(GlyphconvImport, GlyphconvPngsKeepTheirHotSpotAndScale) {
-    PointerGlyph moved = DefaultGlyph();
-    moved.hotSpotX = 6;
-    moved.hotSpotY = 11;
+    PointerImage moved = DefaultGlyph();
+    moved.hotSpot.x = static_cast<int16_t>(6);
+    moved.hotSpot.y = static_cast<int16_t>(11);
     std::string error;
     for (const int scale : {1, 2, 8, 64}) {
         const ReadResult read = ReadPngPointer(PointerPng(moved, scale, error), "a.png", {});
@@ -503,14 +503,14 @@ TEST(GlyphconvImport, GlyphconvPngsKeepTheirHotSpotAndScale) {
     const ReadResult foreign = ReadPngPointer(plain, "b.png", {});
     EXPECT_NE(foreign.error.find("a PNG picture of 32 x 32 pixels"), std::string::npos)
         << foreign.error;
-    const std::string noted = WithPointerNote(plain, {6, 11, 2});
+    const std::string noted = WithPointerNote(plain, {{6, 11}, 2});
     ImportOptions window;
     window.crop = CropMode::At;
     window.cropY = 16;
     const ReadResult cut = ReadPngPointer(noted, "c.png", window);
     ASSERT_TRUE(cut.glyph) << cut.error;
-    EXPECT_EQ(cut.glyph->hotSpotX, 12) << "the hot spot in picture pixels, scale 2";
-    EXPECT_EQ(cut.glyph->hotSpotY, 22 - 16) << cut.error;
+    EXPECT_EQ(cut.glyph->hotSpot.x, 12) << "the hot spot in picture pixels, scale 2";
+    EXPECT_EQ(cut.glyph->hotSpot.y, 22 - 16) << cut.error;
 }
 
 TEST(GlyphconvImport, CHeadersReadAsACompilerWould) {
@@ -555,11 +555,10 @@ TEST(GlyphconvImport, CHeadersReadAsACompilerWould) {
 // Listings of the arrow's 32 words as other programs hold them, each in its language's
 // notation with comments, sizes and line numbers that must not be taken for words.
 TEST(GlyphconvImport, ListingsOfWordsFromAnywhereReadIn) {
-    const PointerGlyph arrow = DefaultGlyph();
+    const PointerImage arrow = DefaultGlyph();
     std::vector<uint16_t> words;
     for (int i = 1; i <= 32; ++i) {
-        std::string row = arrow.maskRows.Row(i);
-        words.push_back(static_cast<uint16_t>(std::stoul(row, nullptr, 2)));
+        words.push_back(arrow.MaskRow(i));
     }
     // The words from first, in notation, separated and with every eighth on a new line.
     auto list = [&](const char* format, const std::string& lineStart, size_t first = 0,
@@ -638,9 +637,9 @@ TEST(GlyphconvImport, ListingsOfWordsFromAnywhereReadIn) {
     }
     // glyphconv's own assembly and Pascal read back with the hot spot their constants
     // hold, also when the comment names a file in a folder called data.
-    PointerGlyph aimed = DefaultGlyph();
-    aimed.hotSpotX = 7;
-    aimed.hotSpotY = 3;
+    PointerImage aimed = DefaultGlyph();
+    aimed.hotSpot.x = static_cast<int16_t>(7);
+    aimed.hotSpot.y = static_cast<int16_t>(3);
     struct Own {
         const char* name;
         std::string text;
@@ -685,7 +684,6 @@ TEST(GlyphconvImport, IdentifiersAreValidAndNeverReserved) {
 
 TEST(GlyphconvImport, FormatsAreToldByContent) {
     std::string error;
-    MaskRows rows = DefaultGlyph().maskRows;
     struct Case {
         const char* name;
         std::string bytes;

@@ -12,6 +12,7 @@
 #include "files/import/windows_cursor_reader.h"
 #include "files/import/x_cursor_readers.h"
 #include "files/pointer_formats.h"
+#include "files/row_encoding.h"
 #include "glyphconv/asm_export.h"
 #include "glyphconv/c_header.h"
 #include "glyphconv/format_tables.h"
@@ -20,69 +21,72 @@
 #include "glyphconv/x_cursor_formats.h"
 #include "model/little_endian.h"
 #include "model/pointer_shape.h"
-#include "model/row_encoding.h"
 #include "test_support.h"
 
 namespace glyph {
 namespace {
 
+using testing::WithHotSpot;
+
+using testing::RowText;
+
 using testing::ReadWholeFile;
 using testing::TemporaryDirectory;
 using testing::WriteWholeFile;
 
-PointerGlyph DefaultGlyph() {
+PointerImage DefaultGlyph() {
     PointerShape shape;
     shape.LoadDefaultShape();
-    return {shape.maskRows, 1, 1};
+    return shape.image;
 }
 
 // Shapes that use all four pens in different places.
-std::vector<PointerGlyph> TableOfShapes() {
-    std::vector<PointerGlyph> shapes = {DefaultGlyph(), BlankGlyph()};
-    PointerGlyph stripes = BlankGlyph();
-    PointerGlyph diagonal = BlankGlyph();
+std::vector<PointerImage> TableOfShapes() {
+    std::vector<PointerImage> shapes = {DefaultGlyph(), PointerImage::Blank()};
+    PointerImage stripes = PointerImage::Blank();
+    PointerImage diagonal = PointerImage::Blank();
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            stripes.SetPen(
+            stripes.Set(
                 x, y,
                 static_cast<Pen>(std::array{0, 11, 12, 15}[static_cast<size_t>((x + y) % 4)]));
             if (x == y) {
-                diagonal.SetPen(x, y, Pen::Inverted);
+                diagonal.Set(x, y, Pen::Inverted);
             } else if (x == 15 - y) {
-                diagonal.SetPen(x, y, Pen::White);
+                diagonal.Set(x, y, Pen::White);
             } else if (x == 0 || y == 15) {
-                diagonal.SetPen(x, y, Pen::Black);
+                diagonal.Set(x, y, Pen::Black);
             }
         }
     }
-    diagonal.hotSpotX = 7;
-    diagonal.hotSpotY = 3;
+    diagonal.hotSpot.x = static_cast<int16_t>(7);
+    diagonal.hotSpot.y = static_cast<int16_t>(3);
     shapes.push_back(stripes);
     shapes.push_back(diagonal);
     return shapes;
 }
 
 TEST(Glyphconv, RoundTripsThroughEveryReadableFormat) {
-    for (const PointerGlyph& original : TableOfShapes()) {
-        MaskRows rows = original.maskRows;
+    for (const PointerImage& original : TableOfShapes()) {
+        PointerImage rows = original;
         const std::string bin = BinaryFormat(rows);
         const ReadResult fromBin = ReadBinaryPointer(bin, "a.bin");
         ASSERT_TRUE(fromBin.glyph) << fromBin.error;
-        MaskRows hexRows = fromBin.glyph->maskRows;
+        PointerImage hexRows = (*fromBin.glyph);
         const ReadResult fromHex = ReadHexadecimalPointer(HexadecimalFormat(hexRows), "a.hex");
         ASSERT_TRUE(fromHex.glyph) << fromHex.error;
-        MaskRows basRows = fromHex.glyph->maskRows;
+        PointerImage basRows = (*fromHex.glyph);
         const ReadResult fromBas = ReadBasicDataPointer(BasicDataFormat(basRows), "a.bas");
         ASSERT_TRUE(fromBas.glyph) << fromBas.error;
-        PointerGlyph withHotSpot = *fromBas.glyph;
-        withHotSpot.hotSpotX = original.hotSpotX;
-        withHotSpot.hotSpotY = original.hotSpotY;
+        PointerImage withHotSpot = *fromBas.glyph;
+        withHotSpot.hotSpot.x = static_cast<int16_t>(original.hotSpot.x);
+        withHotSpot.hotSpot.y = static_cast<int16_t>(original.hotSpot.y);
         const ReadResult fromCur = ReadWindowsCursor(WriteWindowsCursor(withHotSpot), "a.cur", {});
         ASSERT_TRUE(fromCur.glyph) << fromCur.error;
         const ReadResult fromHeader = ReadCHeader(WriteCHeader(*fromCur.glyph, "a"), "a.h");
         ASSERT_TRUE(fromHeader.glyph) << fromHeader.error;
         EXPECT_EQ(*fromHeader.glyph, original);
-        EXPECT_EQ(BinaryFormat(fromHeader.glyph->maskRows), bin);
+        EXPECT_EQ(BinaryFormat((*fromHeader.glyph)), bin);
     }
 }
 
@@ -106,11 +110,11 @@ TEST(Glyphconv, EveryReadableFormatRoundTrips) {
     };
     TemporaryDirectory dir;
     int shape = 0;
-    for (const PointerGlyph& original : TableOfShapes()) {
+    for (const PointerImage& original : TableOfShapes()) {
         for (const Case& c : cases) {
             ASSERT_TRUE(CanRead(c.format)) << c.file;
             const std::string path = (dir / c.file).string();
-            PointerGlyph expected = LacksInverted(c.format)
+            PointerImage expected = LacksInverted(c.format)
                                         ? WithoutInverted(original, InvertPolicy::Black)->glyph
                                         : original;
             std::string error;
@@ -123,7 +127,7 @@ TEST(Glyphconv, EveryReadableFormatRoundTrips) {
                 ReadPointerBytes(ReadWholeFile(path), path, c.file, std::nullopt, {}, std::nullopt);
             ASSERT_TRUE(read.glyph) << c.file << ", shape " << shape << ": " << read.error;
             if (!c.keepsHotSpot) {
-                expected.hotSpotX = expected.hotSpotY = 1;
+                expected.hotSpot = {};
             }
             EXPECT_EQ(*read.glyph, expected) << c.file << ", shape " << shape;
             EXPECT_EQ(read.approximated, 0) << c.file << ", shape " << shape;
@@ -134,7 +138,7 @@ TEST(Glyphconv, EveryReadableFormatRoundTrips) {
 }
 
 TEST(Glyphconv, ReadersNameTheFileTheLineAndTheFault) {
-    MaskRows rows = DefaultGlyph().maskRows;
+    PointerImage rows = DefaultGlyph();
     std::string hex = HexadecimalFormat(rows);
     hex.replace(hex.find("&HA7FF"), 6, "&HA7FG");
     std::string bas = BasicDataFormat(rows);
@@ -177,30 +181,30 @@ TEST(Glyphconv, BinaryReaderWarnsOfRowsTheFileDoesNotHave) {
     const ReadResult read = ReadBinaryPointer("0000000000000000\r\n", "few.bin");
     ASSERT_TRUE(read.glyph);
     ASSERT_EQ(read.warnings.size(), 1u);
-    EXPECT_EQ(read.glyph->PenAt(0, 0), Pen::Black);
-    EXPECT_EQ(read.glyph->PenAt(0, 1), Pen::Unchanged);
+    EXPECT_EQ(read.glyph->At(0, 0), Pen::Black);
+    EXPECT_EQ(read.glyph->At(0, 1), Pen::Unchanged);
 }
 
 TEST(Glyphconv, InvertedPolicies) {
-    PointerGlyph glyph = BlankGlyph();
-    glyph.SetPen(3, 3, Pen::Inverted);
-    glyph.SetPen(4, 3, Pen::Inverted);
-    glyph.SetPen(5, 4, Pen::Black);
+    PointerImage glyph = PointerImage::Blank();
+    glyph.Set(3, 3, Pen::Inverted);
+    glyph.Set(4, 3, Pen::Inverted);
+    glyph.Set(5, 4, Pen::Black);
     EXPECT_FALSE(WithoutInverted(glyph, InvertPolicy::Fail));
     const Approximation black = *WithoutInverted(glyph, InvertPolicy::Black);
     EXPECT_EQ(black.approximated, 2);
-    EXPECT_EQ(black.glyph.PenAt(3, 3), Pen::Black);
+    EXPECT_EQ(black.glyph.At(3, 3), Pen::Black);
     const Approximation shadow = *WithoutInverted(glyph, InvertPolicy::Shadow);
-    EXPECT_EQ(shadow.glyph.PenAt(4, 4), Pen::White) << "below right of (3,3), transparent before";
-    EXPECT_EQ(shadow.glyph.PenAt(5, 4), Pen::Black) << "only transparent pixels take a shadow";
+    EXPECT_EQ(shadow.glyph.At(4, 4), Pen::White) << "below right of (3,3), transparent before";
+    EXPECT_EQ(shadow.glyph.At(5, 4), Pen::Black) << "only transparent pixels take a shadow";
     const Approximation checker = *WithoutInverted(glyph, InvertPolicy::Checker);
-    EXPECT_NE(checker.glyph.PenAt(3, 3), checker.glyph.PenAt(4, 3));
+    EXPECT_NE(checker.glyph.At(3, 3), checker.glyph.At(4, 3));
 }
 
 TEST(Glyphconv, WindowsCursorLayout) {
-    PointerGlyph glyph = DefaultGlyph();
-    glyph.hotSpotX = 5;
-    glyph.hotSpotY = 9;
+    PointerImage glyph = DefaultGlyph();
+    glyph.hotSpot.x = 5;
+    glyph.hotSpot.y = 9;
     const std::string cur = WriteWindowsCursor(glyph);
     EXPECT_EQ(Get16(cur, 2), 2u) << "a cursor, not an icon";
     EXPECT_EQ(Get16(cur, 4), 2u) << "two images";
@@ -214,11 +218,11 @@ TEST(Glyphconv, WindowsCursorLayout) {
 }
 
 TEST(Glyphconv, XcursorHeaderAndXBitmapHotSpot) {
-    const std::string xcur = WriteXcursor(BlankGlyph());
+    const std::string xcur = WriteXcursor(PointerImage::Blank());
     EXPECT_EQ(xcur.substr(0, 4), "Xcur");
     EXPECT_EQ(Get32(xcur, 12), 2u);
     EXPECT_EQ(xcur.size(), 16u + 24 + (36 + 16 * 16 * 4) + (36 + 32 * 32 * 4));
-    const XBitmapPair pair = WriteXBitmapPair(BlankGlyph(), "arrow");
+    const XBitmapPair pair = WriteXBitmapPair(PointerImage::Blank(), "arrow");
     EXPECT_NE(pair.source.find("#define arrow_x_hot 1"), std::string::npos);
     EXPECT_NE(pair.mask.find("arrow_mask_bits[]"), std::string::npos);
     EXPECT_EQ(IdentifierFor("dir/my-cursor.xbm"), "my_cursor");
@@ -251,7 +255,7 @@ struct Cli {
 
 TEST(GlyphconvCli, ExitStatusesAndMessages) {
     TemporaryDirectory dir;
-    MaskRows rows = DefaultGlyph().maskRows;
+    PointerImage rows = DefaultGlyph();
     WriteWholeFile(dir / "A.BIN", BinaryFormat(rows));
     WriteWholeFile(dir / "bad.hex", "&H12\r\n");
     const std::string a = (dir / "A.BIN").string();
@@ -307,7 +311,7 @@ TEST(GlyphconvCli, ExitStatusesAndMessages) {
 }
 
 TEST(GlyphconvCli, StandardInputAndOutputAndContentDetection) {
-    MaskRows rows = DefaultGlyph().maskRows;
+    PointerImage rows = DefaultGlyph();
     Cli cli;
     // A Basic Data file on standard input, detected from its content, out as hexadecimal.
     ASSERT_EQ(cli.Run({"-", "-", "--to", "hex"}, BasicDataFormat(rows)), 0) << cli.err.str();
@@ -329,7 +333,7 @@ class FailingFlush : public std::streambuf {
 
 TEST(GlyphconvCli, AFailedWriteToStandardOutputIsAnError) {
     TemporaryDirectory dir;
-    WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph().maskRows));
+    WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph()));
     FailingFlush full;
     std::ostream out(&full);
     std::istringstream in;
@@ -348,7 +352,7 @@ TEST(GlyphconvCli, InputBeyondSixteenMegabytesIsRefusedUnread) {
 
 TEST(GlyphconvCli, XBitmapPairsAreReplacedTogetherOrNotAtAll) {
     TemporaryDirectory dir;
-    WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph().maskRows));
+    WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph()));
     WriteWholeFile(dir / "pair.xbm", "old");
     std::filesystem::create_directory(dir / "pair_mask.xbm");
     Cli cli;
@@ -368,7 +372,7 @@ TEST(GlyphconvCli, APairWhoseTwoNamesAreOneFileIsRefused) {
     };
     for (const Case c : {Case{"a symbolic link", false}, Case{"a hard link", true}}) {
         TemporaryDirectory dir;
-        WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph().maskRows));
+        WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph()));
         WriteWholeFile(dir / "out.xbm", "old");
         if (c.hardLink) {
             fs::create_hard_link(dir / "out.xbm", dir / "out_mask.xbm");
@@ -402,7 +406,7 @@ TEST(GlyphconvCli, AFailedPairKeepsEveryNameThatWasThere) {
     };
     for (const Case& c : cases) {
         TemporaryDirectory dir;
-        WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph().maskRows));
+        WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph()));
         if (c.bitmap) {
             WriteWholeFile(dir / "out.xbm", *c.bitmap);
             fs::permissions(dir / "out.xbm", c.bitmapMode);
@@ -432,9 +436,9 @@ TEST(GlyphconvCli, AFailedPairKeepsEveryNameThatWasThere) {
 
 TEST(GlyphconvCli, XBitmapsFindTheirMasks) {
     TemporaryDirectory dir;
-    PointerGlyph plain = WithoutInverted(DefaultGlyph(), InvertPolicy::Black)->glyph;
+    PointerImage plain = WithoutInverted(DefaultGlyph(), InvertPolicy::Black)->glyph;
     const XBitmapPair pair = WriteXBitmapPair(plain, "arrow");
-    MaskRows rows = plain.maskRows;
+    PointerImage rows = plain;
     // The names X bitmaps use for their masks, with and without an extension.
     struct Case {
         const char* source;
@@ -460,7 +464,7 @@ TEST(GlyphconvCli, XBitmapsFindTheirMasks) {
 
 TEST(GlyphconvCli, XBitmapPairAndProof) {
     TemporaryDirectory dir;
-    MaskRows rows = DefaultGlyph().maskRows;
+    PointerImage rows = DefaultGlyph();
     WriteWholeFile(dir / "A.BIN", BinaryFormat(rows));
     Cli cli;
     ASSERT_EQ(cli.Run({(dir / "A.BIN").string(), (dir / "arrow.xbm").string()}), 0)
@@ -479,13 +483,13 @@ TEST(GlyphconvCli, XBitmapPairAndProof) {
 // which is no C identifier; Xlib takes the word after the last underscore, and so do we.
 TEST(GlyphconvCli, XBitmapDefinesAreReadAsXlibReadsThem) {
     TemporaryDirectory dir;
-    const PointerGlyph plain = WithoutInverted(DefaultGlyph(), InvertPolicy::Black)->glyph;
+    const PointerImage plain = WithoutInverted(DefaultGlyph(), InvertPolicy::Black)->glyph;
     const XBitmapPair pair = WriteXBitmapPair(plain, "gs_t.xbm");
     WriteWholeFile(dir / "gs_t.xbm", pair.source);
     WriteWholeFile(dir / "gs_t_mask.xbm", pair.mask);
     Cli cli;
     ASSERT_EQ(cli.Run({(dir / "gs_t.xbm").string(), "--to", "bin", "-"}), 0) << cli.err.str();
-    EXPECT_EQ(cli.out.str(), BinaryFormat(plain.maskRows));
+    EXPECT_EQ(cli.out.str(), BinaryFormat(plain));
     // A C header that is not one says which format it was read as.
     WriteWholeFile(dir / "other.h", "#define LIMIT_HOT_X 3\nstatic int x[] = {1, 2};\n");
     EXPECT_EQ(cli.Run({(dir / "other.h").string(), "x.bin"}), 1);
@@ -496,7 +500,7 @@ TEST(GlyphconvCli, XBitmapDefinesAreReadAsXlibReadsThem) {
 // The DOS example's header builds its include file with this very command line.
 TEST(GlyphconvCli, AnIncFileIsANasmFragment) {
     TemporaryDirectory dir;
-    WriteWholeFile(dir / "CURSOR.BIN", BinaryFormat(DefaultGlyph().maskRows));
+    WriteWholeFile(dir / "CURSOR.BIN", BinaryFormat(DefaultGlyph()));
     Cli cli;
     ASSERT_EQ(cli.Run({(dir / "CURSOR.BIN").string(), (dir / "pointer.inc").string()}), 0)
         << cli.err.str();
@@ -510,7 +514,7 @@ TEST(GlyphconvCli, AnIncFileIsANasmFragment) {
 // in the script tests.
 TEST(GlyphconvCli, ProgramSourceForEveryToolchain) {
     TemporaryDirectory dir;
-    WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph().maskRows));
+    WriteWholeFile(dir / "A.BIN", BinaryFormat(DefaultGlyph()));
     const std::string a = (dir / "A.BIN").string();
     struct Case {
         std::vector<std::string> args;
@@ -538,7 +542,7 @@ TEST(GlyphconvCli, ProgramSourceForEveryToolchain) {
         const std::string written = ReadWholeFile(dir / c.output);
         EXPECT_NE(written.find(c.contains), std::string::npos) << c.output << ":\n" << written;
         const int status = cli.Run({(dir / c.output).string(), "--to", "bin", "-"});
-        EXPECT_TRUE(status == 1 || cli.out.str() == BinaryFormat(DefaultGlyph().maskRows))
+        EXPECT_TRUE(status == 1 || cli.out.str() == BinaryFormat(DefaultGlyph()))
             << c.output << ": " << cli.out.str();
     }
 }
@@ -547,11 +551,11 @@ TEST(GlyphconvCli, ProgramSourceForEveryToolchain) {
 // takes the header whole, and its first pointer reads back.
 TEST(GlyphconvCli, ASetOfPointersInOneFile) {
     TemporaryDirectory dir;
-    const std::vector<PointerGlyph> shapes = TableOfShapes();
+    const std::vector<PointerImage> shapes = TableOfShapes();
     const char* names[] = {"ARROW.BIN", "WAIT.BIN", "HAND.BIN"};
     std::vector<std::string> args;
     for (size_t i = 0; i < 3; ++i) {
-        WriteWholeFile(dir / names[i], BinaryFormat(shapes[i].maskRows));
+        WriteWholeFile(dir / names[i], BinaryFormat(shapes[i]));
         args.push_back((dir / names[i]).string());
     }
     Cli cli;
@@ -573,7 +577,7 @@ TEST(GlyphconvCli, ASetOfPointersInOneFile) {
                               " " + (dir / "use.c").string();
     EXPECT_EQ(std::system(build.c_str()), 0);
     ASSERT_EQ(cli.Run({(dir / "pointers.h").string(), "--to", "bin", "-"}), 0) << cli.err.str();
-    EXPECT_EQ(cli.out.str(), BinaryFormat(shapes[0].maskRows));
+    EXPECT_EQ(cli.out.str(), BinaryFormat(shapes[0]));
 
     std::vector<std::string> twice = {args[0], (dir / "x" / "ARROW.BIN").string(),
                                       (dir / "p.h").string()};
@@ -588,9 +592,9 @@ TEST(GlyphconvCli, ASetOfPointersInOneFile) {
 // (a name given as a role keeps its own file), and roles that are not file names refused.
 TEST(GlyphconvCli, AnXcursorThemeFolder) {
     TemporaryDirectory dir;
-    const std::vector<PointerGlyph> shapes = TableOfShapes();
-    WriteWholeFile(dir / "ARROW.BIN", BinaryFormat(shapes[0].maskRows));
-    WriteWholeFile(dir / "WAIT.BIN", BinaryFormat(shapes[2].maskRows));
+    const std::vector<PointerImage> shapes = TableOfShapes();
+    WriteWholeFile(dir / "ARROW.BIN", BinaryFormat(shapes[0]));
+    WriteWholeFile(dir / "WAIT.BIN", BinaryFormat(shapes[2]));
     const std::string theme = (dir / "glyph").string();
     Cli cli;
     ASSERT_EQ(cli.Run({"--theme", theme, (dir / "ARROW.BIN").string() + "=left_ptr",
@@ -605,8 +609,7 @@ TEST(GlyphconvCli, AnXcursorThemeFolder) {
     EXPECT_FALSE(std::filesystem::is_symlink(cursors / "default")) << "given as a role itself";
     const ReadResult read = ReadXcursor(ReadWholeFile(cursors / "arrow"), "arrow", {});
     ASSERT_TRUE(read.glyph) << read.error;
-    EXPECT_EQ(read.glyph->maskRows,
-              WithoutInverted(shapes[0], InvertPolicy::Black)->glyph.maskRows);
+    EXPECT_EQ((*read.glyph), WithoutInverted(shapes[0], InvertPolicy::Black)->glyph);
     EXPECT_EQ(cli.Run({"--theme", theme, (dir / "ARROW.BIN").string() + "=../escape"}), 2);
     EXPECT_FALSE(std::filesystem::exists(dir / "escape"));
     EXPECT_EQ(cli.Run({"--theme", theme, (dir / "ARROW.BIN").string()}), 2);
@@ -616,10 +619,10 @@ TEST(GlyphconvCli, AnXcursorThemeFolder) {
 // files, an Xcursor file of every frame at both sizes, and a C table of frames.
 TEST(GlyphconvCli, AnimatedPointers) {
     TemporaryDirectory dir;
-    const std::vector<PointerGlyph> shapes = TableOfShapes();
-    PointerGlyph second = shapes[3];
-    WriteWholeFile(dir / "W1.BIN", BinaryFormat(shapes[0].maskRows));
-    WriteWholeFile(dir / "W2.BIN", BinaryFormat(second.maskRows, {7, 3}));
+    const std::vector<PointerImage> shapes = TableOfShapes();
+    PointerImage second = shapes[3];
+    WriteWholeFile(dir / "W1.BIN", BinaryFormat(shapes[0]));
+    WriteWholeFile(dir / "W2.BIN", BinaryFormat(WithHotSpot(second, {7, 3})));
     const std::string w1 = (dir / "W1.BIN").string();
     const std::string w2 = (dir / "W2.BIN").string();
     Cli cli;
@@ -686,11 +689,11 @@ TEST(GlyphconvCli, AnimatedPointers) {
 TEST(GlyphconvCli, NasmTakesTheAssemblyFragment) {
     TemporaryDirectory dir;
     int index = 0;
-    for (const PointerGlyph& glyph : TableOfShapes()) {
+    for (const PointerImage& glyph : TableOfShapes()) {
         SCOPED_TRACE("shape " + std::to_string(index++));
-        WriteWholeFile(dir / "SHAPE.BIN", BinaryFormat(glyph.maskRows));
+        WriteWholeFile(dir / "SHAPE.BIN", BinaryFormat(glyph));
         const std::string spot =
-            std::to_string(glyph.hotSpotX) + "," + std::to_string(glyph.hotSpotY);
+            std::to_string(glyph.hotSpot.x) + "," + std::to_string(glyph.hotSpot.y);
         Cli cli;
         ASSERT_EQ(cli.Run({"--hotspot", spot, (dir / "SHAPE.BIN").string(),
                            (dir / "arrow.asm").string()}),
@@ -709,13 +712,13 @@ TEST(GlyphconvCli, NasmTakesTheAssemblyFragment) {
         const std::string bytes = ReadWholeFile(dir / "use.bin");
         ASSERT_EQ(bytes.size(), 70u);
         for (int i = 1; i <= 32; ++i) {
-            std::string row = glyph.maskRows.Row(i);
+            std::string row = RowText(glyph, i);
             EXPECT_EQ(Get16(bytes, static_cast<size_t>(2 * (i - 1))),
                       static_cast<uint32_t>(static_cast<uint16_t>(RowWord(EncodeRow(row)))))
                 << "word " << i;
         }
-        EXPECT_EQ(Get16(bytes, 64), static_cast<uint32_t>(glyph.hotSpotX));
-        EXPECT_EQ(Get16(bytes, 66), static_cast<uint32_t>(glyph.hotSpotY));
+        EXPECT_EQ(Get16(bytes, 64), static_cast<uint32_t>(glyph.hotSpot.x));
+        EXPECT_EQ(Get16(bytes, 66), static_cast<uint32_t>(glyph.hotSpot.y));
         EXPECT_EQ(Get16(bytes, 68), 0u) << "arrow_shape labels the first word";
     }
 }

@@ -35,9 +35,9 @@ TEST(Guide, SamplesAreWhatTheProgramSavesForTheDefaultShape) {
     ASSERT_FALSE(guide.empty());
     PointerShape shape;
     shape.LoadDefaultShape();
-    EXPECT_EQ(Sample(guide, "binary"), WithLineFeeds(BinaryFormat(shape.maskRows)));
-    EXPECT_EQ(Sample(guide, "hexadecimal"), WithLineFeeds(HexadecimalFormat(shape.maskRows)));
-    EXPECT_EQ(Sample(guide, "basic"), WithLineFeeds(BasicDataFormat(shape.maskRows)));
+    EXPECT_EQ(Sample(guide, "binary"), WithLineFeeds(BinaryFormat(shape.image)));
+    EXPECT_EQ(Sample(guide, "hexadecimal"), WithLineFeeds(HexadecimalFormat(shape.image)));
+    EXPECT_EQ(Sample(guide, "basic"), WithLineFeeds(BasicDataFormat(shape.image)));
 }
 
 // The assembly example is printed whole; the copy a reader types in must be the one

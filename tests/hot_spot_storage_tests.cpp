@@ -7,6 +7,7 @@
 #include "files/import/editor_format_readers.h"
 #include "files/item_reader.h"
 #include "files/pointer_formats.h"
+#include "files/row_encoding.h"
 #include "files/validated_load.h"
 #include "glyphconv/glyphconv_cli.h"
 #include "test_support.h"
@@ -14,15 +15,19 @@
 namespace glyph {
 namespace {
 
-using testing::DefaultRows;
+using testing::WithHotSpot;
+
+using testing::DefaultImage;
+
+using testing::DefaultImage;
 
 // The load as it was before hot spots: 32 items, each at least 16 characters with
 // the first 16 '0' or '1', everything behind them read and ignored. Written out here
 // on its own so that it cannot learn about hot-spot lines.
-std::optional<MaskRows> ClassicRulesLoad(const std::string& file) {
+std::optional<PointerImage> ClassicRulesLoad(const std::string& file) {
     MemoryByteSource source(file);
     ItemReader reader(source);
-    MaskRows rows;
+    PointerImage rows;
     int taken = 0;
     ItemSummary item;
     while (!reader.AtEndOfData()) {
@@ -36,7 +41,7 @@ std::optional<MaskRows> ClassicRulesLoad(const std::string& file) {
         if (item.length < 16 || item.prefix.find_first_not_of("01") != std::string::npos) {
             return std::nullopt;
         }
-        rows.Store(taken, item.prefix);
+        rows.SetMaskRow(taken, *MaskRowBits(item.prefix));
     }
     return rows;
 }
@@ -79,8 +84,8 @@ TEST(HotSpotStorage, FilesAtOneOneAreAsBeforeAndOthersGainOneLine) {
         {PointerFormat::BasicData, {0, 15}, 1302 + 18, "0000\r\nREM HOTSPOT 0 15\r\n"},
     };
     for (const Case& c : cases) {
-        MaskRows rows = DefaultRows();
-        const std::string file = FormatFile(c.format, rows, c.hotSpot);
+        PointerImage rows = DefaultImage();
+        const std::string file = FormatFile(c.format, WithHotSpot(rows, c.hotSpot));
         const std::string row = std::to_string(static_cast<int>(c.format)) + " at " +
                                 std::to_string(c.hotSpot.x) + "," + std::to_string(c.hotSpot.y);
         EXPECT_EQ(file.size(), c.wantSize) << row;
@@ -94,46 +99,47 @@ TEST(HotSpotStorage, FilesAtOneOneAreAsBeforeAndOthersGainOneLine) {
 TEST(HotSpotStorage, RoundTripsThroughEveryReader) {
     for (const HotSpot spot : {HotSpot{}, HotSpot{0, 0}, HotSpot{7, 3}, HotSpot{15, 15}}) {
         const std::string where = std::to_string(spot.x) + "," + std::to_string(spot.y);
-        MaskRows rows = DefaultRows();
-        const std::string binary = BinaryFormat(rows, spot);
+        PointerImage rows = DefaultImage();
+        const std::string binary = BinaryFormat(WithHotSpot(rows, spot));
 
         MemoryByteSource source(binary);
-        MaskRows loaded;
+        PointerImage loaded;
         const LoadResult load = LoadBinaryPointer(source, loaded);
         ASSERT_EQ(load.outcome, LoadOutcome::Loaded) << where;
         EXPECT_EQ(load.rowsLoaded, 32) << where;
-        EXPECT_EQ(load.hotSpot, spot) << where;
-        EXPECT_EQ(loaded, rows) << where;
+        EXPECT_EQ(loaded, WithHotSpot(rows, spot)) << where;
 
         const ReadResult fromBinary = ReadBinaryPointer(binary, "A.BIN");
         ASSERT_TRUE(fromBinary.glyph) << where << ": " << fromBinary.error;
-        EXPECT_EQ(fromBinary.glyph->hotSpotX, spot.x) << where;
-        EXPECT_EQ(fromBinary.glyph->hotSpotY, spot.y) << where;
+        EXPECT_EQ(fromBinary.glyph->hotSpot.x, spot.x) << where;
+        EXPECT_EQ(fromBinary.glyph->hotSpot.y, spot.y) << where;
 
-        const ReadResult fromBasic = ReadBasicDataPointer(BasicDataFormat(rows, spot), "A.BAS");
+        const ReadResult fromBasic =
+            ReadBasicDataPointer(BasicDataFormat(WithHotSpot(rows, spot)), "A.BAS");
         ASSERT_TRUE(fromBasic.glyph) << where << ": " << fromBasic.error;
-        EXPECT_EQ(fromBasic.glyph->maskRows, rows) << where;
-        EXPECT_EQ(fromBasic.glyph->hotSpotX, spot.x) << where;
-        EXPECT_EQ(fromBasic.glyph->hotSpotY, spot.y) << where;
+        EXPECT_EQ(*fromBasic.glyph, WithHotSpot(rows, spot)) << where;
+        EXPECT_EQ(fromBasic.glyph->hotSpot.x, spot.x) << where;
+        EXPECT_EQ(fromBasic.glyph->hotSpot.y, spot.y) << where;
 
         const ReadResult fromHex = ReadHexadecimalPointer(HexadecimalFormat(rows), "A.HEX");
         ASSERT_TRUE(fromHex.glyph) << where << ": " << fromHex.error;
-        EXPECT_EQ(fromHex.glyph->maskRows, rows) << where;
-        EXPECT_EQ(fromHex.glyph->hotSpotX, 1) << where << ": the format holds none";
+        EXPECT_EQ(*fromHex.glyph, rows) << where;
+        EXPECT_EQ(fromHex.glyph->hotSpot.x, 1) << where << ": the format holds none";
     }
 }
 
 TEST(HotSpotStorage, AClassicRulesLoaderStillTakesTheFile) {
     for (const HotSpot spot : {HotSpot{7, 3}, HotSpot{15, 15}, HotSpot{0, 0}}) {
-        MaskRows rows = DefaultRows();
-        const std::optional<MaskRows> loaded = ClassicRulesLoad(BinaryFormat(rows, spot));
+        PointerImage rows = DefaultImage();
+        const std::optional<PointerImage> loaded =
+            ClassicRulesLoad(BinaryFormat(WithHotSpot(rows, spot)));
         ASSERT_TRUE(loaded) << spot.x << "," << spot.y;
-        EXPECT_EQ(*loaded, rows);
+        EXPECT_EQ(*loaded, rows) << "the rows alone: it knows no hot-spot line";
     }
 }
 
 TEST(HotSpotStorage, OnlyAValidLineRightBehindTheRowsCounts) {
-    MaskRows rows = DefaultRows();
+    PointerImage rows = DefaultImage();
     const std::string body = BinaryFormat(rows);
     struct Case {
         const char* name;
@@ -151,10 +157,10 @@ TEST(HotSpotStorage, OnlyAValidLineRightBehindTheRowsCounts) {
     };
     for (const Case& c : cases) {
         MemoryByteSource source(c.file);
-        MaskRows loaded;
+        PointerImage loaded;
         const LoadResult load = LoadBinaryPointer(source, loaded);
         ASSERT_EQ(load.outcome, LoadOutcome::Loaded) << c.name;
-        EXPECT_EQ(load.hotSpot, c.want) << c.name;
+        EXPECT_EQ(loaded.hotSpot, c.want) << c.name;
     }
     const ReadResult badBasic =
         ReadBasicDataPointer(BasicDataFormat(rows) + "REM HOTSPOT 99 1\r\n", "A.BAS");
@@ -163,7 +169,7 @@ TEST(HotSpotStorage, OnlyAValidLineRightBehindTheRowsCounts) {
 }
 
 TEST(HotSpotStorage, GlyphconvCarriesItBetweenTheEditorsFormats) {
-    MaskRows rows = DefaultRows();
+    PointerImage rows = DefaultImage();
     auto run = [](const std::vector<std::string>& args, const std::string& input,
                   std::string& err) {
         std::istringstream in(input);
@@ -174,14 +180,17 @@ TEST(HotSpotStorage, GlyphconvCarriesItBetweenTheEditorsFormats) {
         return status == 0 ? out.str() : std::string();
     };
     std::string err;
-    const std::string basic = run({"-", "-", "--to", "bas"}, BinaryFormat(rows, {9, 2}), err);
-    EXPECT_EQ(basic, BasicDataFormat(rows, {9, 2})) << err;
+    const std::string basic =
+        run({"-", "-", "--to", "bas"}, BinaryFormat(WithHotSpot(rows, {9, 2})), err);
+    EXPECT_EQ(basic, BasicDataFormat(WithHotSpot(rows, {9, 2}))) << err;
     EXPECT_EQ(err, "");
-    EXPECT_EQ(run({"-", "-", "--to", "bin"}, basic, err), BinaryFormat(rows, {9, 2})) << err;
+    EXPECT_EQ(run({"-", "-", "--to", "bin"}, basic, err), BinaryFormat(WithHotSpot(rows, {9, 2})))
+        << err;
     EXPECT_EQ(run({"-", "-", "--to", "hex"}, basic, err), HexadecimalFormat(rows));
     EXPECT_NE(err.find("hold no hot spot"), std::string::npos) << err;
     // The other outputs take the hot spot the editor's file holds.
-    const std::string header = run({"-", "-", "--to", "h"}, BinaryFormat(rows, {9, 2}), err);
+    const std::string header =
+        run({"-", "-", "--to", "h"}, BinaryFormat(WithHotSpot(rows, {9, 2})), err);
     EXPECT_NE(header.find("_HOT_X 9\n"), std::string::npos) << header << err;
     EXPECT_NE(header.find("_HOT_Y 2\n"), std::string::npos) << header;
 }

@@ -7,27 +7,15 @@
 namespace glyph {
 namespace {
 
-// The pen of pixel (x, y), both 0-15 from the top left.
-Pen PenAt(const PointerShape& shape, int x, int y) {
-    return *PenOf(shape.maskRows.Character(y + 1, x + 1), shape.maskRows.Character(y + 17, x + 1));
-}
-
-void SetPen(PointerShape& shape, int x, int y, Pen pen) {
-    const PenMasks masks = MasksOf(pen);
-    shape.maskRows.SetCharacter(y + 1, x + 1, masks.screenMask);
-    shape.maskRows.SetCharacter(y + 17, x + 1, masks.cursorMask);
-}
-
 // A blank image with three pens placed so that no transform maps the pattern onto
 // itself: WHITE at (2, 0), BLACK at (0, 5), INVERTED at (15, 15); hot spot 2, 0.
-PointerShape Marked() {
-    PointerShape shape;
-    shape.ClearShape();
-    SetPen(shape, 2, 0, Pen::White);
-    SetPen(shape, 0, 5, Pen::Black);
-    SetPen(shape, 15, 15, Pen::Inverted);
-    shape.SetHotSpot({2, 0});
-    return shape;
+PointerImage Marked() {
+    PointerImage image = PointerImage::Blank();
+    image.Set(2, 0, Pen::White);
+    image.Set(0, 5, Pen::Black);
+    image.Set(15, 15, Pen::Inverted);
+    image.hotSpot = {2, 0};
+    return image;
 }
 
 TEST(TransformImage, MovesEveryPenAndTheHotSpot) {
@@ -55,9 +43,8 @@ TEST(TransformImage, MovesEveryPenAndTheHotSpot) {
         {"up", ShiftUp, {{0, 4, Black}, {15, 14, Inverted}}, {2, 0}},
     };
     for (const Case& c : cases) {
-        PointerShape shape = Marked();
-        shape.pointerWords[0] = 1234;
-        TransformImage(shape, c.transform);
+        PointerImage image = Marked();
+        TransformImage(image, c.transform);
         for (int y = 0; y < 16; ++y) {
             for (int x = 0; x < 16; ++x) {
                 Pen want = Unchanged;
@@ -66,107 +53,97 @@ TEST(TransformImage, MovesEveryPenAndTheHotSpot) {
                         want = p.pen;
                     }
                 }
-                EXPECT_EQ(PenAt(shape, x, y), want) << c.name << " at " << x << "," << y;
+                EXPECT_EQ(image.At(x, y), want) << c.name << " at " << x << "," << y;
             }
         }
-        EXPECT_EQ(shape.ImageHotSpot(), c.wantHotSpot) << c.name;
-        EXPECT_EQ(shape.pointerWords[0], 1234) << c.name << ": the live words are not touched";
+        EXPECT_EQ(image.hotSpot, c.wantHotSpot) << c.name;
     }
 }
 
 TEST(TransformImage, ShiftsBringInUnchangedWhateverTheImage) {
     // An all-BLACK image shows what comes in: the new edge is UNCHANGED, nothing wraps.
-    PointerShape shape;
-    for (int i = 1; i <= 32; ++i) {
-        shape.maskRows.Store(i, std::string(16, '0'));
+    PointerImage image;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            image.Set(x, y, Pen::Black);
+        }
     }
-    TransformImage(shape, ImageTransform::ShiftRight);
-    TransformImage(shape, ImageTransform::ShiftDown);
+    TransformImage(image, ImageTransform::ShiftRight);
+    TransformImage(image, ImageTransform::ShiftDown);
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(PenAt(shape, 0, i), Pen::Unchanged) << "left column, row " << i;
-        EXPECT_EQ(PenAt(shape, i, 0), Pen::Unchanged) << "top row, column " << i;
+        EXPECT_EQ(image.At(0, i), Pen::Unchanged) << "left column, row " << i;
+        EXPECT_EQ(image.At(i, 0), Pen::Unchanged) << "top row, column " << i;
     }
-    EXPECT_EQ(PenAt(shape, 1, 1), Pen::Black);
-    EXPECT_EQ(PenAt(shape, 15, 15), Pen::Black);
+    EXPECT_EQ(image.At(1, 1), Pen::Black);
+    EXPECT_EQ(image.At(15, 15), Pen::Black);
 }
 
 TEST(TransformImage, RepeatsComeBackToTheStart) {
-    PointerShape shape;
-    shape.LoadDefaultShape();
-    shape.SetHotSpot({4, 9});
-    const PointerShape start = shape;
+    PointerImage image = PointerImage::DefaultArrow();
+    image.hotSpot = {4, 9};
+    const PointerImage start = image;
     for (int i = 0; i < 4; ++i) {
-        TransformImage(shape, ImageTransform::RotateClockwise);
+        TransformImage(image, ImageTransform::RotateClockwise);
     }
-    EXPECT_EQ(shape.maskRows, start.maskRows);
-    EXPECT_EQ(shape.ImageHotSpot(), start.ImageHotSpot());
-    TransformImage(shape, ImageTransform::MirrorLeftRight);
-    TransformImage(shape, ImageTransform::FlipTopBottom);
-    TransformImage(shape, ImageTransform::RotateClockwise);
-    TransformImage(shape, ImageTransform::RotateClockwise);
-    EXPECT_EQ(shape.maskRows, start.maskRows) << "a half turn is a mirror and a flip";
-    EXPECT_EQ(shape.ImageHotSpot(), start.ImageHotSpot());
-}
-
-TEST(ImageSnapshot, KeepsEveryBitAndTheHotSpot) {
-    PointerShape shape;
-    shape.LoadDefaultShape();
-    shape.SetHotSpot({15, 0});
-    PointerShape copy;
-    ImageSnapshot::Of(shape).RestoreInto(copy);
-    EXPECT_EQ(copy.maskRows, shape.maskRows);
-    EXPECT_EQ(copy.ImageHotSpot(), shape.ImageHotSpot());
+    EXPECT_EQ(image, start);
+    EXPECT_EQ(image.hotSpot, start.hotSpot);
+    TransformImage(image, ImageTransform::MirrorLeftRight);
+    TransformImage(image, ImageTransform::FlipTopBottom);
+    TransformImage(image, ImageTransform::RotateClockwise);
+    TransformImage(image, ImageTransform::RotateClockwise);
+    EXPECT_EQ(image, start) << "a half turn is a mirror and a flip";
+    EXPECT_EQ(image.hotSpot, start.hotSpot);
 }
 
 struct HistoryFixture : ::testing::Test {
     HistoryFixture() {
-        shape.ClearShape();
-        history.Checkpoint(shape);
+        image = PointerImage::Blank();
+        history.Checkpoint(image);
     }
     // One edit: pixel i (0-255) painted BLACK, then a checkpoint.
     void Edit(int i) {
-        SetPen(shape, i % 16, i / 16, Pen::Black);
-        ASSERT_TRUE(history.Checkpoint(shape)) << "edit " << i;
+        image.Set(i % 16, i / 16, Pen::Black);
+        ASSERT_TRUE(history.Checkpoint(image)) << "edit " << i;
     }
-    PointerShape shape;
+    PointerImage image;
     UndoHistory history;
 };
 
 TEST_F(HistoryFixture, UndoAndRedoWalkTheSteps) {
-    EXPECT_FALSE(history.Undo(shape)) << "nothing to undo yet";
-    const PointerShape blank = shape;
+    EXPECT_FALSE(history.Undo(image)) << "nothing to undo yet";
+    const PointerImage blank = image;
     Edit(0);
-    const PointerShape one = shape;
-    shape.SetHotSpot({7, 7});
-    ASSERT_TRUE(history.Checkpoint(shape)) << "a hot-spot change alone is a step";
-    EXPECT_FALSE(history.Checkpoint(shape)) << "no change, no step";
+    const PointerImage one = image;
+    image.hotSpot = {7, 7};
+    ASSERT_TRUE(history.Checkpoint(image)) << "a hot-spot change alone is a step";
+    EXPECT_FALSE(history.Checkpoint(image)) << "no change, no step";
 
-    ASSERT_TRUE(history.Undo(shape));
-    EXPECT_EQ(shape.ImageHotSpot(), HotSpot{});
-    EXPECT_EQ(shape.maskRows, one.maskRows);
-    ASSERT_TRUE(history.Undo(shape));
-    EXPECT_EQ(shape.maskRows, blank.maskRows);
-    EXPECT_FALSE(history.Undo(shape));
-    ASSERT_TRUE(history.Redo(shape));
-    ASSERT_TRUE(history.Redo(shape));
-    EXPECT_EQ(shape.ImageHotSpot(), (HotSpot{7, 7}));
-    EXPECT_FALSE(history.Redo(shape));
+    ASSERT_TRUE(history.Undo(image));
+    EXPECT_EQ(image.hotSpot, HotSpot{});
+    EXPECT_EQ(image, one);
+    ASSERT_TRUE(history.Undo(image));
+    EXPECT_EQ(image, blank);
+    EXPECT_FALSE(history.Undo(image));
+    ASSERT_TRUE(history.Redo(image));
+    ASSERT_TRUE(history.Redo(image));
+    EXPECT_EQ(image.hotSpot, (HotSpot{7, 7}));
+    EXPECT_FALSE(history.Redo(image));
 }
 
 TEST_F(HistoryFixture, AChangeNotYetRecordedIsKeptAndEndsRedo) {
     Edit(0);
     Edit(1);
-    ASSERT_TRUE(history.Undo(shape));
+    ASSERT_TRUE(history.Undo(image));
     // An edit made after the undo, not checkpointed: undo records it first, so redo
     // can bring it back, and the step undone before can no longer be redone.
-    SetPen(shape, 5, 5, Pen::White);
-    const PointerShape edited = shape;
-    ASSERT_TRUE(history.Undo(shape));
-    EXPECT_EQ(PenAt(shape, 5, 5), Pen::Unchanged);
-    EXPECT_EQ(PenAt(shape, 0, 0), Pen::Black);
-    ASSERT_TRUE(history.Redo(shape));
-    EXPECT_EQ(shape.maskRows, edited.maskRows);
-    EXPECT_FALSE(history.Redo(shape));
+    image.Set(5, 5, Pen::White);
+    const PointerImage edited = image;
+    ASSERT_TRUE(history.Undo(image));
+    EXPECT_EQ(image.At(5, 5), Pen::Unchanged);
+    EXPECT_EQ(image.At(0, 0), Pen::Black);
+    ASSERT_TRUE(history.Redo(image));
+    EXPECT_EQ(image, edited);
+    EXPECT_FALSE(history.Redo(image));
 }
 
 TEST_F(HistoryFixture, TheOldestStepsGoBeyondTheCapacity) {
@@ -174,20 +151,20 @@ TEST_F(HistoryFixture, TheOldestStepsGoBeyondTheCapacity) {
     for (size_t i = 0; i < steps; ++i) {
         // Alternate two pens on the 256 pixels so that every edit is a change.
         const int pixel = static_cast<int>(i % 256);
-        SetPen(shape, pixel % 16, pixel / 16, (i / 256) % 2 == 0 ? Pen::Black : Pen::White);
-        ASSERT_TRUE(history.Checkpoint(shape)) << "edit " << i;
+        image.Set(pixel % 16, pixel / 16, (i / 256) % 2 == 0 ? Pen::Black : Pen::White);
+        ASSERT_TRUE(history.Checkpoint(image)) << "edit " << i;
     }
     EXPECT_EQ(history.UndoSteps(), UndoHistory::kDefaultCapacity);
     size_t undone = 0;
-    while (history.Undo(shape)) {
+    while (history.Undo(image)) {
         ++undone;
     }
     EXPECT_EQ(undone, UndoHistory::kDefaultCapacity);
     EXPECT_GE(undone, 256u);
     EXPECT_EQ(history.RedoSteps(), UndoHistory::kDefaultCapacity);
     // The oldest reachable image is the one after the first 50 edits.
-    EXPECT_EQ(PenAt(shape, 49 % 16, 49 / 16), Pen::Black);
-    EXPECT_EQ(PenAt(shape, 50 % 16, 50 / 16), Pen::Unchanged);
+    EXPECT_EQ(image.At(49 % 16, 49 / 16), Pen::Black);
+    EXPECT_EQ(image.At(50 % 16, 50 / 16), Pen::Unchanged);
 }
 
 }  // namespace

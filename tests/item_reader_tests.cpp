@@ -3,9 +3,13 @@
 
 #include "files/file_errors.h"
 #include "files/validated_load.h"
+#include "test_support.h"
 
 namespace glyph {
 namespace {
+
+using testing::RowText;
+using testing::SolidImage;
 
 std::vector<ItemSummary> ReadAll(const std::string& bytes, ItemRead& last) {
     MemoryByteSource source(bytes);
@@ -116,19 +120,16 @@ TEST(ValidatedLoad, Table) {
          FileError::InputPastEndOfFile},
     };
     for (const Case& c : cases) {
-        MaskRows rows;
-        for (int i = 1; i <= 32; ++i) {
-            rows.Store(i, "0000000000000000");
-        }
-        const MaskRows before = rows;
+        PointerImage rows = SolidImage(Pen::Black);
+        const PointerImage before = rows;
         MemoryByteSource source(c.bytes);
         const LoadResult result = LoadBinaryPointer(source, rows);
         EXPECT_EQ(result.outcome, c.outcome) << c.name;
         EXPECT_EQ(result.error, c.error) << c.name;
         EXPECT_EQ(result.rowsLoaded, c.rowsLoaded) << c.name;
         for (int i = 1; i <= 32; ++i) {
-            const std::string want = i <= c.rowsLoaded ? ones : before.Row(i);
-            EXPECT_EQ(rows.Row(i), want) << c.name << ", row " << i;
+            const std::string want = i <= c.rowsLoaded ? ones : RowText(before, i);
+            EXPECT_EQ(RowText(rows, i), want) << c.name << ", row " << i;
         }
     }
 }

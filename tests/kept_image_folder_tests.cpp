@@ -26,10 +26,10 @@ void AsOtherUser(const std::string& command) {
     ASSERT_EQ(std::system(line.c_str()), 0) << line;
 }
 
-MaskRows Image() {
+PointerImage Image() {
     PointerShape shape;
     shape.LoadDefaultShape();
-    return shape.maskRows;
+    return shape.image;
 }
 
 struct Attack {
@@ -77,8 +77,7 @@ TEST(KeptImageFolder, AnotherUsersPlantsAreRefusedOrReplacedNeverFollowed) {
              AsOtherUser("echo x > " + (shared / "glyphmonger").string());
          },
          "is not a directory"},
-        {"nothing planted: the folder is made private",
-         [](const auto&, const auto&) {}, ""},
+        {"nothing planted: the folder is made private", [](const auto&, const auto&) {}, ""},
         {"the user's own folder, holding a link the user left there",
          [](const auto& shared, const auto& victim) {
              std::filesystem::create_directory(shared / "glyphmonger");
@@ -116,12 +115,13 @@ TEST(KeptImageFolder, AnotherUsersPlantsAreRefusedOrReplacedNeverFollowed) {
         attack.plant(shared, victim);
 
         const std::filesystem::path kept = shared / "glyphmonger" / "unsaved.BIN";
-        const std::string error = KeepUnsavedImage(kept, Image(), {1, 1});
+        const std::string error = KeepUnsavedImage(kept, Image());
         EXPECT_EQ(ReadWholeFile(victim), "the user's own secret") << attack.name;
         EXPECT_FALSE(std::filesystem::exists(mine / "unsaved.BIN")) << attack.name;
         EXPECT_FALSE(std::filesystem::exists(shared / "CHOSEN")) << attack.name;
         if (*attack.refusal != '\0') {
-            EXPECT_NE(error.find(attack.refusal), std::string::npos) << attack.name << ": " << error;
+            EXPECT_NE(error.find(attack.refusal), std::string::npos)
+                << attack.name << ": " << error;
             EXPECT_EQ(error.find('\n'), std::string::npos) << attack.name << ": one line";
             continue;
         }
@@ -145,7 +145,7 @@ TEST(KeptImageFolder, TheUsersOwnFolder) {
     struct Case {
         const char* name;
         std::function<void(const std::filesystem::path& folder)> prepare;
-        const char* refusal;  // "" when the image is kept
+        const char* refusal;    // "" when the image is kept
         bool madeHere = false;  // the folders were made by the keeping
         size_t entries = 1;     // what the folder holds afterwards
     };
@@ -190,7 +190,7 @@ TEST(KeptImageFolder, TheUsersOwnFolder) {
         TemporaryDirectory dir;
         const std::filesystem::path folder = dir / "a" / "b" / "glyphmonger";
         c.prepare(folder);
-        const std::string error = KeepUnsavedImage(folder / "unsaved.BIN", Image(), {1, 1});
+        const std::string error = KeepUnsavedImage(folder / "unsaved.BIN", Image());
         if (*c.refusal != '\0') {
             EXPECT_NE(error.find(c.refusal), std::string::npos) << c.name << ": " << error;
             continue;

@@ -11,6 +11,9 @@
 namespace glyph {
 namespace {
 
+using testing::MaskCharacter;
+using testing::RowText;
+
 using testing::Harness;
 
 using Grid = GridGeometry;
@@ -49,13 +52,13 @@ TEST(KeyboardPainting, TheCursorMovesWithTheKeysAndLeavesTheImageAlone) {
         }
         h.StartEditor();
         h.RunPasses(1);
-        const MaskRows rows = h.session.shape.maskRows;
+        const PointerImage rows = h.session.shape.image;
         const std::vector<uint8_t> before = h.ScreenPixels();
         h.RunPasses(1 + static_cast<int>(c.moves.size()));
         EXPECT_TRUE(h.session.keyboard.active) << c.name;
         EXPECT_EQ(h.session.keyboard.cell, c.want) << c.name;
         EXPECT_EQ(FramePixel(h, c.want.column, c.want.row), kKeyboardCursorColour) << c.name;
-        EXPECT_EQ(h.session.shape.maskRows, rows) << c.name << ": the arrows shift nothing";
+        EXPECT_EQ(h.session.shape.image, rows) << c.name << ": the arrows shift nothing";
         EXPECT_EQ(h.Text(30, 5, 5), ("X: " + std::to_string(c.want.column) + " ").substr(0, 5))
             << c.name << ": row 30 shows the cursor's cell";
         EXPECT_EQ(h.Text(30, 12, 2), "Y:") << c.name;
@@ -88,13 +91,13 @@ TEST(KeyboardPainting, SpaceAndThePensPaintAndEachSpaceIsOneUndoStep) {
         h.backend.Key(" ").ExtendedKey(keys::ScanCode::Right).Key(c.penKey).Key(" ");
         h.StartEditor();
         h.RunPasses(5);
-        const MaskRows afterFirst = h.session.shape.maskRows;
-        EXPECT_EQ(afterFirst.Character(1, 1), '0') << c.penKey << ": BLACK painted at 1, 1";
+        const PointerImage afterFirst = h.session.shape.image;
+        EXPECT_EQ(MaskCharacter(afterFirst, 1, 1), '0') << c.penKey << ": BLACK painted at 1, 1";
         h.RunPasses(3);
         EXPECT_EQ(h.session.pen, c.pen) << c.penKey;
         EXPECT_EQ(h.Pixel(390, 290), GridColour(c.pen)) << c.penKey << ": the indicator follows";
-        EXPECT_EQ(h.session.shape.maskRows.Character(1, 2), c.screenMask) << c.penKey;
-        EXPECT_EQ(h.session.shape.maskRows.Character(17, 2), c.cursorMask) << c.penKey;
+        EXPECT_EQ(MaskCharacter(h.session.shape.image, 1, 2), c.screenMask) << c.penKey;
+        EXPECT_EQ(MaskCharacter(h.session.shape.image, 17, 2), c.cursorMask) << c.penKey;
         EXPECT_EQ(h.Pixel(Grid::InteriorX(2), Grid::InteriorY(1)), GridColour(c.pen)) << c.penKey;
         EXPECT_EQ(FramePixel(h, 2, 1), kKeyboardCursorColour) << c.penKey << ": frame kept";
         EXPECT_EQ(h.Pixel(Grid::InteriorX(1), Grid::InteriorY(1)), 0) << c.penKey;
@@ -106,9 +109,10 @@ TEST(KeyboardPainting, SpaceAndThePensPaintAndEachSpaceIsOneUndoStep) {
         // takes the BLACK one back.
         PointerShape cleared;
         cleared.ClearShape();
-        const MaskRows want = c.pen == Pen::Unchanged ? cleared.maskRows : afterFirst;
-        EXPECT_EQ(h.session.shape.maskRows.Row(1), want.Row(1)) << c.penKey << ": one Space undone";
-        EXPECT_EQ(h.session.shape.maskRows.Row(17), want.Row(17)) << c.penKey;
+        const PointerImage want = c.pen == Pen::Unchanged ? cleared.image : afterFirst;
+        EXPECT_EQ(RowText(h.session.shape.image, 1), RowText(want, 1))
+            << c.penKey << ": one Space undone";
+        EXPECT_EQ(RowText(h.session.shape.image, 17), RowText(want, 17)) << c.penKey;
         EXPECT_TRUE(h.session.keyboard.active) << c.penKey;
         EXPECT_EQ(FramePixel(h, 2, 1), kKeyboardCursorColour) << c.penKey << ": drawn again";
     }
@@ -120,13 +124,13 @@ TEST(KeyboardPainting, HSetsTheHotSpotAtTheCursorAndUndoTakesItBack) {
     Ext(h, keys::ScanCode::PageDown).backend.ExtendedKey(keys::ScanCode::Left).Key("h").Idle();
     h.StartEditor();
     h.RunPasses(5);
-    EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{0, 15}));
+    EXPECT_EQ(h.session.shape.image.hotSpot, (HotSpot{0, 15}));
     EXPECT_EQ(h.Pixel(Grid::MiddleX(1), Grid::MiddleY(16)), Grid::kFrameColour) << "its mark";
     EXPECT_EQ(FramePixel(h, 1, 16), kKeyboardCursorColour);
     EXPECT_EQ(h.Text(30, 20, 8), "        ") << "no prompt: no click is awaited";
     h.backend.Key("\x1a").Idle();
     h.RunPasses(2);
-    EXPECT_EQ(h.session.shape.ImageHotSpot(), HotSpot{});
+    EXPECT_EQ(h.session.shape.image.hotSpot, HotSpot{});
 }
 
 TEST(KeyboardPainting, KOrEscLeavesTheScreenAsItWasAndTheArrowsShiftAgain) {
@@ -137,14 +141,14 @@ TEST(KeyboardPainting, KOrEscLeavesTheScreenAsItWasAndTheArrowsShiftAgain) {
         h.StartEditor();
         h.RunPasses(1);
         const std::vector<uint8_t> before = h.ScreenPixels();
-        const MaskRows rows = h.session.shape.maskRows;
+        const PointerImage rows = h.session.shape.image;
         h.RunPasses(4);
         EXPECT_FALSE(h.session.keyboard.active);
         EXPECT_EQ(h.ScreenPixels(), before) << "leaving removed the frame and the readout";
-        EXPECT_EQ(h.session.shape.maskRows, rows);
+        EXPECT_EQ(h.session.shape.image, rows);
         h.backend.ExtendedKey(keys::ScanCode::Right).Idle();
         h.RunPasses(2);
-        EXPECT_NE(h.session.shape.maskRows, rows) << "Right shifts the image again";
+        EXPECT_NE(h.session.shape.image, rows) << "Right shifts the image again";
     }
 }
 
@@ -156,8 +160,8 @@ TEST(KeyboardPainting, OtherCommandsAndTheMouseWorkInsideIt) {
     h.StartEditor();
     h.RunPasses(6);
     EXPECT_TRUE(h.session.keyboard.active);
-    EXPECT_EQ(h.session.shape.maskRows.Character(1, 16), '0') << "painted, then mirrored";
-    EXPECT_EQ(h.session.shape.maskRows.Character(17, 16), '1');
+    EXPECT_EQ(MaskCharacter(h.session.shape.image, 1, 16), '0') << "painted, then mirrored";
+    EXPECT_EQ(MaskCharacter(h.session.shape.image, 17, 16), '1');
     EXPECT_EQ(FramePixel(h, 1, 1), kKeyboardCursorColour) << "the frame survives both";
     h.backend.Key("c").Idle();
     h.RunPasses(2);

@@ -9,6 +9,11 @@
 namespace glyph {
 namespace {
 
+using testing::RowText;
+using testing::SolidImage;
+
+using testing::RowText;
+
 using testing::CellInteriorX;
 using testing::CellInteriorY;
 using testing::DirectoryHarness;
@@ -21,11 +26,7 @@ constexpr keys::ScanCode kUp = keys::ScanCode::Up;
 
 // A binary file of an image that is all WHITE.
 std::string WhiteFile() {
-    MaskRows rows;
-    for (int i = 1; i <= 16; ++i) {
-        rows.Store(i, std::string(16, '0'));
-        rows.Store(i + 16, std::string(16, '1'));
-    }
+    const PointerImage rows = SolidImage(Pen::White);
     return BinaryFormat(rows);
 }
 
@@ -36,8 +37,8 @@ TEST_F(LoadFixture, LoadsTheOnlyFileAndKeepsTheLivePointer) {
     h.backend.Key("l").Key("\r").Idle();
     EXPECT_EQ(h.Run(), 0);
     EXPECT_EQ(h.session.fileList, (std::vector<std::string>{"", "WHITE.BIN"}));
-    EXPECT_EQ(h.session.shape.maskRows.Row(1), std::string(16, '0'));
-    EXPECT_EQ(h.session.shape.maskRows.Row(32), std::string(16, '1'));
+    EXPECT_EQ(RowText(h.session.shape.image, 1), std::string(16, '0'));
+    EXPECT_EQ(RowText(h.session.shape.image, 32), std::string(16, '1'));
     EXPECT_EQ(h.Pixel(CellInteriorX(1), CellInteriorY(1)), 15);
     EXPECT_EQ(h.backend.BellCount(), 0);
     // The labels take the colour the list left: 9, as the only name was highlighted.
@@ -49,14 +50,14 @@ TEST_F(LoadFixture, RejectedFileBeepsAndChangesNothing) {
     h.backend.Key("L").Key("\r").Idle();
     h.Run();
     EXPECT_EQ(h.backend.BellCount(), 1);
-    EXPECT_EQ(h.session.shape.maskRows.Row(1), DefaultShape[0]);
+    EXPECT_EQ(h.session.shape.image.MaskRow(1), DefaultShape[0]);
 }
 
 TEST_F(LoadFixture, EscapeCancelsAndEnterOnAnEmptyListIsIgnored) {
     h.backend.Key("l").Key("\r").Key("\x1b").Idle();
     EXPECT_EQ(h.Run(), 0);
     EXPECT_EQ(h.session.fileList.size(), 1u);
-    EXPECT_EQ(h.session.shape.maskRows.Row(1), DefaultShape[0]);
+    EXPECT_EQ(h.session.shape.image.MaskRow(1), DefaultShape[0]);
     EXPECT_EQ(h.TextColourAt(8, 47), 15) << "an empty list leaves the panel's white";
 }
 
@@ -137,7 +138,8 @@ TEST(LoadDialog, PicksTheSelectedFile) {
         ASSERT_EQ(h.session.fileList, (std::vector<std::string>{"", "one.bin", "two.bin"}))
             << c.name;
         EXPECT_EQ(h.backend.BellCount(), c.bells) << c.name;
-        EXPECT_EQ(h.session.shape.maskRows.Row(1) == std::string(16, '0'), c.loadsWhite) << c.name;
+        EXPECT_EQ(RowText(h.session.shape.image, 1) == std::string(16, '0'), c.loadsWhite)
+            << c.name;
         EXPECT_EQ(h.session.currentName, c.loadsWhite ? "one.bin" : "") << c.name;
     }
 }
@@ -173,7 +175,7 @@ TEST(LoadFaults, TheEditorComesBackWithTheImage) {
         back.backend.MouseTo(600, 400).Key("l").Key("\r").Key("k").Idle();
         EXPECT_EQ(back.Run(), 0) << c.name;
         EXPECT_EQ(back.backend.BellCount(), 1) << c.name;
-        EXPECT_EQ(back.session.shape.maskRows.Row(1), DefaultShape[0]) << c.name;
+        EXPECT_EQ(back.session.shape.image.MaskRow(1), DefaultShape[0]) << c.name;
         EXPECT_EQ(back.Text(17, 45, 10), "DRAW COLOR") << c.name;
     }
 }
@@ -191,7 +193,7 @@ TEST(LoadFaults, NamesThatCannotBeOpened) {
     for (const Case& c : {Case{"gone.bin", FileError::FileNotFound},
                           {"fifo.bin", FileError::PathFileAccessError},
                           {"dir.bin", FileError::PathFileAccessError}}) {
-        MaskRows rows;
+        PointerImage rows;
         const LoadResult result = LoadBinaryPointerFile(dir / c.name, rows);
         EXPECT_EQ(result.outcome, LoadOutcome::Failed) << c.name;
         EXPECT_EQ(result.error, c.error) << c.name;

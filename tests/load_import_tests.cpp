@@ -4,39 +4,42 @@
 
 #include <algorithm>
 
-#include "files/import/pointer_glyph.h"
+#include "editor/saved_state.h"
+#include "files/import/inverted_stand_ins.h"
 #include "files/pointer_formats.h"
 #include "glyphconv/c_header.h"
 #include "glyphconv/picture_export.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
-#include "editor/saved_state.h"
 #include "model/pointer_shape.h"
 #include "test_support.h"
 
 namespace glyph {
 namespace {
 
+using testing::WithHotSpot;
+
+using testing::RowText;
+
 using testing::Harness;
 using testing::TemporaryDirectory;
 using testing::WriteWholeFile;
 
 // All WHITE but one INVERTED and one BLACK pixel, so every format shows its pens.
-PointerGlyph Sample() {
-    PointerGlyph glyph = BlankGlyph();
+PointerImage Sample() {
+    PointerImage glyph = PointerImage::Blank();
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            glyph.SetPen(x, y, Pen::White);
+            glyph.Set(x, y, Pen::White);
         }
     }
-    glyph.SetPen(3, 4, Pen::Inverted);
-    glyph.SetPen(5, 6, Pen::Black);
-    glyph.hotSpotX = 7;
-    glyph.hotSpotY = 2;
+    glyph.Set(3, 4, Pen::Inverted);
+    glyph.Set(5, 6, Pen::Black);
+    glyph.hotSpot = {7, 2};
     return glyph;
 }
 
-PointerGlyph SampleWithoutInverted() {
+PointerImage SampleWithoutInverted() {
     return WithoutInverted(Sample(), InvertPolicy::Black)->glyph;
 }
 
@@ -69,32 +72,32 @@ struct LoadRun {
 struct ExactCase {
     const char* name;
     std::vector<std::pair<std::string, std::string>> files;  // the first is loaded
-    MaskRows expected;
+    PointerImage expected;
     bool keepsHotSpot;  // a hexadecimal file has none, and the editor takes 1, 1
 };
 
 std::vector<ExactCase> ExactCases() {
-    MaskRows rows = Sample().maskRows;
+    PointerImage rows = Sample();
     std::string error;
     const XBitmapPair pair = WriteXBitmapPair(SampleWithoutInverted(), "s");
     return {
-        {"hexadecimal", {{"S.HEX", HexadecimalFormat(rows)}}, Sample().maskRows, false},
-        {"Basic Data", {{"S.BAS", BasicDataFormat(rows, {7, 2})}}, Sample().maskRows, true},
-        {"C header", {{"s.h", WriteCHeader(Sample(), "s")}}, Sample().maskRows, true},
-        {"Windows cursor", {{"s.cur", WriteWindowsCursor(Sample())}}, Sample().maskRows, true},
+        {"hexadecimal", {{"S.HEX", HexadecimalFormat(rows)}}, WithHotSpot(Sample(), {}), false},
+        {"Basic Data", {{"S.BAS", BasicDataFormat(rows)}}, Sample(), true},
+        {"C header", {{"s.h", WriteCHeader(Sample(), "s")}}, Sample(), true},
+        {"Windows cursor", {{"s.cur", WriteWindowsCursor(Sample())}}, Sample(), true},
         {"X bitmap pair",
          {{"s.xbm", pair.source}, {"s_mask.xbm", pair.mask}},
-         SampleWithoutInverted().maskRows,
+         SampleWithoutInverted(),
          true},
-        {"PNG", {{"s.png", PointerPng(Sample(), 1, error)}}, Sample().maskRows, true},
+        {"PNG", {{"s.png", PointerPng(Sample(), 1, error)}}, Sample(), true},
         // The mask in the other case of the bitmap's extension, as glyphconv once wrote it.
         {"X bitmap pair in capitals",
          {{"S.XBM", pair.source}, {"S_mask.xbm", pair.mask}},
-         SampleWithoutInverted().maskRows,
+         SampleWithoutInverted(),
          true},
         {"Xcursor",
          {{"s.xcur", WriteXcursor(SampleWithoutInverted())}},
-         SampleWithoutInverted().maskRows,
+         SampleWithoutInverted(),
          true},
     };
 }
@@ -107,10 +110,10 @@ TEST(LoadImport, ExactPointersOfEveryFormatLoad) {
             WriteWholeFile(dir / name, bytes);
         }
         LoadRun run(dir, c.files[0].first);
-        EXPECT_EQ(run.h.session.shape.maskRows, c.expected) << c.name;
+        EXPECT_EQ(run.h.session.shape.image, c.expected) << c.name;
         EXPECT_EQ(run.h.backend.BellCount(), 0) << c.name;
-        EXPECT_EQ(run.h.session.shape.hotSpotX, c.keepsHotSpot ? 7 : 1) << c.name;
-        EXPECT_EQ(run.h.session.shape.hotSpotY, c.keepsHotSpot ? 2 : 1) << c.name;
+        EXPECT_EQ(run.h.session.shape.image.hotSpot, (c.keepsHotSpot ? HotSpot{7, 2} : HotSpot{}))
+            << c.name;
         // A load of any format is a load: the title names the file, and closing the
         // window right after it has nothing to keep (an earlier run's kept image stays).
         EXPECT_EQ(WindowTitle(run.h.session), c.files[0].first + " \u2014 Glyphmonger") << c.name;
@@ -129,7 +132,7 @@ std::string PngWithGreyPixel() {
 
 TEST(LoadImport, WhatNeedsGlyphconvIsRefusedInThePanel) {
     // A grey pixel in a PNG, and a cursor whose only image is 32 x 32.
-    const PointerGlyph glyph = SampleWithoutInverted();
+    const PointerImage glyph = SampleWithoutInverted();
     std::string big = WriteWindowsCursor(glyph);
     big[4] = 1;  // the directory now lists only the 32 x 32 image
     std::copy_n(big.begin() + 22, 16, big.begin() + 6);
@@ -148,7 +151,7 @@ TEST(LoadImport, WhatNeedsGlyphconvIsRefusedInThePanel) {
         TemporaryDirectory dir;
         WriteWholeFile(dir / c.file, c.bytes.empty() ? PngWithGreyPixel() : c.bytes);
         LoadRun run(dir, c.file);
-        EXPECT_EQ(run.h.session.shape.maskRows.Row(1), DefaultShape[0]) << c.name;
+        EXPECT_EQ(run.h.session.shape.image.MaskRow(1), DefaultShape[0]) << c.name;
         EXPECT_EQ(run.h.backend.BellCount(), 1) << c.name;
         if (c.reason.empty()) {
             EXPECT_EQ(run.h.Text(21, 35, 26), std::string(26, ' ')) << c.name;
@@ -173,11 +176,10 @@ TEST(LoadImport, TheStartFileIsReadAsLReadsIt) {
         run.session.startFile = dir / c.files[0].first;
         run.backend.Key("q");
         EXPECT_EQ(run.Run(), 0) << c.name << ": " << run.backend.ErrorOutput();
-        EXPECT_EQ(run.session.shape.maskRows, c.expected) << c.name;
-        EXPECT_EQ(run.session.shape.hotSpotX, c.keepsHotSpot ? 7 : 1) << c.name;
+        EXPECT_EQ(run.session.shape.image, c.expected) << c.name;
         EXPECT_EQ(WindowTitle(run.session), c.files[0].first + " \u2014 Glyphmonger") << c.name;
     }
-    const PointerGlyph glyph = SampleWithoutInverted();
+    const PointerImage glyph = SampleWithoutInverted();
     std::string big = WriteWindowsCursor(glyph);
     big[4] = 1;  // the directory now lists only the 32 x 32 image
     std::copy_n(big.begin() + 22, 16, big.begin() + 6);
@@ -208,10 +210,10 @@ TEST(LoadImport, TheStartFileIsReadAsLReadsIt) {
 // loaded, by L and at the start, so that it is never lost unseen.
 TEST(LoadImport, ACopyOfOldBytesIsNamedWhenItsFileLoads) {
     TemporaryDirectory dir;
-    WriteWholeFile(dir / "T.BIN", BinaryFormat(Sample().maskRows));
-    WriteWholeFile(dir / "T.BIN.glyphmonger-old", BinaryFormat(BlankGlyph().maskRows));
+    WriteWholeFile(dir / "T.BIN", BinaryFormat(Sample()));
+    WriteWholeFile(dir / "T.BIN.glyphmonger-old", BinaryFormat(PointerImage::Blank()));
     LoadRun run(dir, "T.BIN");
-    EXPECT_EQ(run.h.session.shape.maskRows, Sample().maskRows) << "the file itself loads";
+    EXPECT_EQ(run.h.session.shape.image, Sample()) << "the file itself loads";
     EXPECT_EQ(run.h.Text(21, 35, 24), "A copy of its old bytes:");
     EXPECT_EQ(run.h.Text(22, 35, 21), "T.BIN.glyphmonger-old");
 

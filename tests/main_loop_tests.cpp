@@ -9,6 +9,8 @@
 namespace glyph {
 namespace {
 
+using testing::RowText;
+
 using testing::CellInteriorX;
 using testing::CellInteriorY;
 using testing::Harness;
@@ -131,10 +133,10 @@ TEST(MainLoop, RightButtonTriesTheImageOutOnEveryPass) {
     h.StartEditor();
     const int shapesAtStart = h.CountDriverCalls(9);
     h.RunPasses(1);
-    EXPECT_EQ(h.machine.driver.Shape().words[0], -24577) << "C leaves the live pointer";
+    EXPECT_EQ(h.machine.driver.Shape().Words()[0], -24577) << "C leaves the live pointer";
     h.RunPasses(3);
-    EXPECT_EQ(h.machine.driver.Shape().words[0], -1);
-    EXPECT_EQ(h.machine.driver.Shape().words[16], 0);
+    EXPECT_EQ(h.machine.driver.Shape().Words()[0], -1);
+    EXPECT_EQ(h.machine.driver.Shape().Words()[16], 0);
     EXPECT_EQ(h.CountDriverCalls(9) - shapesAtStart, 3) << "held for three passes";
     h.RunPasses(2);
     EXPECT_EQ(h.CountDriverCalls(9) - shapesAtStart, 3) << "releasing changes nothing further";
@@ -148,7 +150,7 @@ TEST(MainLoop, BothButtonsPaintAndDoNotTryOut) {
     h.backend.Release(MouseButton::Left).Release(MouseButton::Right).Key("x");
     h.Run();
     EXPECT_EQ(h.Pixel(CellInteriorX(2), CellInteriorY(2)), 0);
-    EXPECT_EQ(h.session.shape.maskRows.Row(2)[1], '0');
+    EXPECT_EQ(RowText(h.session.shape.image, 2)[1], '0');
     EXPECT_EQ(h.CountDriverCalls(9), 2) << "only the start-up's two shapes";
 }
 
@@ -176,8 +178,8 @@ TEST(MainLoop, CommandsActOnTheShape) {
         h.backend.ExtendedKey(keys::ScanCode::PageUp);
         h.StartEditor();
         h.RunPasses(static_cast<int>(c.keys.size()) + 1);
-        EXPECT_EQ(h.machine.driver.Shape().words[0], c.wantLiveWord1) << c.keys;
-        EXPECT_EQ(h.session.shape.maskRows.Row(1)[1], c.wantMaskRow1Col2) << c.keys;
+        EXPECT_EQ(h.machine.driver.Shape().Words()[0], c.wantLiveWord1) << c.keys;
+        EXPECT_EQ(RowText(h.session.shape.image, 1)[1], c.wantMaskRow1Col2) << c.keys;
         EXPECT_TRUE(h.machine.driver.PointerVisible()) << c.keys;
     }
 }
@@ -193,7 +195,7 @@ TEST(MainLoop, ClearRepaintsAndResetsThePen) {
     EXPECT_EQ(h.Pixel(390, 290), 11) << "indicator";
     h.RunPasses(1);
     EXPECT_EQ(h.Pixel(CellInteriorX(2), CellInteriorY(2)), 11) << "painted UNCHANGED";
-    EXPECT_EQ(h.session.shape.maskRows.Row(18)[1], '0');
+    EXPECT_EQ(RowText(h.session.shape.image, 18)[1], '0');
 }
 
 }  // namespace

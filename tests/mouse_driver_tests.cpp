@@ -129,24 +129,26 @@ TEST_F(DriverFixture, ResetRestoresTheDriversOwnPointer) {
     ShapeBlock block{};
     block.fill(-1);
     mouse.MouseSetShape(1, 1, block);
-    EXPECT_EQ(driver.Shape().words, block);
+    EXPECT_EQ(driver.Shape().Words(), block);
     mouse.MouseReset();
-    EXPECT_EQ(driver.Shape().words, VirtualMouseDriver::DriverDefaultPointer().words);
-    EXPECT_EQ(driver.Shape().hotSpotX, 0);
+    EXPECT_EQ(driver.Shape().Words(), VirtualMouseDriver::DriverDefaultPointer().Words());
+    EXPECT_EQ(driver.Shape().hotSpot.x, 0);
 }
 
 // A pointer whose first row holds one pixel of each pen at columns 0-3.
 PointerImage FourPenPointer(int hotSpotX = 0, int hotSpotY = 0) {
     PointerImage pointer;
-    pointer.words.fill(0);
     for (int row = 0; row < 16; ++row) {
-        pointer.words[static_cast<size_t>(row)] = -1;  // UNCHANGED everywhere else
+        pointer.SetMaskRow(static_cast<int>(static_cast<size_t>(row)) + 1,
+                           static_cast<uint16_t>(-1));  // UNCHANGED everywhere else
     }
     // Columns 0 UNCHANGED (1,0), 1 WHITE (0,1), 2 BLACK (0,0), 3 INVERTED (1,1).
-    pointer.words[0] = static_cast<int16_t>(0b1001'1111'1111'1111);
-    pointer.words[16] = static_cast<int16_t>(0b0101'0000'0000'0000);
-    pointer.hotSpotX = hotSpotX;
-    pointer.hotSpotY = hotSpotY;
+    pointer.SetMaskRow(static_cast<int>(0) + 1,
+                       static_cast<uint16_t>(static_cast<int16_t>(0b1001'1111'1111'1111)));
+    pointer.SetMaskRow(static_cast<int>(16) + 1,
+                       static_cast<uint16_t>(static_cast<int16_t>(0b0101'0000'0000'0000)));
+    pointer.hotSpot.x = static_cast<int16_t>(hotSpotX);
+    pointer.hotSpot.y = static_cast<int16_t>(hotSpotY);
     return pointer;
 }
 
@@ -190,7 +192,7 @@ TEST(CompositePointer, HotSpotAndClippingAtEveryEdge) {
 
 TEST_F(DriverFixture, CompositesOnlyWhileVisible) {
     mouse.MouseReset();
-    mouse.MouseSetShape(0, 0, FourPenPointer().words);
+    mouse.MouseSetShape(0, 0, FourPenPointer().Words());
     backend.MoveTo(10, 10);
     std::vector<uint8_t> image(kScreenWidth * kScreenHeight, 0);
     driver.CompositeOnto(image);

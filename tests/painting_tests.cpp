@@ -13,6 +13,8 @@
 namespace glyph {
 namespace {
 
+using testing::RowText;
+
 using testing::CellInteriorX;
 using testing::CellInteriorY;
 using testing::Harness;
@@ -95,9 +97,9 @@ TEST(PaintCell, EachPenInGridPreviewAndMasks) {
         EXPECT_EQ(h.Pixel(40, 80), 7) << "frame kept";
         EXPECT_EQ(h.Pixel(GridGeometry::PreviewX(3), GridGeometry::PreviewY(5)), c.colour)
             << "preview takes the pen's own colour";
-        EXPECT_EQ(h.session.shape.maskRows.Row(5),
+        EXPECT_EQ(RowText(h.session.shape.image, 5),
                   std::string("11") + c.screenMask + std::string(13, '1'));
-        EXPECT_EQ(h.session.shape.maskRows.Row(21),
+        EXPECT_EQ(RowText(h.session.shape.image, 21),
                   std::string("00") + c.cursorMask + std::string(13, '0'));
         EXPECT_EQ(h.Pixel(CellInteriorX(4), CellInteriorY(5)), 11) << "neighbour untouched";
     }
@@ -132,16 +134,17 @@ TEST(PaintCell, FramesGapsAndTheGridsEdges) {
         Harness h;
         h.StartEditor();
         ClickPass(h, 344, 182);  // BLACK
-        const MaskRows before = h.session.shape.maskRows;
+        const PointerImage before = h.session.shape.image;
         ClickPass(h, c.x, c.y);
         if (c.column == 0) {
-            EXPECT_EQ(h.session.shape.maskRows, before) << c.x << "," << c.y;
+            EXPECT_EQ(h.session.shape.image, before) << c.x << "," << c.y;
             EXPECT_EQ(h.PenColour(), 0);
             continue;
         }
         EXPECT_EQ(h.Pixel(CellInteriorX(c.column), CellInteriorY(c.row)), 0) << c.x << "," << c.y;
-        EXPECT_EQ(h.session.shape.maskRows.Row(c.row)[static_cast<size_t>(c.column - 1)], '0');
-        EXPECT_EQ(h.session.shape.maskRows.Row(c.row + 16)[static_cast<size_t>(c.column - 1)], '0');
+        EXPECT_EQ(RowText(h.session.shape.image, c.row)[static_cast<size_t>(c.column - 1)], '0');
+        EXPECT_EQ(RowText(h.session.shape.image, c.row + 16)[static_cast<size_t>(c.column - 1)],
+                  '0');
     }
 }
 
@@ -158,10 +161,10 @@ TEST(Painting, DragPaintsEverySampledCellAndTryOutShowsIt) {
     for (int pass = 0; pass < 6; ++pass) {
         RunOnePass(h.session);
     }
-    EXPECT_EQ(h.session.shape.maskRows.Row(1), "0000011111111111");
-    EXPECT_EQ(h.session.shape.maskRows.Row(17), "1111100000000000");
-    EXPECT_EQ(h.machine.driver.Shape().words[0], static_cast<int16_t>(0x07FF));
-    EXPECT_EQ(h.machine.driver.Shape().words[16], static_cast<int16_t>(0xF800));
+    EXPECT_EQ(RowText(h.session.shape.image, 1), "0000011111111111");
+    EXPECT_EQ(RowText(h.session.shape.image, 17), "1111100000000000");
+    EXPECT_EQ(h.machine.driver.Shape().Words()[0], static_cast<int16_t>(0x07FF));
+    EXPECT_EQ(h.machine.driver.Shape().Words()[16], static_cast<int16_t>(0xF800));
     // The live pointer, drawn by the driver over the screen at the hot spot.
     h.backend.MoveTo(201, 201);
     const std::vector<uint8_t> frame = h.backend.VisibleFrame();

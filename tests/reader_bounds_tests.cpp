@@ -218,7 +218,7 @@ TEST(ReaderBounds, PngDecodingKeepsWhatPixelsNeedAndSkipsText) {
     EXPECT_EQ(cost.chunksSkipped, 1);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            EXPECT_EQ(read.glyph->PenAt(x, y), x == 3 && y == 2 ? Pen::White : Pen::Unchanged)
+            EXPECT_EQ(read.glyph->At(x, y), x == 3 && y == 2 ? Pen::White : Pen::Unchanged)
                 << x << "," << y;
         }
     }

@@ -11,6 +11,8 @@
 namespace glyph {
 namespace {
 
+using testing::RowText;
+
 using testing::DirectoryHarness;
 using testing::Harness;
 using testing::Names;
@@ -21,7 +23,7 @@ using testing::WriteWholeFile;
 std::string DefaultFile(PointerFormat format) {
     PointerShape shape;
     shape.LoadDefaultShape();
-    return FormatFile(format, shape.maskRows);
+    return FormatFile(format, shape.image);
 }
 
 struct SaveFixture : DirectoryHarness {
@@ -143,7 +145,8 @@ TEST(SaveFaults, TheEditorComesBackAndNothingIsLost) {
         {"a device", [](const TemporaryDirectory&) {}, "/dev/null", "Path/File access error"},
         // Names DOS refuses are refused as DOS did, before anything is written.
         {"a wildcard", [](const TemporaryDirectory&) {}, "A*.BIN", "Bad file name"},
-        {"a comma and quotes", [](const TemporaryDirectory&) {}, "with,comma \"q\"", "Bad file name"},
+        {"a comma and quotes", [](const TemporaryDirectory&) {}, "with,comma \"q\"",
+         "Bad file name"},
         {"a backslash", [](const TemporaryDirectory&) {}, "SUB\\A.BIN", "Bad file name"},
         {"a drive-like colon", [](const TemporaryDirectory&) {}, "C:A.BIN", "Bad file name"},
     };
@@ -164,7 +167,7 @@ TEST(SaveFaults, TheEditorComesBackAndNothingIsLost) {
         if (!oldContents.empty()) {
             EXPECT_EQ(ReadWholeFile(dir / "A.BIN"), oldContents) << c.name;
         }
-        EXPECT_EQ(h.session.shape.maskRows.Row(1), std::string(16, '1')) << c.name;
+        EXPECT_EQ(RowText(h.session.shape.image, 1), std::string(16, '1')) << c.name;
         EXPECT_EQ(h.Text(17, 45, 10), "DRAW COLOR") << c.name << ": the editor is back";
         EXPECT_EQ(h.TextColourAt(17, 45), 15) << c.name;
     }

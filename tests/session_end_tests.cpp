@@ -12,6 +12,8 @@
 namespace glyph {
 namespace {
 
+using testing::RowText;
+
 using testing::CellInteriorX;
 using testing::CellInteriorY;
 using testing::Harness;
@@ -69,9 +71,9 @@ TEST_F(SessionFixture, EveryEndingKeepsAChangedImage) {
         c.end(run.backend);
         EXPECT_EQ(run.Run(), 0) << c.ending;
         const std::filesystem::path path = state / "glyphmonger" / "unsaved.BIN";
-        EXPECT_EQ(run.session.shape.maskRows.Row(1)[0], '0')
+        EXPECT_EQ(RowText(run.session.shape.image, 1)[0], '0')
             << c.ending << ": the cell was painted";
-        EXPECT_EQ(ReadWholeFile(path), BinaryFormat(run.session.shape.maskRows)) << c.ending;
+        EXPECT_EQ(ReadWholeFile(path), BinaryFormat(run.session.shape.image)) << c.ending;
         EXPECT_EQ(run.backend.TerminalOutput(), "Unsaved image kept in " + path.string() + "\n")
             << c.ending;
         EXPECT_EQ(run.backend.ErrorOutput(), "") << c.ending;
@@ -183,8 +185,7 @@ TEST_F(SessionFixture, LosingTheDisplayKeepsTheImageThroughTheSameEnding) {
         EXPECT_EQ(status, c.status) << c.session;
         EXPECT_EQ(std::filesystem::exists(c.state), c.kept) << c.session;
         if (c.kept) {
-            EXPECT_EQ(ReadWholeFile(c.state), BinaryFormat(run.session.shape.maskRows))
-                << c.session;
+            EXPECT_EQ(ReadWholeFile(c.state), BinaryFormat(run.session.shape.image)) << c.session;
             EXPECT_EQ(terminal, "Unsaved image kept in " + c.state.string() + "\n") << c.session;
         }
         EXPECT_EQ(run.backend.DisplayLoss(), nullptr) << c.session << ": the run has ended";
@@ -197,7 +198,7 @@ TEST_F(SessionFixture, AKeptImageReplacesTheOneBefore) {
     Paint();
     h.backend.Key("q");
     EXPECT_EQ(h.Run(), 0);
-    EXPECT_EQ(ReadWholeFile(kept), BinaryFormat(h.session.shape.maskRows));
+    EXPECT_EQ(ReadWholeFile(kept), BinaryFormat(h.session.shape.image));
     size_t entries = 0;
     for ([[maybe_unused]] const auto& entry :
          std::filesystem::directory_iterator(kept.parent_path())) {
@@ -226,23 +227,23 @@ TEST_F(SessionFixture, AMovedHotSpotIsAChangeOnlyAFormatWithAHotSpotSaves) {
         }
         f.h.backend.Key("q");
         EXPECT_EQ(f.h.Run(), 0) << c.session;
-        EXPECT_EQ(f.h.session.shape.ImageHotSpot(), (HotSpot{7, 3})) << c.session;
+        EXPECT_EQ(f.h.session.shape.image.hotSpot, (HotSpot{7, 3})) << c.session;
         EXPECT_EQ(f.Kept(), c.kept) << c.session;
         if (c.kept) {
-            EXPECT_EQ(ReadWholeFile(f.kept), BinaryFormat(f.h.session.shape.maskRows, {7, 3}))
+            EXPECT_EQ(ReadWholeFile(f.kept), BinaryFormat(f.h.session.shape.image))
                 << c.session << ": the kept file holds the hot spot";
         }
     }
 }
 
 TEST_F(SessionFixture, AStartFileBringsItsHotSpot) {
-    PointerShape shape;
-    shape.LoadDefaultShape();
-    WriteWholeFile(dir / "SPOT.BIN", BinaryFormat(shape.maskRows, {7, 3}));
+    PointerImage spot = PointerImage::DefaultArrow();
+    spot.hotSpot = {7, 3};
+    WriteWholeFile(dir / "SPOT.BIN", BinaryFormat(spot));
     h.session.startFile = dir / "SPOT.BIN";
     h.backend.Idle().Key("q");
     EXPECT_EQ(h.Run(), 0);
-    EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{7, 3}));
+    EXPECT_EQ(h.session.shape.image.hotSpot, (HotSpot{7, 3}));
     EXPECT_FALSE(Kept());
 }
 
@@ -285,11 +286,11 @@ TEST_F(SessionFixture, TheTitleFollowsTheFileAndItsChanges) {
 TEST_F(SessionFixture, StartsWithTheFileNamed) {
     PointerShape cleared;
     cleared.ClearShape();
-    WriteWholeFile(dir / "BLANK.BIN", BinaryFormat(cleared.maskRows));
+    WriteWholeFile(dir / "BLANK.BIN", BinaryFormat(cleared.image));
     h.session.startFile = dir / "BLANK.BIN";
     h.backend.Idle().Key("q");
     EXPECT_EQ(h.Run(), 0);
-    EXPECT_EQ(h.session.shape.maskRows, cleared.maskRows);
+    EXPECT_EQ(h.session.shape.image, cleared.image);
     EXPECT_EQ(h.Pixel(CellInteriorX(2), CellInteriorY(2)), 11) << "drawn from the file";
     ASSERT_FALSE(h.backend.Titles().empty());
     EXPECT_EQ(h.backend.Titles().front(), "BLANK.BIN \u2014 Glyphmonger");
@@ -301,14 +302,15 @@ TEST_F(SessionFixture, StartsWithTheFileNamed) {
 TEST_F(SessionFixture, ATitleForANameThatIsNotUtf8) {
     PointerShape cleared;
     cleared.ClearShape();
-    WriteWholeFile(dir / "A.BIN", BinaryFormat(cleared.maskRows));
-    WriteWholeFile(dir / "lat\xe9.BIN", BinaryFormat(cleared.maskRows));
+    WriteWholeFile(dir / "A.BIN", BinaryFormat(cleared.image));
+    WriteWholeFile(dir / "lat\xe9.BIN", BinaryFormat(cleared.image));
     h.session.startFile = dir / "A.BIN";
     h.session.directory = dir.path();
     // The listing is A.BIN, lat?.BIN.
     h.backend.Idle().Key("l").ExtendedKey(keys::ScanCode::Down).Key("\r").Idle().Key("q");
     EXPECT_EQ(h.Run(), 0);
-    const std::vector<std::string> want = {"A.BIN \u2014 Glyphmonger", "lat?.BIN \u2014 Glyphmonger"};
+    const std::vector<std::string> want = {"A.BIN \u2014 Glyphmonger",
+                                           "lat?.BIN \u2014 Glyphmonger"};
     EXPECT_EQ(h.backend.Titles(), want);
 }
 
@@ -353,7 +355,8 @@ TEST_F(SessionFixture, AHeldEscapeEndsTheDialogButNeverTheEditor) {
         // A fresh press still quits at once, before the idle passes behind it.
         run.backend.Key(escape).Idle(2);
         EXPECT_EQ(run.Run(), 0) << c.dialog;
-        EXPECT_EQ(run.session.shape.maskRows.Row(1)[0], '0') << c.dialog << ": the editor went on";
+        EXPECT_EQ(RowText(run.session.shape.image, 1)[0], '0')
+            << c.dialog << ": the editor went on";
         EXPECT_FALSE(run.backend.ScriptFinished()) << c.dialog;
     }
 }

@@ -8,12 +8,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "editor/editor_screen.h"
 #include "editor/main_loop.h"
 #include "editor/program.h"
+#include "files/row_encoding.h"
 
 namespace glyph::testing {
 
@@ -116,10 +118,43 @@ std::vector<std::string> Names(const std::filesystem::path& directory) {
     return names;
 }
 
-MaskRows DefaultRows() {
-    PointerShape shape;
-    shape.LoadDefaultShape();
-    return shape.maskRows;
+PointerImage DefaultImage() {
+    return PointerImage::DefaultArrow();
+}
+
+PointerImage ImageOfRows(std::span<const std::string_view> rows, HotSpot hotSpot) {
+    EXPECT_EQ(rows.size(), static_cast<size_t>(kMaskRowCount));
+    PointerImage image;
+    for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(kMaskRowCount); ++i) {
+        const std::optional<uint16_t> bits = MaskRowBits(rows[i]);
+        EXPECT_TRUE(bits.has_value()) << "row " << i + 1 << ": " << rows[i];
+        image.SetMaskRow(static_cast<int>(i) + 1, bits.value_or(0));
+    }
+    image.hotSpot = hotSpot;
+    return image;
+}
+
+PointerImage WithHotSpot(PointerImage image, HotSpot hotSpot) {
+    image.hotSpot = hotSpot;
+    return image;
+}
+
+PointerImage SolidImage(Pen pen) {
+    PointerImage image;
+    for (int y = 0; y < kImageSize; ++y) {
+        for (int x = 0; x < kImageSize; ++x) {
+            image.Set(x, y, pen);
+        }
+    }
+    return image;
+}
+
+std::string RowText(const PointerImage& image, int i) {
+    return MaskRowText(image.MaskRow(i));
+}
+
+char MaskCharacter(const PointerImage& image, int row, int column) {
+    return RowText(image, row)[static_cast<size_t>(column - 1)];
 }
 
 TemporaryDirectory::~TemporaryDirectory() {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/editor_session.h"
@@ -67,8 +69,18 @@ struct DirectoryHarness : ::testing::Test {
 
 // The names in a directory, sorted.
 std::vector<std::string> Names(const std::filesystem::path& directory);
-// The mask rows of the built-in default arrow.
-MaskRows DefaultRows();
+// The built-in default arrow, hot spot 1, 1.
+PointerImage DefaultImage();
+// An image from its 32 mask rows as the binary format writes them ('0'/'1' each).
+PointerImage ImageOfRows(std::span<const std::string_view> rows, HotSpot hotSpot = {});
+// The image with another hot spot.
+PointerImage WithHotSpot(PointerImage image, HotSpot hotSpot);
+// Every pixel the one pen, hot spot 1, 1.
+PointerImage SolidImage(Pen pen);
+// Mask row i (1-32) as the binary format writes it.
+std::string RowText(const PointerImage& image, int i);
+// The character at column (1-16) of that row: '1' for a set bit.
+char MaskCharacter(const PointerImage& image, int row, int column);
 
 std::string ReadWholeFile(const std::filesystem::path& path);
 void WriteWholeFile(const std::filesystem::path& path, const std::string& contents);

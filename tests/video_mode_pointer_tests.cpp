@@ -58,11 +58,14 @@ TEST(VideoModePointer, DriverPixelByModeAndPen) {
 // white pixel of its top row.
 PointerImage LeftColumnWhite(int hotSpotX, int hotSpotY) {
     PointerImage pointer;
-    pointer.hotSpotX = hotSpotX;
-    pointer.hotSpotY = hotSpotY;
+    pointer.hotSpot.x = static_cast<int16_t>(hotSpotX);
+    pointer.hotSpot.y = static_cast<int16_t>(hotSpotY);
     for (size_t row = 0; row < 16; ++row) {
-        pointer.words[row] = 0x7FFF;                             // screen mask: column 0 is 0
-        pointer.words[row + 16] = static_cast<int16_t>(0x8000);  // cursor mask: column 0 is 1
+        pointer.SetMaskRow(static_cast<int>(row) + 1,
+                           static_cast<uint16_t>(0x7FFF));  // screen mask: column 0 is 0
+        pointer.SetMaskRow(
+            static_cast<int>(row + 16) + 1,
+            static_cast<uint16_t>(static_cast<int16_t>(0x8000)));  // cursor mask: column 0 is 1
     }
     return pointer;
 }
@@ -125,11 +128,13 @@ TEST(VideoModePointer, TheEditorsOwnModeIsTheCompositorsDrawing) {
         }
     }
     PointerImage pointer;
-    pointer.hotSpotX = 3;
-    pointer.hotSpotY = 2;
+    pointer.hotSpot.x = static_cast<int16_t>(3);
+    pointer.hotSpot.y = static_cast<int16_t>(2);
     for (size_t row = 0; row < 16; ++row) {
-        pointer.words[row] = static_cast<int16_t>(0xF0F0u >> (row % 4));
-        pointer.words[row + 16] = static_cast<int16_t>(0xCCCCu >> (row % 2));
+        pointer.SetMaskRow(static_cast<int>(row) + 1,
+                           static_cast<uint16_t>(static_cast<int16_t>(0xF0F0u >> (row % 4))));
+        pointer.SetMaskRow(static_cast<int>(row + 16) + 1,
+                           static_cast<uint16_t>(static_cast<int16_t>(0xCCCCu >> (row % 2))));
     }
     for (const auto& [x, y] : {std::pair{320, 240}, std::pair{636, 478}, std::pair{0, 0}}) {
         std::vector<uint8_t> expected = composite;

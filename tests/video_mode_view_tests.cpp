@@ -12,6 +12,8 @@
 namespace glyph {
 namespace {
 
+using testing::MaskCharacter;
+
 using testing::Harness;
 using testing::ReadWholeFile;
 using testing::TemporaryDirectory;
@@ -81,18 +83,18 @@ TEST(VideoModeView, VShowsEachModeAndComesBackToTheEditorsOwn) {
     // so pointerWords holds the image the test expects in every mode.
     h.backend.MouseTo(600, 420).Idle();
     h.StartEditor();
-    h.session.shape.SetHotSpot({5, 3});
+    h.session.shape.image.hotSpot = {5, 3};
     h.session.shape.ApplyPointerShape(h.session.mouse);
     h.RunPasses(1);
     const std::vector<uint8_t> before = Region(h, 0, 0, 639, 463);
     const std::vector<uint8_t> leftPart = Region(h, 0, 0, 330, 463);
-    const MaskRows rows = h.session.shape.maskRows;
+    const PointerImage rows = h.session.shape.image;
 
     for (const ModeView& view : ModesInOrder()) {
         h.backend.Key("v");
         h.RunPasses(1);
         EXPECT_EQ(h.Text(30, 59, 21), view.rowThirty);
-        EXPECT_EQ(h.session.shape.maskRows, rows) << view.rowThirty;
+        EXPECT_EQ(h.session.shape.image, rows) << view.rowThirty;
         EXPECT_EQ(Region(h, 0, 0, 330, 463), leftPart) << view.rowThirty << ": grid and help";
         // The preview: the image over the sample box's colour, in the middle of the box,
         // and the box's light cyan all round it.
@@ -121,8 +123,8 @@ TEST(VideoModeView, VShowsEachModeAndComesBackToTheEditorsOwn) {
     h.RunPasses(1);
     EXPECT_EQ(h.Text(30, 59, 21), "640 x 480 x 16 (12h) ");
     EXPECT_EQ(Region(h, 0, 0, 639, 463), before) << "back in the editor's own mode";
-    EXPECT_EQ(h.session.shape.maskRows, rows);
-    EXPECT_EQ(h.session.shape.ImageHotSpot(), (HotSpot{5, 3}));
+    EXPECT_EQ(h.session.shape.image, rows);
+    EXPECT_EQ(h.session.shape.image.hotSpot, (HotSpot{5, 3}));
 }
 
 TEST(VideoModeView, PaintingRepaintsAndDialogsKeepTheMode) {
@@ -137,8 +139,8 @@ TEST(VideoModeView, PaintingRepaintsAndDialogsKeepTheMode) {
     // the 1:1 preview pixel painting sets is drawn over by the mode's view.
     h.backend.Click(MouseButton::Left, 344, 150).Idle().Click(MouseButton::Left, 10, 10).Idle();
     h.RunPasses(4);
-    EXPECT_EQ(h.session.shape.maskRows.Character(1, 1), '0');
-    EXPECT_EQ(h.session.shape.maskRows.Character(17, 1), '1');
+    EXPECT_EQ(MaskCharacter(h.session.shape.image, 1, 1), '0');
+    EXPECT_EQ(MaskCharacter(h.session.shape.image, 17, 1), '1');
     h.session.shape.ApplyPointerShape(h.session.mouse);
     ExpectImage(
         h, view, 378, 33, [&](int) { return view.sampleValue; }, "after painting");

@@ -102,14 +102,14 @@ int main(int argc, char** argv) {
         glyph::RunOnePass(session);
     }
     const long painted = ResidentKib();
-    const glyph::MaskRows painting = session.shape.maskRows;
+    const glyph::PointerImage painting = session.shape.image;
     std::printf("driver call log: %s\n", record ? "recorded" : "off (as the program runs)");
     std::printf("resident after start-up:             %ld KiB\n", start);
     std::printf("after an hour of idle passes:        %ld KiB (%+ld)\n", idle, idle - start);
     std::printf("after an hour of motion and painting: %ld KiB (%+ld)\n", painted, painted - start);
     std::printf("passes: %ld; pen at the end: %d; image %s the default\n", user.pass,
                 static_cast<int>(session.pen),
-                painting == session.savedRows ? "still" : "no longer");
+                painting == session.savedImage ? "still" : "no longer");
     std::printf("driver calls logged: %zu\n", machine.driver.CallLog().size());
     return 0;
 }

@@ -29,8 +29,8 @@ void VideoModeCommand(EditorSession& session, const PassInput& /*input*/) {
 }
 
 template <ImageTransform transform>
-void Transform(PointerShape& shape) {
-    TransformImage(shape, transform);
+void Transform(PointerImage& image) {
+    TransformImage(image, transform);
 }
 
 // One of the editor's own commands, listed on the screen's help.
@@ -125,13 +125,13 @@ const Command* FindCommand(std::span<const Command> commands, std::string_view k
 
 void RunCommand(EditorSession& session, const Command& command, const PassInput& input) {
     if (command.change != nullptr) {
-        command.change(session.shape);
+        command.change(session.shape.image);
         RedrawGrid(session);
     } else {
         command.run(session, input);
     }
     if (command.undo == UndoTiming::AfterCommand) {
-        session.history.Checkpoint(session.shape);
+        session.history.Checkpoint(session.shape.image);
     }
 }
 

@@ -22,7 +22,7 @@ enum class UndoTiming { NextPass, AfterCommand };
 
 using CommandHandler = void (*)(EditorSession&, const PassInput&);
 // A change of the whole image, made by the model; the table's runner redraws the grid.
-using ImageChange = void (*)(PointerShape&);
+using ImageChange = void (*)(PointerImage&);
 
 struct Command {
     // The key values that run it, as delivered and upper-cased (an extended key is NUL

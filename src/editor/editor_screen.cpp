@@ -43,38 +43,35 @@ constexpr std::array<std::string_view, 5> kCredits = {
 
 void DrawGrid(EditorSession& session) {
     Display& display = session.display;
-    const MaskRows& rows = session.shape.maskRows;
+    const PointerImage& image = session.shape.image;
     using Grid = GridGeometry;
     for (int c = 1; c <= Grid::kCells; ++c) {
         for (int r = 1; r <= Grid::kCells; ++r) {
             const int x = Grid::CellLeft(c);
             const int y = Grid::CellTop(r);
             display.DrawBox(x, y, x + 18, y + 18, Grid::kFrameColour);
-            const std::optional<Pen> pen = PenOf(rows.Character(r, c), rows.Character(r + 16, c));
-            if (!pen) {
-                continue;
-            }
-            display.FloodFill(Grid::InteriorX(c), Grid::InteriorY(r), GridColour(*pen),
+            const GridCell cell{c, r};
+            display.FloodFill(Grid::InteriorX(c), Grid::InteriorY(r),
+                              GridColour(image.At(cell.PixelX(), cell.PixelY())),
                               Grid::kFrameColour);
         }
     }
     DrawPreviewPixels(session);
     // The standard hot spot goes unmarked, so that the screen is exactly the editor's
     // own until the user moves the hot spot.
-    if (session.shape.ImageHotSpot() != HotSpot{}) {
-        DrawHotSpotMark(display, session.shape.ImageHotSpot());
+    if (session.shape.image.hotSpot != HotSpot{}) {
+        DrawHotSpotMark(display, session.shape.image.hotSpot);
     }
 }
 
 void DrawPreviewPixels(EditorSession& session) {
-    const MaskRows& rows = session.shape.maskRows;
-    for (int c = 1; c <= 16; ++c) {
-        for (int r = 1; r <= 16; ++r) {
-            if (const std::optional<Pen> pen =
-                    PenOf(rows.Character(r, c), rows.Character(r + 16, c))) {
-                session.display.SetPixel(GridGeometry::PreviewX(c), GridGeometry::PreviewY(r),
-                                         SwatchOf(*pen).previewColour);
-            }
+    const PointerImage& image = session.shape.image;
+    for (int c = 1; c <= GridGeometry::kCells; ++c) {
+        for (int r = 1; r <= GridGeometry::kCells; ++r) {
+            const GridCell cell{c, r};
+            session.display.SetPixel(
+                GridGeometry::PreviewX(c), GridGeometry::PreviewY(r),
+                SwatchOf(image.At(cell.PixelX(), cell.PixelY())).previewColour);
         }
     }
 }
@@ -90,9 +87,9 @@ void RedrawGrid(EditorSession& session) {
 }
 
 void DrawHotSpotMark(Display& display, HotSpot hotSpot) {
-    // The hot spot counts from 0, the grid's cells from 1.
-    const int middleX = GridGeometry::MiddleX(hotSpot.x + 1);
-    const int middleY = GridGeometry::MiddleY(hotSpot.y + 1);
+    const GridCell cell = GridCell::OfPixel(hotSpot.x, hotSpot.y);
+    const int middleX = GridGeometry::MiddleX(cell.column);
+    const int middleY = GridGeometry::MiddleY(cell.row);
     constexpr int kColour = GridGeometry::kFrameColour;
     display.DrawLine(middleX - 3, middleY, middleX + 3, middleY, kColour);
     display.DrawLine(middleX, middleY - 3, middleX, middleY + 3, kColour);

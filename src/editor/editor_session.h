@@ -39,10 +39,9 @@ struct EditorSession {
     // Undo and redo of the image; each pass that does not paint records a step.
     UndoHistory history;
 
-    // The image and hot spot as they were last saved, loaded or started with, and that
-    // file's name ("" until a save or load). What differs would be lost by quitting.
-    MaskRows savedRows;
-    HotSpot savedHotSpot;
+    // The image as it was last saved, loaded or started with, and that file's name (""
+    // until a save or load). What differs would be lost by quitting.
+    PointerImage savedImage;
     std::string currentName;
     // Where the image is kept when the editor ends with unsaved changes: nothing
     // keeps nothing (the in-process tests leave it so unless they ask); an empty path
@@ -57,23 +56,18 @@ struct EditorSession {
     VideoMode videoMode = VideoMode::Vga640x480x16;
     bool videoModeNamed = false;
 
-    [[nodiscard]] bool HasUnsavedChanges() const {
-        return shape.maskRows != savedRows || shape.ImageHotSpot() != savedHotSpot;
-    }
+    [[nodiscard]] bool HasUnsavedChanges() const { return shape.image != savedImage; }
     // Records that the file `name` now holds the edited image, with fileHotSpot as its
     // hot spot (a format without one holds 1, 1).
     void MarkSaved(std::string name, HotSpot fileHotSpot) {
-        savedRows = shape.maskRows;
-        savedHotSpot = fileHotSpot;
+        savedImage = shape.image;
+        savedImage.hotSpot = fileHotSpot;
         currentName = std::move(name);
     }
-    void MarkSaved(std::string name) { MarkSaved(std::move(name), shape.ImageHotSpot()); }
+    void MarkSaved(std::string name) { MarkSaved(std::move(name), shape.image.hotSpot); }
 
     // The part of the session the file dialogs may see and change.
-    DialogContext Dialogs() {
-        return {display,        mouse,     shape.maskRows, shape.hotSpotX,
-                shape.hotSpotY, directory, fileList};
-    }
+    DialogContext Dialogs() { return {display, mouse, shape.image, directory, fileList}; }
 };
 
 }  // namespace glyph

@@ -27,11 +27,11 @@ void ShowHistoryMove(EditorSession& session, bool moved) {
 }  // namespace
 
 void UndoCommand(EditorSession& session, const PassInput& /*input*/) {
-    ShowHistoryMove(session, session.history.Undo(session.shape));
+    ShowHistoryMove(session, session.history.Undo(session.shape.image));
 }
 
 void RedoCommand(EditorSession& session, const PassInput& /*input*/) {
-    ShowHistoryMove(session, session.history.Redo(session.shape));
+    ShowHistoryMove(session, session.history.Redo(session.shape.image));
 }
 
 void ExtraKeysCommand(EditorSession& session, const PassInput& /*input*/) {
@@ -42,7 +42,7 @@ void NoteUndoStep(EditorSession& session, const PassInput& input) {
     if (input.Buttons() == ButtonPress::Left && input.keyText.empty()) {
         return;
     }
-    session.history.Checkpoint(session.shape);
+    session.history.Checkpoint(session.shape.image);
 }
 
 }  // namespace glyph

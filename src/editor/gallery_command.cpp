@@ -45,8 +45,7 @@ void GalleryCommand(EditorSession& session, const PassInput& /*input*/) {
     const size_t chosen = PickFile(display, shown);
     if (chosen != 0) {
         if (const auto pointer = LoadGalleryPointer(GalleryEntries()[chosen - 1].fileName)) {
-            session.shape.maskRows = pointer->rows;
-            session.shape.SetHotSpot(pointer->hotSpot);
+            session.shape.image = *pointer;
         } else {
             display.Beep();
         }

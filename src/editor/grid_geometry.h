@@ -8,6 +8,10 @@ namespace glyph {
 struct GridCell {
     int column = 0;
     int row = 0;
+    // The image pixel the cell shows: cells count from 1, pixels from 0.
+    [[nodiscard]] constexpr int PixelX() const { return column - 1; }
+    [[nodiscard]] constexpr int PixelY() const { return row - 1; }
+    static constexpr GridCell OfPixel(int x, int y) { return {x + 1, y + 1}; }
     bool operator==(const GridCell&) const = default;
 };
 

@@ -55,8 +55,8 @@ bool ChooseHotSpot(EditorSession& session, const PassInput& input) {
             armed = true;
         } else if (armed && GridGeometry::OnGrid(pointer.Cell())) {
             const GridCell cell = pointer.Cell();
-            session.shape.SetHotSpot(
-                {static_cast<int16_t>(cell.column - 1), static_cast<int16_t>(cell.row - 1)});
+            session.shape.image.hotSpot = {static_cast<int16_t>(cell.PixelX()),
+                                           static_cast<int16_t>(cell.PixelY())};
             chosen = true;
             break;
         }

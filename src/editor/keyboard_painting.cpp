@@ -28,11 +28,9 @@ void DrawFrame(Display& display, GridCell cell) {
 
 // Fills the cell as a repaint draws it, which removes the frame.
 void RestoreCell(EditorSession& session, GridCell cell) {
-    const MaskRows& rows = session.shape.maskRows;
-    const std::optional<Pen> pen =
-        PenOf(rows.Character(cell.row, cell.column), rows.Character(cell.row + 16, cell.column));
+    const Pen pen = session.shape.image.At(cell.PixelX(), cell.PixelY());
     session.display.FloodFill(Grid::InteriorX(cell.column), Grid::InteriorY(cell.row),
-                              pen ? GridColour(*pen) : 0, Grid::kFrameColour);
+                              GridColour(pen), Grid::kFrameColour);
 }
 
 void MoveTo(EditorSession& session, GridCell cell) {
@@ -82,8 +80,8 @@ void ChoosePen(EditorSession& session, const PassInput& /*input*/) {
 
 void HotSpotAtCursor(EditorSession& session, const PassInput& /*input*/) {
     const GridCell cell = session.keyboard.cell;
-    session.shape.SetHotSpot(
-        {static_cast<int16_t>(cell.column - 1), static_cast<int16_t>(cell.row - 1)});
+    session.shape.image.hotSpot = {static_cast<int16_t>(cell.PixelX()),
+                                   static_cast<int16_t>(cell.PixelY())};
     RedrawGrid(session);
     DrawKeyboardCursor(session);
 }

@@ -23,12 +23,9 @@ void PaintCell(EditorSession& session, GridCell cell) {
     // The fill starts low right in the cell, clear of a hot-spot mark in its middle.
     session.display.FloodFill(Grid::CellLeft(cell.column) + 15, Grid::CellTop(cell.row) + 15,
                               colour, Grid::kFrameColour);
-    const PenMasks masks = MasksOf(session.pen);
-    MaskRows& rows = session.shape.maskRows;
-    const bool changed = rows.Character(cell.row, cell.column) != masks.screenMask ||
-                         rows.Character(cell.row + 16, cell.column) != masks.cursorMask;
-    rows.SetCharacter(cell.row, cell.column, masks.screenMask);
-    rows.SetCharacter(cell.row + 16, cell.column, masks.cursorMask);
+    PointerImage& image = session.shape.image;
+    const bool changed = image.At(cell.PixelX(), cell.PixelY()) != session.pen;
+    image.Set(cell.PixelX(), cell.PixelY(), session.pen);
     if (session.videoMode == VideoMode::Vga640x480x16) {
         session.display.SetPixel(Grid::PreviewX(cell.column), Grid::PreviewY(cell.row), colour);
     } else if (changed) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "model/mask_rows.h"
+#include "model/pen.h"
 
 namespace glyph {
 

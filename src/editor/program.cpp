@@ -20,7 +20,7 @@ void InitMouseAndShape(EditorSession& session) {
     }
     session.shape.LoadDefaultShape();
     // The image the session starts with is what quitting would not lose.
-    session.savedRows = session.shape.maskRows;
+    session.savedImage = session.shape.image;
     session.mouse.MouseSetShape(kHotSpotX, kHotSpotY, session.shape.pointerWords);
     session.mouse.MouseShow();
     session.shape.RestoreDefaultPointer(session.mouse);
@@ -41,19 +41,16 @@ bool LoadStartFile(EditorSession& session, PointerShape& start) {
                                     ": the old bytes of a save that did not finish are in " +
                                     copy.string() + "\n");
     }
-    const LoadResult result = LoadBinaryPointerFile(session.startFile, start.maskRows);
+    const LoadResult result = LoadBinaryPointerFile(session.startFile, start.image);
     if (result.outcome == LoadOutcome::Loaded) {
-        start.SetHotSpot(result.hotSpot);
         return true;
     }
     std::string reason;
     if (result.outcome == LoadOutcome::Failed) {
         reason = ErrorMessage(result.error);
     } else {
-        const ImportedLoad load = LoadImportedPointer(session.startFile, start.maskRows);
+        const ImportedLoad load = LoadImportedPointer(session.startFile, start.image);
         if (load.outcome == ImportOutcome::Loaded) {
-            start.SetHotSpot(
-                {static_cast<int16_t>(load.hotSpotX), static_cast<int16_t>(load.hotSpotY)});
             return true;
         }
         reason = load.outcome == ImportOutcome::NeedsGlyphconv
@@ -107,8 +104,7 @@ int RunGlyphmonger(EditorSession& session) {
             session.display.EnterGraphicsMode();
             InitMouseAndShape(session);
             if (!session.startFile.empty()) {
-                session.shape.maskRows = start.maskRows;
-                session.shape.SetHotSpot(start.ImageHotSpot());
+                session.shape.image = start.image;
                 session.MarkSaved(session.startFile.filename().string());
             }
             DrawEditorScreen(session);

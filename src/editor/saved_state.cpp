@@ -29,8 +29,7 @@ bool KeepImageOnQuit(EditorSession& session) {
         return true;
     }
     const std::filesystem::path& path = *session.unsavedPath;
-    const std::string error =
-        KeepUnsavedImage(path, session.shape.maskRows, session.shape.ImageHotSpot());
+    const std::string error = KeepUnsavedImage(path, session.shape.image);
     if (!error.empty()) {
         session.display.ReportError("glyphmonger: could not keep the unsaved image" +
                                     (path.empty() ? std::string() : " in " + path.string()) + ": " +

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "editor/editor_screen.h"
-#include "model/row_encoding.h"
 #include "platform/video_mode_pointer.h"
 
 namespace glyph {
@@ -35,17 +34,6 @@ struct PixelSize {
 PixelSize PixelSizeOf(VideoMode mode) {
     const VideoModeInfo& info = InfoOf(mode);
     return {640 / info.width, info.height == 200 ? 2 : 1};
-}
-
-PointerImage ImageOf(const EditorSession& session) {
-    PointerImage pointer;
-    for (int row = 1; row <= 32; ++row) {
-        std::string text = session.shape.maskRows.Row(row);
-        pointer.words[static_cast<size_t>(row - 1)] = RowWord(EncodeRow(text));
-    }
-    pointer.hotSpotX = session.shape.hotSpotX;
-    pointer.hotSpotY = session.shape.hotSpotY;
-    return pointer;
 }
 
 // The colours the mode's stripes and sample box use: at most the 16 the editor shows.
@@ -85,8 +73,7 @@ void ShowModePixels(Display& display, const ModeScreen& screen, int left, int to
 void DrawModePreview(Display& display, VideoMode mode, PointerImage pointer) {
     ModeScreen screen(mode);
     std::fill(screen.pixels.begin(), screen.pixels.end(), SampleValue(mode));
-    pointer.hotSpotX = 0;
-    pointer.hotSpotY = 0;
+    pointer.hotSpot = {0, 0};
     DrawPointerInMode(screen, pointer, 0, 0);
     const PixelSize size = PixelSizeOf(mode);
     const int width = 16 * size.across;
@@ -135,7 +122,7 @@ void DrawVideoModeView(EditorSession& session) {
     if (session.videoMode == VideoMode::Vga640x480x16) {
         DrawOwnModeView(session);
     } else {
-        const PointerImage pointer = ImageOf(session);
+        const PointerImage& pointer = session.shape.image;
         DrawModePreview(session.display, session.videoMode, pointer);
         DrawModeTestArea(session.display, session.videoMode, pointer);
     }

@@ -1,12 +1,11 @@
 // What the save and load dialogs work with, handed to them by the editor.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "model/mask_rows.h"
+#include "model/pointer_image.h"
 #include "platform/display.h"
 #include "platform/mouse_layer.h"
 
@@ -15,10 +14,8 @@ namespace glyph {
 struct DialogContext {
     Display& display;
     MouseLayer& mouse;
-    // The edited image and its hot spot: a save writes them, a load replaces them.
-    MaskRows& maskRows;
-    int16_t& hotSpotX;
-    int16_t& hotSpotY;
+    // The edited image: a save writes it, a load replaces it.
+    PointerImage& image;
     // Where files are saved and listed.
     const std::filesystem::path& directory;
     // Index 0 is never used; entries 1 to n are the names of the last listing.

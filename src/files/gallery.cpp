@@ -36,18 +36,17 @@ std::span<const GalleryEntry> GalleryEntries() {
     return kEntries;
 }
 
-std::optional<GalleryPointer> LoadGalleryPointer(std::string_view fileName) {
+std::optional<PointerImage> LoadGalleryPointer(std::string_view fileName) {
     for (const EmbeddedFile& file : GalleryFiles()) {
         if (file.name != fileName) {
             continue;
         }
         MemoryByteSource source{std::string(file.bytes)};
-        GalleryPointer pointer;
-        const LoadResult result = LoadBinaryPointer(source, pointer.rows);
+        PointerImage pointer;
+        const LoadResult result = LoadBinaryPointer(source, pointer);
         if (result.outcome != LoadOutcome::Loaded || result.rowsLoaded != kMaskRowCount) {
             return std::nullopt;
         }
-        pointer.hotSpot = result.hotSpot;
         return pointer;
     }
     return std::nullopt;

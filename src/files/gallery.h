@@ -5,8 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "model/mask_rows.h"
-#include "model/pointer_shape.h"
+#include "model/pointer_image.h"
 
 namespace glyph {
 
@@ -28,13 +27,8 @@ struct GalleryEntry {
 // The pointers in the order the picker shows them.
 std::span<const GalleryEntry> GalleryEntries();
 
-struct GalleryPointer {
-    MaskRows rows;
-    HotSpot hotSpot;
-};
-
 // A gallery file read as L reads a binary pointer file; nothing for a name the
 // gallery lacks or a file that is no pointer.
-std::optional<GalleryPointer> LoadGalleryPointer(std::string_view fileName);
+std::optional<PointerImage> LoadGalleryPointer(std::string_view fileName);
 
 }  // namespace glyph

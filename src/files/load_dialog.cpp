@@ -6,8 +6,8 @@
 #include "files/directory_listing.h"
 #include "files/file_names.h"
 #include "files/file_picker.h"
-#include "files/in_place_write.h"
 #include "files/import/imported_load.h"
+#include "files/in_place_write.h"
 #include "files/validated_load.h"
 
 namespace glyph {
@@ -47,10 +47,8 @@ constexpr ErrorPlace kMessagePlace{21, 35, true, 251, 495};
 // recorded as one: the title names the file and quitting has nothing to keep.
 bool LoadOtherFormat(DialogContext& context, const std::filesystem::path& path) {
     Display& display = context.display;
-    const ImportedLoad load = LoadImportedPointer(path, context.maskRows);
+    const ImportedLoad load = LoadImportedPointer(path, context.image);
     if (load.outcome == ImportOutcome::Loaded) {
-        context.hotSpotX = static_cast<int16_t>(load.hotSpotX);
-        context.hotSpotY = static_cast<int16_t>(load.hotSpotY);
         return true;
     }
     if (load.outcome == ImportOutcome::NotAPointer) {
@@ -92,10 +90,8 @@ std::optional<std::filesystem::path> LoadDialog(DialogContext& context) {
     std::optional<std::filesystem::path> loaded;
     if (chosen != 0) {
         const std::filesystem::path path = context.directory / context.fileList[chosen];
-        const LoadResult result = LoadBinaryPointerFile(path, context.maskRows);
+        const LoadResult result = LoadBinaryPointerFile(path, context.image);
         if (result.outcome == LoadOutcome::Loaded) {
-            context.hotSpotX = result.hotSpot.x;
-            context.hotSpotY = result.hotSpot.y;
             loaded = path;
         } else if (result.outcome == LoadOutcome::Rejected && LoadOtherFormat(context, path)) {
             loaded = path;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "model/row_encoding.h"
+#include "files/row_encoding.h"
 
 namespace glyph {
 
@@ -53,10 +53,11 @@ std::optional<HotSpot> ParseHotSpotLine(std::string_view line) {
     return HotSpot{*x, *y};
 }
 
-std::string BinaryFormat(const MaskRows& rows, HotSpot hotSpot) {
+std::string BinaryFormat(const PointerImage& image) {
+    const HotSpot hotSpot = image.hotSpot;
     std::string file;
     for (int i = 1; i <= kMaskRowCount; ++i) {
-        file += rows.Row(i);
+        file += MaskRowText(image.MaskRow(i));
         file += kLineEnd;
     }
     if (hotSpot != HotSpot{}) {
@@ -66,16 +67,17 @@ std::string BinaryFormat(const MaskRows& rows, HotSpot hotSpot) {
     return file;
 }
 
-std::string HexadecimalFormat(const MaskRows& rows) {
+std::string HexadecimalFormat(const PointerImage& image) {
     std::string file;
     for (int i = 1; i <= kMaskRowCount; ++i) {
-        file += EncodeMaskRow(rows, i);
+        file += EncodeMaskRow(image, i);
         file += kLineEnd;
     }
     return file;
 }
 
-std::string BasicDataFormat(const MaskRows& rows, HotSpot hotSpot) {
+std::string BasicDataFormat(const PointerImage& image) {
+    const HotSpot hotSpot = image.hotSpot;
     std::string file;
     for (std::string_view line : {"REM  Refer to the Glyphmonger documentation file for",
                                   "REM  information on how to use this basic data file ",
@@ -84,8 +86,8 @@ std::string BasicDataFormat(const MaskRows& rows, HotSpot hotSpot) {
         file += kLineEnd;
     }
     for (int i = 1; i <= kMaskRowCount; ++i) {
-        const std::string hex = EncodeMaskRow(rows, i);
-        file += "DATA " + hex + " : REM " + rows.Row(i);
+        const std::string hex = EncodeMaskRow(image, i);
+        file += "DATA " + hex + " : REM " + MaskRowText(image.MaskRow(i));
         file += kLineEnd;
     }
     if (hotSpot != HotSpot{}) {
@@ -95,14 +97,14 @@ std::string BasicDataFormat(const MaskRows& rows, HotSpot hotSpot) {
     return file;
 }
 
-std::string FormatFile(PointerFormat format, const MaskRows& rows, HotSpot hotSpot) {
+std::string FormatFile(PointerFormat format, const PointerImage& image) {
     switch (format) {
         case PointerFormat::Binary:
-            return BinaryFormat(rows, hotSpot);
+            return BinaryFormat(image);
         case PointerFormat::Hexadecimal:
-            return HexadecimalFormat(rows);
+            return HexadecimalFormat(image);
         case PointerFormat::BasicData:
-            return BasicDataFormat(rows, hotSpot);
+            return BasicDataFormat(image);
     }
     return {};
 }

@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/mask_rows.h"
-#include "model/pointer_shape.h"
+#include "model/pointer_image.h"
 
 namespace glyph {
 
@@ -21,19 +20,18 @@ std::string HotSpotLine(HotSpot hotSpot);
 // The hot spot of a HotSpotLine, each value 0-15; nothing for any other text.
 std::optional<HotSpot> ParseHotSpotLine(std::string_view line);
 
-// 32 lines of the rows' '0'/'1' characters, CR LF after each: 576 bytes; then the
+// 32 lines of the mask rows' '0'/'1' characters, CR LF after each: 576 bytes; then the
 // hot-spot line when the hot spot is not 1, 1.
-std::string BinaryFormat(const MaskRows& rows, HotSpot hotSpot = {});
-// 32 lines of "&H" and four digits: 256 bytes. Each row goes through the encoder's
-// in-place trim and is stored back, which leaves rows of '0'/'1' as they were. Its
-// readers take exactly 32 items, so this format never holds a hot spot.
-std::string HexadecimalFormat(const MaskRows& rows);
+std::string BinaryFormat(const PointerImage& image);
+// 32 lines of "&H" and four digits: 256 bytes. Its readers take exactly 32 items, so
+// this format never holds a hot spot.
+std::string HexadecimalFormat(const PointerImage& image);
 // Three REM lines, a line of three blanks and 32 DATA lines with the rows as
 // comments: 1302 bytes; then "REM " and the hot-spot line when the hot spot is not
 // 1, 1, which a BASIC program passes over.
-std::string BasicDataFormat(const MaskRows& rows, HotSpot hotSpot = {});
+std::string BasicDataFormat(const PointerImage& image);
 // The BASIC comment that carries the hot spot in the Basic Data format.
 inline constexpr std::string_view kBasicHotSpotPrefix = "REM ";
-std::string FormatFile(PointerFormat format, const MaskRows& rows, HotSpot hotSpot = {});
+std::string FormatFile(PointerFormat format, const PointerImage& image);
 
 }  // namespace glyph

@@ -79,8 +79,8 @@ std::optional<SavedFile> SaveDialog(DialogContext& context) {
     }
 
     const auto format = static_cast<PointerFormat>(choice - '0');
-    const HotSpot hotSpot{context.hotSpotX, context.hotSpotY};
-    const std::string contents = FormatFile(format, context.maskRows, hotSpot);
+    const HotSpot hotSpot = context.image.hotSpot;
+    const std::string contents = FormatFile(format, context.image);
     // The line entry holds code page 437; names on this system are UTF-8.
     const std::filesystem::path path = context.directory / Cp437ToUtf8(name);
     // A name DOS would refuse is refused before anything is written.

@@ -256,12 +256,11 @@ std::string ReplaceInFolder(int folderFd, const std::filesystem::path& folder,
 
 }  // namespace
 
-std::string KeepUnsavedImage(const std::filesystem::path& path, const MaskRows& rows,
-                             HotSpot hotSpot) {
+std::string KeepUnsavedImage(const std::filesystem::path& path, const PointerImage& image) {
     if (path.empty()) {
         return "no home directory to keep it in";
     }
-    const std::string bytes = BinaryFormat(rows, hotSpot);
+    const std::string bytes = BinaryFormat(image);
     if (path.is_relative()) {
         const FileError error = WriteFileSafely(path, bytes);
         return error == FileError::None ? std::string() : std::string(ErrorMessage(error));

@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/mask_rows.h"
-#include "model/pointer_shape.h"
+#include "model/pointer_image.h"
 
 namespace glyph {
 
@@ -38,7 +37,7 @@ std::filesystem::path StateFolder();
 // it), else the reason.
 [[nodiscard]] std::string OpenStateFolder(int& fdOut);
 
-[[nodiscard]] std::string KeepUnsavedImage(const std::filesystem::path& path, const MaskRows& rows,
-                                           HotSpot hotSpot);
+[[nodiscard]] std::string KeepUnsavedImage(const std::filesystem::path& path,
+                                           const PointerImage& image);
 
 }  // namespace glyph

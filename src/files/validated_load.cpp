@@ -11,6 +11,7 @@
 
 #include "files/file_errors.h"
 #include "files/pointer_formats.h"
+#include "files/row_encoding.h"
 
 namespace glyph {
 
@@ -40,9 +41,9 @@ class FileByteSource final : public ByteSource {
 
 }  // namespace
 
-LoadResult LoadBinaryPointer(ByteSource& source, MaskRows& rows) {
+LoadResult LoadBinaryPointer(ByteSource& source, PointerImage& image) {
     ItemReader reader(source);
-    std::array<std::string, kMaskRowCount> accepted;
+    std::array<uint16_t, kMaskRowCount> accepted{};
     int taken = 0;
     bool reject = false;
     bool pastRows = false;
@@ -51,13 +52,11 @@ LoadResult LoadBinaryPointer(ByteSource& source, MaskRows& rows) {
     while (!reader.AtEndOfData() && !reject) {
         const ItemRead read = reader.ReadItem(item);
         if (read == ItemRead::PastEndOfData) {
-            return {LoadOutcome::Failed, FileError::InputPastEndOfFile, 0, {}};
+            return {LoadOutcome::Failed, FileError::InputPastEndOfFile, 0};
         }
         if (read == ItemRead::ReadError) {
-            return {LoadOutcome::Failed,
-                    FileErrorFromErrno(source.ReadErrno(), FileAction::Write),
-                    0,
-                    {}};
+            return {LoadOutcome::Failed, FileErrorFromErrno(source.ReadErrno(), FileAction::Write),
+                    0};
         }
         if (taken == kMaskRowCount) {
             // Only the item right behind the rows can be the hot-spot line; any other
@@ -68,54 +67,53 @@ LoadResult LoadBinaryPointer(ByteSource& source, MaskRows& rows) {
             pastRows = true;
             continue;
         }
-        accepted[static_cast<size_t>(taken++)] = item.prefix;
-        if (item.length < 16) {
+        // The item's first 16 characters are the row; whatever follows them is ignored.
+        const std::optional<uint16_t> row =
+            item.length < 16 ? std::nullopt : MaskRowBits(item.prefix);
+        if (!row) {
             reject = true;
         } else {
-            for (char c : item.prefix) {
-                if (c != '0' && c != '1') {
-                    reject = true;
-                }
-            }
+            accepted[static_cast<size_t>(taken)] = *row;
         }
+        ++taken;
     }
     if (source.ReadErrno() != 0) {
-        return {
-            LoadOutcome::Failed, FileErrorFromErrno(source.ReadErrno(), FileAction::Write), 0, {}};
+        return {LoadOutcome::Failed, FileErrorFromErrno(source.ReadErrno(), FileAction::Write), 0};
     }
     if (reject) {
-        return {LoadOutcome::Rejected, FileError::None, 0, {}};
+        return {LoadOutcome::Rejected, FileError::None, 0};
     }
     for (int k = 1; k <= taken; ++k) {
-        rows.Store(k, accepted[static_cast<size_t>(k - 1)]);
+        image.SetMaskRow(k, accepted[static_cast<size_t>(k - 1)]);
     }
-    return {LoadOutcome::Loaded, FileError::None, taken, hotSpot};
+    image.hotSpot = hotSpot;
+    return {LoadOutcome::Loaded, FileError::None, taken};
 }
 
-LoadResult LoadBinaryPointerFile(const std::filesystem::path& path, MaskRows& rows,
+LoadResult LoadBinaryPointerFile(const std::filesystem::path& path, PointerImage& image,
                                  uint64_t limit) {
     // O_NONBLOCK keeps the open itself from waiting on a FIFO; the check below then
     // refuses it.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return {LoadOutcome::Failed, FileErrorFromErrno(errno, FileAction::OpenForReading), 0, {}};
+        return {LoadOutcome::Failed, FileErrorFromErrno(errno, FileAction::OpenForReading), 0};
     }
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        return {LoadOutcome::Failed, FileError::PathFileAccessError, 0, {}};
+        return {LoadOutcome::Failed, FileError::PathFileAccessError, 0};
     }
     if (static_cast<uint64_t>(info.st_size) > limit) {
         close(fd);
-        return {LoadOutcome::Failed, FileError::FileTooLarge, 0, {}};
+        return {LoadOutcome::Failed, FileError::FileTooLarge, 0};
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     FileByteSource file(fd);
     SizeLimitedSource source(file, limit);
-    LoadResult result = LoadBinaryPointer(source, rows);
+    LoadResult result = LoadBinaryPointer(source, image);
     close(fd);
     if (source.TooLarge()) {
-        return {LoadOutcome::Failed, FileError::FileTooLarge, 0, {}};
+        return {LoadOutcome::Failed, FileError::FileTooLarge, 0};
     }
     return result;
 }

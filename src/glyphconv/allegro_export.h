@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "files/import/pointer_glyph.h"
+#include "files/import/inverted_stand_ins.h"
 
 namespace glyph {
 
@@ -11,7 +11,7 @@ namespace glyph {
 // colour depth (UNCHANGED in the bitmap's mask colour, which Allegro leaves
 // transparent), and the hot spot for set_mouse_sprite_focus. Allegro cannot invert
 // the screen: the glyph must hold no INVERTED pixel (see WithoutInverted).
-std::string WriteAllegroSprite(const PointerGlyph& glyph, const std::string& identifier,
+std::string WriteAllegroSprite(const PointerImage& glyph, const std::string& identifier,
                                const std::string& sourceName);
 
 }  // namespace glyph

@@ -24,7 +24,7 @@ std::string Chunk(const std::string& id, const std::string& data) {
 
 }  // namespace
 
-std::string WriteAnimatedCursor(const std::vector<PointerGlyph>& frames, int delay_ms) {
+std::string WriteAnimatedCursor(const std::vector<PointerImage>& frames, int delay_ms) {
     const auto count = static_cast<uint32_t>(frames.size());
     std::string header;
     Put32(header, 36);     // its own size
@@ -36,7 +36,7 @@ std::string WriteAnimatedCursor(const std::vector<PointerGlyph>& frames, int del
     Put32(header, static_cast<uint32_t>(std::max(1, (delay_ms * 60 + 500) / 1000)));
     Put32(header, 1);  // AF_ICON: the frames are cursor files
     std::string list = "fram";
-    for (const PointerGlyph& frame : frames) {
+    for (const PointerImage& frame : frames) {
         list += Chunk("icon", WriteWindowsCursor(frame));
     }
     const std::string body = "ACON" + Chunk("anih", header) + Chunk("LIST", list);

@@ -7,11 +7,11 @@
 #include <cctype>
 #include <cstdio>
 
-#include "model/row_encoding.h"
+#include "files/row_encoding.h"
 
 namespace glyph {
 
-std::string WriteNasmSource(const PointerGlyph& glyph, const std::string& identifier,
+std::string WriteNasmSource(const PointerImage& glyph, const std::string& identifier,
                             const std::string& sourceName) {
     std::string upper = identifier;
     for (char& c : upper) {
@@ -23,23 +23,22 @@ std::string WriteNasmSource(const PointerGlyph& glyph, const std::string& identi
     text += "; The 16 screen-mask words (ANDed with the screen), then the 16 cursor-mask\n";
     text += "; words (XORed over it), bit 15 the leftmost pixel. Hand them to the mouse\n";
     text += "; driver's function 9: AX = 9, BX = hot spot x, CX = hot spot y, ES:DX = words.\n";
-    text += upper + "_HOT_X equ " + std::to_string(glyph.hotSpotX) + "\n";
-    text += upper + "_HOT_Y equ " + std::to_string(glyph.hotSpotY) + "\n";
+    text += upper + "_HOT_X equ " + std::to_string(glyph.hotSpot.x) + "\n";
+    text += upper + "_HOT_Y equ " + std::to_string(glyph.hotSpot.y) + "\n";
     text += identifier + "_shape:\n";
     for (int i = 1; i <= 32; ++i) {
         if (i == 1 || i == 17) {
             text += i == 1 ? "    ; screen mask\n" : "    ; cursor mask\n";
         }
-        std::string row = glyph.maskRows.Row(i);
-        const auto word = static_cast<uint16_t>(RowWord(EncodeRow(row)));
+        const uint16_t word = glyph.MaskRow(i);
         std::array<char, 8> hex{};
         std::snprintf(hex.data(), hex.size(), "0x%04X", word);
-        text += "    dw " + std::string(hex.data()) + " ; " + row + "\n";
+        text += "    dw " + std::string(hex.data()) + " ; " + MaskRowText(word) + "\n";
     }
     return text;
 }
 
-std::string WriteNasmFrames(const std::vector<PointerGlyph>& frames, const std::string& identifier,
+std::string WriteNasmFrames(const std::vector<PointerImage>& frames, const std::string& identifier,
                             int delay_ticks) {
     std::string upper = identifier;
     for (char& c : upper) {
@@ -87,19 +86,18 @@ std::string WriteNasmFrames(const std::vector<PointerGlyph>& frames, const std::
     text += upper + "_FRAME_COUNT equ " + std::to_string(frames.size()) + "\n";
     text += upper + "_DELAY_TICKS equ " + std::to_string(delay_ticks) + "\n";
     text += id + "_hot:\n";
-    for (const PointerGlyph& frame : frames) {
-        text += "    dw " + std::to_string(frame.hotSpotX) + ", " + std::to_string(frame.hotSpotY) +
-                "\n";
+    for (const PointerImage& frame : frames) {
+        text += "    dw " + std::to_string(frame.hotSpot.x) + ", " +
+                std::to_string(frame.hotSpot.y) + "\n";
     }
     text += id + "_frames:\n";
     for (size_t f = 0; f < frames.size(); ++f) {
         text += "    ; frame " + std::to_string(f + 1) + "\n";
         for (int i = 1; i <= 32; ++i) {
-            std::string row = frames[f].maskRows.Row(i);
-            const auto word = static_cast<uint16_t>(RowWord(EncodeRow(row)));
+            const uint16_t word = frames[f].MaskRow(i);
             std::array<char, 8> hex{};
             std::snprintf(hex.data(), hex.size(), "0x%04X", word);
-            text += "    dw " + std::string(hex.data()) + " ; " + row + "\n";
+            text += "    dw " + std::string(hex.data()) + " ; " + MaskRowText(word) + "\n";
         }
     }
     return text;

@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "files/import/pointer_glyph.h"
+#include "files/import/inverted_stand_ins.h"
 
 namespace glyph {
 
 // The fragment defines IDENTIFIER_HOT_X and IDENTIFIER_HOT_Y with equ and labels the
 // words identifier_shape; its first comment names sourceName, the file it was made from.
-std::string WriteNasmSource(const PointerGlyph& glyph, const std::string& identifier,
+std::string WriteNasmSource(const PointerImage& glyph, const std::string& identifier,
                             const std::string& sourceName);
 
 // An animated pointer: IDENTIFIER_FRAME_COUNT and IDENTIFIER_DELAY_TICKS (BIOS timer
 // ticks), identifier_hot (x, y of each frame) and identifier_frames (32 words each),
 // with a loop in its comment that steps the frames on the timer tick.
-std::string WriteNasmFrames(const std::vector<PointerGlyph>& frames, const std::string& identifier,
+std::string WriteNasmFrames(const std::vector<PointerImage>& frames, const std::string& identifier,
                             int delay_ticks);
 
 }  // namespace glyph

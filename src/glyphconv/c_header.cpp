@@ -8,8 +8,6 @@
 #include <array>
 #include <cstdio>
 
-#include "model/row_encoding.h"
-
 namespace glyph {
 
 namespace {
@@ -125,7 +123,7 @@ std::string WithIdentifier(std::string_view text, const std::string& identifier)
 
 }  // namespace
 
-std::string WriteCHeaderBody(const PointerGlyph& glyph, const std::string& identifier) {
+std::string WriteCHeaderBody(const PointerImage& glyph, const std::string& identifier) {
     std::string text;
     text += "/* " + identifier + ": a 16 x 16 graphics pointer made with Glyphmonger.\n";
     text += " * The 16 screen-mask words (ANDed with the screen), then the 16 cursor-mask\n";
@@ -133,12 +131,11 @@ std::string WriteCHeaderBody(const PointerGlyph& glyph, const std::string& ident
     text += " * function 9: AX = 9, BX = hot spot x, CX = hot spot y, and ES:DX the real-mode\n";
     text += " * address of a copy of the words below 1 MB (in a real-mode program, the array\n";
     text += " * itself). " + identifier + "_set_pointer() below makes the call. */\n";
-    text += "#define " + identifier + "_HOT_X " + std::to_string(glyph.hotSpotX) + "\n";
-    text += "#define " + identifier + "_HOT_Y " + std::to_string(glyph.hotSpotY) + "\n\n";
+    text += "#define " + identifier + "_HOT_X " + std::to_string(glyph.hotSpot.x) + "\n";
+    text += "#define " + identifier + "_HOT_Y " + std::to_string(glyph.hotSpot.y) + "\n\n";
     text += "static unsigned short " + identifier + "_shape[32] = {";
     for (int i = 1; i <= 32; ++i) {
-        std::string row = glyph.maskRows.Row(i);
-        const auto word = static_cast<uint16_t>(RowWord(EncodeRow(row)));
+        const uint16_t word = glyph.MaskRow(i);
         std::array<char, 8> hex{};
         std::snprintf(hex.data(), hex.size(), "0x%04X", word);
         text += (i - 1) % 8 == 0 ? "\n    " : " ";
@@ -158,7 +155,7 @@ std::string WriteCHeaderSet(const std::vector<NamedPointer>& pointers, const std
     return text;
 }
 
-std::string WriteCHeaderFrames(const std::vector<PointerGlyph>& frames,
+std::string WriteCHeaderFrames(const std::vector<PointerImage>& frames,
                                const std::string& identifier, int delay_ticks) {
     const std::string& id = identifier;
     std::string text = "#ifndef " + id + "_POINTER_H\n#define " + id + "_POINTER_H\n\n";
@@ -186,9 +183,9 @@ std::string WriteCHeaderFrames(const std::vector<PointerGlyph>& frames,
     text += "#define " + id + "_DELAY_TICKS " + std::to_string(delay_ticks) + "\n\n";
     std::string hotX;
     std::string hotY;
-    for (const PointerGlyph& frame : frames) {
-        hotX += (hotX.empty() ? "" : ", ") + std::to_string(frame.hotSpotX);
-        hotY += (hotY.empty() ? "" : ", ") + std::to_string(frame.hotSpotY);
+    for (const PointerImage& frame : frames) {
+        hotX += (hotX.empty() ? "" : ", ") + std::to_string(frame.hotSpot.x);
+        hotY += (hotY.empty() ? "" : ", ") + std::to_string(frame.hotSpot.y);
     }
     text += "static unsigned short " + id + "_hot_x[" + std::to_string(frames.size()) + "] = {" +
             hotX + "};\n";
@@ -199,8 +196,7 @@ std::string WriteCHeaderFrames(const std::vector<PointerGlyph>& frames,
     for (size_t f = 0; f < frames.size(); ++f) {
         text += "\n    {";
         for (int i = 1; i <= 32; ++i) {
-            std::string row = frames[f].maskRows.Row(i);
-            const auto word = static_cast<uint16_t>(RowWord(EncodeRow(row)));
+            const uint16_t word = frames[f].MaskRow(i);
             std::array<char, 8> hex{};
             std::snprintf(hex.data(), hex.size(), "0x%04X", word);
             text += (i - 1) % 8 == 0 ? "\n        " : " ";
@@ -228,7 +224,7 @@ std::string WriteCHeaderFrames(const std::vector<PointerGlyph>& frames,
     return text;
 }
 
-std::string WriteCHeader(const PointerGlyph& glyph, const std::string& identifier) {
+std::string WriteCHeader(const PointerImage& glyph, const std::string& identifier) {
     return WriteCHeaderSet({{identifier, glyph, {}}}, identifier);
 }
 

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "files/import/pointer_glyph.h"
+#include "files/import/inverted_stand_ins.h"
 #include "glyphconv/named_pointer.h"
 
 namespace glyph {
 
-std::string WriteCHeader(const PointerGlyph& glyph, const std::string& identifier);
+std::string WriteCHeader(const PointerImage& glyph, const std::string& identifier);
 
 // An animated pointer: every frame's words and hot spot, the frame count, the delay in
 // BIOS timer ticks, and identifier_set_frame(n) for each compiler.
-std::string WriteCHeaderFrames(const std::vector<PointerGlyph>& frames,
+std::string WriteCHeaderFrames(const std::vector<PointerImage>& frames,
                                const std::string& identifier, int delay_ticks);
 
 // Several pointers in one header, each with its own words, hot spot and function, in

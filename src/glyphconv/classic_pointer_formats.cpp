@@ -19,11 +19,11 @@ void PutBig16(std::string& out, uint32_t word) {
 
 // One plane of 16 words, bit 15 the leftmost pixel, from a test of each pixel's pen.
 template <typename Test>
-std::array<uint32_t, 16> Plane(const PointerGlyph& glyph, Test test) {
+std::array<uint32_t, 16> Plane(const PointerImage& glyph, Test test) {
     std::array<uint32_t, 16> words{};
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            words[static_cast<size_t>(y)] |= test(glyph.PenAt(x, y)) ? 0x8000u >> x : 0u;
+            words[static_cast<size_t>(y)] |= test(glyph.At(x, y)) ? 0x8000u >> x : 0u;
         }
     }
     return words;
@@ -31,7 +31,7 @@ std::array<uint32_t, 16> Plane(const PointerGlyph& glyph, Test test) {
 
 }  // namespace
 
-std::string WriteMacCursor(const PointerGlyph& glyph) {
+std::string WriteMacCursor(const PointerImage& glyph) {
     std::string bytes;
     for (const uint32_t word : Plane(glyph, [](Pen pen) { return MacBits(pen).data; })) {
         PutBig16(bytes, word);
@@ -39,15 +39,15 @@ std::string WriteMacCursor(const PointerGlyph& glyph) {
     for (const uint32_t word : Plane(glyph, [](Pen pen) { return MacBits(pen).mask; })) {
         PutBig16(bytes, word);
     }
-    PutBig16(bytes, static_cast<uint32_t>(glyph.hotSpotY));  // a Mac Point is v, h
-    PutBig16(bytes, static_cast<uint32_t>(glyph.hotSpotX));
+    PutBig16(bytes, static_cast<uint32_t>(glyph.hotSpot.y));  // a Mac Point is v, h
+    PutBig16(bytes, static_cast<uint32_t>(glyph.hotSpot.x));
     return bytes;
 }
 
-std::string WriteGemMouseForm(const PointerGlyph& glyph) {
+std::string WriteGemMouseForm(const PointerImage& glyph) {
     std::string bytes;
-    PutBig16(bytes, static_cast<uint32_t>(glyph.hotSpotX));
-    PutBig16(bytes, static_cast<uint32_t>(glyph.hotSpotY));
+    PutBig16(bytes, static_cast<uint32_t>(glyph.hotSpot.x));
+    PutBig16(bytes, static_cast<uint32_t>(glyph.hotSpot.y));
     PutBig16(bytes, 1);  // planes
     PutBig16(bytes, 1);  // foreground: colour 1, black on the desktop
     PutBig16(bytes, 0);  // background: colour 0, white
@@ -60,7 +60,7 @@ std::string WriteGemMouseForm(const PointerGlyph& glyph) {
     return bytes;
 }
 
-std::string WriteAmigaPointer(const PointerGlyph& glyph, const std::string& identifier,
+std::string WriteAmigaPointer(const PointerImage& glyph, const std::string& identifier,
                               const std::string& sourceName) {
     const std::array<uint32_t, 16> low =
         Plane(glyph, [](Pen pen) { return pen == Pen::White; });  // colour 3 has both
@@ -76,8 +76,8 @@ std::string WriteAmigaPointer(const PointerGlyph& glyph, const std::string& iden
     text += " *                " + id + "_XOFFSET, " + id + "_YOFFSET); */\n";
     text += "#define " + id + "_WIDTH 16\n";
     text += "#define " + id + "_HEIGHT 16\n";
-    text += "#define " + id + "_XOFFSET (-" + std::to_string(glyph.hotSpotX) + ")\n";
-    text += "#define " + id + "_YOFFSET (-" + std::to_string(glyph.hotSpotY) + ")\n\n";
+    text += "#define " + id + "_XOFFSET (-" + std::to_string(glyph.hotSpot.x) + ")\n";
+    text += "#define " + id + "_YOFFSET (-" + std::to_string(glyph.hotSpot.y) + ")\n\n";
     text += "UWORD __chip " + id + "_pointer[36] = {\n    0x0000, 0x0000,";
     for (size_t y = 0; y < 16; ++y) {
         std::array<char, 24> pair{};

@@ -5,18 +5,18 @@
 
 #include <string>
 
-#include "files/import/pointer_glyph.h"
+#include "files/import/inverted_stand_ins.h"
 
 namespace glyph {
 
 // The 68 bytes of a CURS resource; all four pens are exact.
-std::string WriteMacCursor(const PointerGlyph& glyph);
+std::string WriteMacCursor(const PointerImage& glyph);
 // The 74 bytes of an MFORM for graf_mouse(USER_DEF, …) or vsc_form, big-endian as the
 // 68000 holds it. No INVERTED pixels (see WithoutInverted).
-std::string WriteGemMouseForm(const PointerGlyph& glyph);
+std::string WriteGemMouseForm(const PointerImage& glyph);
 // C source: the sprite words in chip memory and the offsets SetPointer takes. No
 // INVERTED pixels.
-std::string WriteAmigaPointer(const PointerGlyph& glyph, const std::string& identifier,
+std::string WriteAmigaPointer(const PointerImage& glyph, const std::string& identifier,
                               const std::string& sourceName);
 
 }  // namespace glyph

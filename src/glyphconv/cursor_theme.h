@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "files/import/pointer_glyph.h"
+#include "files/import/inverted_stand_ins.h"
 
 namespace glyph {
 
 struct ThemeCursor {
     std::string role;  // the cursor's file name in the theme: left_ptr, watch, ...
-    PointerGlyph glyph;
+    PointerImage glyph;
 };
 
 // Whether role can be a cursor's file name: letters, digits, '_' and '-' only, so that

@@ -33,13 +33,13 @@ void PutWord(std::string& bytes, unsigned word) {
 
 }  // namespace
 
-std::string WriteDosProgram(const PointerGlyph& glyph) {
+std::string WriteDosProgram(const PointerImage& glyph) {
     std::string bytes(reinterpret_cast<const char*>(kProgram), sizeof kProgram);
     for (const uint16_t word : DriverWords(glyph)) {
         PutWord(bytes, word);
     }
-    PutWord(bytes, static_cast<unsigned>(glyph.hotSpotX));
-    PutWord(bytes, static_cast<unsigned>(glyph.hotSpotY));
+    PutWord(bytes, static_cast<unsigned>(glyph.hotSpot.x));
+    PutWord(bytes, static_cast<unsigned>(glyph.hotSpot.y));
     return bytes;
 }
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "files/import/pointer_glyph.h"
+#include "files/import/inverted_stand_ins.h"
 
 namespace glyph {
 
-std::string WriteDosProgram(const PointerGlyph& glyph);
+std::string WriteDosProgram(const PointerImage& glyph);
 
 }  // namespace glyph

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "files/import/inverted_stand_ins.h"
 #include "files/import/pointer_file_format.h"
-#include "files/import/pointer_glyph.h"
 #include "files/import/pointer_readers.h"
 #include "glyphconv/output_files.h"
 #include "model/pointer_shape.h"
@@ -14,7 +14,7 @@
 namespace glyph {
 
 struct WriteRequest {
-    const PointerGlyph& glyph;     // already without INVERTED pixels for a target that lacks them
+    const PointerImage& glyph;     // already without INVERTED pixels for a target that lacks them
     const std::string& output;     // the output path, "-" for standard output
     const std::string& inputName;  // for the files that say what they were made from
     int scale;                     // a PNG's pixel size
@@ -31,7 +31,7 @@ struct WriterRow {
 
 // The hot spot the editor's binary and Basic Data files can hold: a pixel of the
 // image. Any other is left out, and the file keeps 1, 1.
-HotSpot EditorHotSpot(const PointerGlyph& glyph);
+HotSpot EditorHotSpot(const PointerImage& glyph);
 
 std::optional<std::vector<OutputFile>> WriteAs(FileFormat format, const WriteRequest& request,
                                                std::string& error);

@@ -115,10 +115,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.to = ParseFormat(value());
         } else if (arg == "--hotspot") {
             const std::string& spot = value();
-            options.import.hotSpot = ParsePair(spot, 15);
-            if (!options.import.hotSpot) {
+            const std::optional<std::pair<int, int>> at = ParsePair(spot, kHotSpotLimit);
+            if (!at) {
                 throw UsageError("--hotspot takes X,Y with each from 0 to 15, not '" + spot + "'");
             }
+            options.import.hotSpot =
+                HotSpot{static_cast<int16_t>(at->first), static_cast<int16_t>(at->second)};
         } else if (arg == "--crop") {
             const std::string& window = value();
             const std::optional<std::pair<int, int>> at = ParsePair(window, kLargestPicture);
@@ -261,7 +263,7 @@ std::optional<std::string> PointlessInputOption(const Options& options, FileForm
 
 // The pointer the options ask for, with its warnings already on err; nothing after a
 // message there, with status the exit status to give.
-std::optional<PointerGlyph> ReadPointer(Options& options, std::istream& in, std::ostream& err,
+std::optional<PointerImage> ReadPointer(Options& options, std::istream& in, std::ostream& err,
                                         int& status) {
     const std::string& input = options.files[0];
     const std::string inputName = InputName(options);
@@ -294,16 +296,16 @@ std::optional<PointerGlyph> ReadPointer(Options& options, std::istream& in, std:
 
 // The glyph as the target can hold it: INVERTED pixels replaced by the policy where the
 // target lacks the pen, with a count on err; nothing when the policy refuses.
-std::optional<PointerGlyph> ForTarget(const PointerGlyph& glyph, FileFormat to,
+std::optional<PointerImage> ForTarget(const PointerImage& glyph, FileFormat to,
                                       const Options& options, std::ostream& err) {
     if (!LacksInverted(to)) {
-        const bool moved = glyph.hotSpotX != 1 || glyph.hotSpotY != 1;
+        const bool moved = glyph.hotSpot.x != 1 || glyph.hotSpot.y != 1;
         if (to == FileFormat::Hexadecimal && moved) {
             err << "glyphconv: warning: " << FormatName(to)
                 << " files hold no hot spot; programs that use them take 1, 1\n";
         } else if ((to == FileFormat::Binary || to == FileFormat::BasicData) && moved &&
                    EditorHotSpot(glyph) == HotSpot{}) {
-            err << "glyphconv: warning: the hot spot " << glyph.hotSpotX << ", " << glyph.hotSpotY
+            err << "glyphconv: warning: the hot spot " << glyph.hotSpot.x << ", " << glyph.hotSpot.y
                 << " is outside the image; the file keeps 1, 1\n";
         }
         return glyph;
@@ -327,7 +329,7 @@ std::optional<PointerGlyph> ForTarget(const PointerGlyph& glyph, FileFormat to,
 // Several inputs into one source file, each pointer named after its input file.
 struct ReadInput {
     std::string name;  // as messages call it
-    PointerGlyph glyph;
+    PointerImage glyph;
 };
 
 // Every INPUT before the last file, read and made fit for the target in order, with
@@ -338,11 +340,11 @@ std::optional<std::vector<ReadInput>> ReadInputs(Options& options, FileFormat to
     std::vector<ReadInput> inputs;
     for (size_t i = 0; i + 1 < files.size(); ++i) {
         options.files = {files[i], files.back()};
-        const std::optional<PointerGlyph> glyph = ReadPointer(options, in, err, status);
+        const std::optional<PointerImage> glyph = ReadPointer(options, in, err, status);
         if (!glyph) {
             return std::nullopt;
         }
-        const std::optional<PointerGlyph> target = ForTarget(*glyph, to, options, err);
+        const std::optional<PointerImage> target = ForTarget(*glyph, to, options, err);
         if (!target) {
             status = kExitBadInput;
             return std::nullopt;
@@ -400,7 +402,7 @@ int ConvertAnimation(Options& options, std::istream& in, std::ostream& out, std:
     if (!inputs) {
         return status;
     }
-    std::vector<PointerGlyph> frames;
+    std::vector<PointerImage> frames;
     for (const ReadInput& input : *inputs) {
         frames.push_back(input.glyph);
     }
@@ -439,11 +441,11 @@ int ConvertTheme(Options& options, std::istream& in, std::ostream& err) {
         const size_t equals = pair.rfind('=');
         options.files = {pair.substr(0, equals), *options.theme};
         int status = kExitSuccess;
-        const std::optional<PointerGlyph> glyph = ReadPointer(options, in, err, status);
+        const std::optional<PointerImage> glyph = ReadPointer(options, in, err, status);
         if (!glyph) {
             return status;
         }
-        const std::optional<PointerGlyph> target =
+        const std::optional<PointerImage> target =
             ForTarget(*glyph, FileFormat::Xcursor, options, err);
         if (!target) {
             return kExitBadInput;
@@ -494,7 +496,7 @@ int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream&
         }
     }
     int status = kExitSuccess;
-    const std::optional<PointerGlyph> glyph = ReadPointer(options, in, err, status);
+    const std::optional<PointerImage> glyph = ReadPointer(options, in, err, status);
     if (!glyph) {
         return status;
     }
@@ -511,7 +513,7 @@ int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream&
         }
         return WriteOutputs({{*options.proof, png}}, out, err) ? kExitSuccess : kExitBadInput;
     }
-    const std::optional<PointerGlyph> target = ForTarget(*glyph, to, options, err);
+    const std::optional<PointerImage> target = ForTarget(*glyph, to, options, err);
     if (!target) {
         return kExitBadInput;
     }

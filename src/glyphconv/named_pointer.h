@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "files/import/pointer_glyph.h"
+#include "files/import/inverted_stand_ins.h"
 
 namespace glyph {
 
 struct NamedPointer {
     std::string identifier;
-    PointerGlyph glyph;
+    PointerImage glyph;
     std::string sourceName;  // the file it was made from, for the comments that say so
 };
 

@@ -14,8 +14,8 @@ std::string Constants(const NamedPointer& pointer) {
     const std::string& id = pointer.identifier;
     std::string text;
     text += "  { " + id + ", made from " + pointer.sourceName + " }\n";
-    text += "  " + id + "_hot_x = " + std::to_string(pointer.glyph.hotSpotX) + ";\n";
-    text += "  " + id + "_hot_y = " + std::to_string(pointer.glyph.hotSpotY) + ";\n";
+    text += "  " + id + "_hot_x = " + std::to_string(pointer.glyph.hotSpot.x) + ";\n";
+    text += "  " + id + "_hot_y = " + std::to_string(pointer.glyph.hotSpot.y) + ";\n";
     text += "  " + id + "_shape: array[0..31] of Word = (";
     for (size_t i = 0; i < words.size(); ++i) {
         text += i % 8 == 0 ? "\n    " : " ";
@@ -103,7 +103,7 @@ std::string WritePascalUnitSet(const std::vector<NamedPointer>& pointers, const 
     return text;
 }
 
-std::string WritePascalUnit(const PointerGlyph& glyph, const std::string& identifier,
+std::string WritePascalUnit(const PointerImage& glyph, const std::string& identifier,
                             const std::string& sourceName) {
     return WritePascalUnitSet({{identifier, glyph, sourceName}}, identifier);
 }

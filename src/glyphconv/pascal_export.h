@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "files/import/pointer_glyph.h"
+#include "files/import/inverted_stand_ins.h"
 #include "glyphconv/named_pointer.h"
 
 namespace glyph {
@@ -12,7 +12,7 @@ namespace glyph {
 // A unit named identifier (so the file must be identifier.pas) with the words, the
 // hot spot and identifier_set_pointer, which calls function 9: through the transfer
 // buffer and realintr under go32v2, with the array's own address in real mode.
-std::string WritePascalUnit(const PointerGlyph& glyph, const std::string& identifier,
+std::string WritePascalUnit(const PointerImage& glyph, const std::string& identifier,
                             const std::string& sourceName);
 
 // One unit named unit holding several pointers, each with its constants and function.

@@ -13,7 +13,7 @@ namespace glyph {
 std::optional<std::string> WritePointerSet(FileFormat format,
                                            const std::vector<NamedPointer>& pointers,
                                            const std::string& setIdentifier) {
-    using Single = std::string (*)(const PointerGlyph&, const std::string&, const std::string&);
+    using Single = std::string (*)(const PointerImage&, const std::string&, const std::string&);
     Single single = nullptr;
     switch (format) {
         case FileFormat::CHeader:

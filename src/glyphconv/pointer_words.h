@@ -7,16 +7,14 @@
 #include <cstdio>
 #include <string>
 
-#include "files/import/pointer_glyph.h"
-#include "model/row_encoding.h"
+#include "model/pointer_image.h"
 
 namespace glyph {
 
-inline std::array<uint16_t, 32> DriverWords(const PointerGlyph& glyph) {
+inline std::array<uint16_t, 32> DriverWords(const PointerImage& glyph) {
     std::array<uint16_t, 32> words{};
-    for (int i = 1; i <= 32; ++i) {
-        std::string row = glyph.maskRows.Row(i);
-        words[static_cast<size_t>(i - 1)] = static_cast<uint16_t>(RowWord(EncodeRow(row)));
+    for (int i = 1; i <= kMaskRowCount; ++i) {
+        words[static_cast<size_t>(i - 1)] = glyph.MaskRow(i);
     }
     return words;
 }

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "files/import/pointer_glyph.h"
+#include "files/import/inverted_stand_ins.h"
 
 namespace glyph {
 
-std::string TerminalView(const PointerGlyph& glyph, const std::string& name);
+std::string TerminalView(const PointerImage& glyph, const std::string& name);
 
 }  // namespace glyph

@@ -14,7 +14,7 @@ size_t RowBytes(int size) {
     return static_cast<size_t>((size + 31) / 32 * 4);
 }
 
-std::string CursorImage(const PointerGlyph& glyph, int scale) {
+std::string CursorImage(const PointerImage& glyph, int scale) {
     const int size = 16 * scale;
     const size_t rowBytes = RowBytes(size);
     std::string image;
@@ -35,9 +35,9 @@ std::string CursorImage(const PointerGlyph& glyph, int scale) {
         const int firstRow = plane == 0 ? 17 : 1;  // the XOR (cursor) mask comes first
         for (int y = size - 1; y >= 0; --y) {
             std::string row(rowBytes, '\0');
-            const std::string& mask = glyph.maskRows.Row(firstRow + y / scale);
+            const uint16_t mask = glyph.MaskRow(firstRow + y / scale);
             for (int x = 0; x < size; ++x) {
-                if (mask[static_cast<size_t>(x / scale)] == '1') {
+                if ((mask & (0x8000u >> (x / scale))) != 0) {
                     row[static_cast<size_t>(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
                 }
             }
@@ -49,7 +49,7 @@ std::string CursorImage(const PointerGlyph& glyph, int scale) {
 
 }  // namespace
 
-std::string WriteWindowsCursor(const PointerGlyph& glyph) {
+std::string WriteWindowsCursor(const PointerImage& glyph) {
     const std::string small = CursorImage(glyph, 1);
     const std::string large = CursorImage(glyph, 2);
     std::string file;
@@ -63,8 +63,8 @@ std::string WriteWindowsCursor(const PointerGlyph& glyph) {
         file.push_back(static_cast<char>(16 * scale));
         file.push_back(2);  // colours
         file.push_back(0);
-        Put16(file, static_cast<uint32_t>(glyph.hotSpotX * scale));
-        Put16(file, static_cast<uint32_t>(glyph.hotSpotY * scale));
+        Put16(file, static_cast<uint32_t>(glyph.hotSpot.x * scale));
+        Put16(file, static_cast<uint32_t>(glyph.hotSpot.y * scale));
         Put32(file, static_cast<uint32_t>(image->size()));
         Put32(file, offset);
         offset += static_cast<uint32_t>(image->size());

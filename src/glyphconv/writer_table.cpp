@@ -26,19 +26,24 @@ Files One(const WriteRequest& request, std::string bytes) {
     return std::vector<OutputFile>{{request.output, std::move(bytes)}};
 }
 
-Files WriteBinary(const WriteRequest& request, std::string&) {
-    return One(request, BinaryFormat(request.glyph.maskRows, EditorHotSpot(request.glyph)));
+// The editor's formats hold only a hot spot on the image; one a reader brought from
+// outside it is written as 1, 1.
+PointerImage WithEditorHotSpot(const PointerImage& glyph) {
+    PointerImage image = glyph;
+    image.hotSpot = EditorHotSpot(glyph);
+    return image;
 }
 
-// The editor's encoders take the rows it edits; these get a copy.
+Files WriteBinary(const WriteRequest& request, std::string&) {
+    return One(request, BinaryFormat(WithEditorHotSpot(request.glyph)));
+}
+
 Files WriteHexadecimal(const WriteRequest& request, std::string&) {
-    MaskRows rows = request.glyph.maskRows;
-    return One(request, HexadecimalFormat(rows));
+    return One(request, HexadecimalFormat(request.glyph));
 }
 
 Files WriteBasicData(const WriteRequest& request, std::string&) {
-    MaskRows rows = request.glyph.maskRows;
-    return One(request, BasicDataFormat(rows, EditorHotSpot(request.glyph)));
+    return One(request, BasicDataFormat(WithEditorHotSpot(request.glyph)));
 }
 
 Files WriteCursor(const WriteRequest& request, std::string&) {
@@ -147,12 +152,12 @@ const WriterRow kWriters[] = {
 
 }  // namespace
 
-HotSpot EditorHotSpot(const PointerGlyph& glyph) {
-    if (glyph.hotSpotX < 0 || glyph.hotSpotX > kHotSpotLimit || glyph.hotSpotY < 0 ||
-        glyph.hotSpotY > kHotSpotLimit) {
+HotSpot EditorHotSpot(const PointerImage& glyph) {
+    if (glyph.hotSpot.x < 0 || glyph.hotSpot.x > kHotSpotLimit || glyph.hotSpot.y < 0 ||
+        glyph.hotSpot.y > kHotSpotLimit) {
         return {};
     }
-    return {static_cast<int16_t>(glyph.hotSpotX), static_cast<int16_t>(glyph.hotSpotY)};
+    return glyph.hotSpot;
 }
 
 std::optional<std::vector<OutputFile>> WriteAs(FileFormat format, const WriteRequest& request,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/import/pointer_glyph.h"
+#include "files/import/inverted_stand_ins.h"
 
 namespace glyph {
 
@@ -16,12 +16,12 @@ struct XBitmapPair {
 
 // For `xsetroot -cursor NAME.xbm NAME_mask.xbm`: black foreground, white background.
 // The glyph must hold no INVERTED pixel (see WithoutInverted).
-XBitmapPair WriteXBitmapPair(const PointerGlyph& glyph, const std::string& identifier);
+XBitmapPair WriteXBitmapPair(const PointerImage& glyph, const std::string& identifier);
 // An Xcursor file with images of nominal sizes 16 and 32. No INVERTED pixels.
-std::string WriteXcursor(const PointerGlyph& glyph);
+std::string WriteXcursor(const PointerImage& glyph);
 // An animated Xcursor file: every frame at nominal sizes 16 and 32, each shown for
 // delay_ms. No INVERTED pixels.
-std::string WriteXcursorFrames(const std::vector<PointerGlyph>& frames, uint32_t delay_ms);
+std::string WriteXcursorFrames(const std::vector<PointerImage>& frames, uint32_t delay_ms);
 
 // A C identifier made from a file name: its stem, other characters as '_', never a
 // reserved identifier (no leading underscore, no double underscore) and never empty.

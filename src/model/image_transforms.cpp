@@ -8,7 +8,7 @@ namespace glyph {
 
 namespace {
 
-constexpr int kLast = kRowWidth - 1;
+constexpr int kLast = kImageSize - 1;
 
 struct Pixel {
     int x;
@@ -64,25 +64,17 @@ bool Inside(Pixel pixel) {
 
 }  // namespace
 
-void TransformImage(PointerShape& shape, ImageTransform transform) {
-    const MaskRows before = shape.maskRows;
-    const PenMasks unchanged = MasksOf(Pen::Unchanged);
+void TransformImage(PointerImage& image, ImageTransform transform) {
+    const PointerImage before = image;
     for (int y = 0; y <= kLast; ++y) {
         for (int x = 0; x <= kLast; ++x) {
             const Pixel from = SourceOf({x, y}, transform);
-            char screenMask = unchanged.screenMask;
-            char cursorMask = unchanged.cursorMask;
-            if (Inside(from)) {
-                screenMask = before.Character(from.y + 1, from.x + 1);
-                cursorMask = before.Character(from.y + 1 + kPixelRows, from.x + 1);
-            }
-            shape.maskRows.SetCharacter(y + 1, x + 1, screenMask);
-            shape.maskRows.SetCharacter(y + 1 + kPixelRows, x + 1, cursorMask);
+            image.Set(x, y, Inside(from) ? before.At(from.x, from.y) : Pen::Unchanged);
         }
     }
-    const Pixel spot = DestinationOf({shape.hotSpotX, shape.hotSpotY}, transform);
-    shape.hotSpotX = static_cast<int16_t>(std::clamp(spot.x, 0, kLast));
-    shape.hotSpotY = static_cast<int16_t>(std::clamp(spot.y, 0, kLast));
+    const Pixel spot = DestinationOf({image.hotSpot.x, image.hotSpot.y}, transform);
+    image.hotSpot = {static_cast<int16_t>(std::clamp(spot.x, 0, kLast)),
+                     static_cast<int16_t>(std::clamp(spot.y, 0, kLast))};
 }
 
 }  // namespace glyph

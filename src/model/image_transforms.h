@@ -1,7 +1,7 @@
 // Whole-image moves: mirror, flip, quarter turn and one-cell shifts, hot spot included.
 #pragma once
 
-#include "model/pointer_shape.h"
+#include "model/pointer_image.h"
 
 namespace glyph {
 
@@ -15,10 +15,10 @@ enum class ImageTransform {
     ShiftRight,
 };
 
-// Moves every pixel of the image (both mask characters together) and the hot spot
-// with it. A shift drops the pixels it moves off the edge and brings UNCHANGED ones
-// in; a hot spot that a shift would move off the image stays on its edge, since the
-// driver can only point with a pixel of the image. The words are not touched.
-void TransformImage(PointerShape& shape, ImageTransform transform);
+// Moves every pixel of the image (its pen whole) and the hot spot with it. A shift
+// drops the pixels it moves off the edge and brings UNCHANGED ones in; a hot spot that
+// a shift would move off the image stays on its edge, since the driver can only point
+// with a pixel of the image.
+void TransformImage(PointerImage& image, ImageTransform transform);
 
 }  // namespace glyph

@@ -51,10 +51,9 @@ void MouseLayer::MouseSetShape(int16_t hotSpotX, int16_t hotSpotY, const ShapeBl
     driver_.SetGraphicsPointerShape(hotSpotX, hotSpotY, block);
 }
 
-void MouseLayer::InstallPointerShape(int16_t hotSpotX, int16_t hotSpotY,
-                                     const PointerWords& words) {
+void MouseLayer::InstallPointerShape(HotSpot hotSpot, const PointerWords& words) {
     MouseHide();
-    MouseSetShape(hotSpotX, hotSpotY, words);
+    MouseSetShape(hotSpot.x, hotSpot.y, words);
     MouseShow();
 }
 

@@ -24,8 +24,7 @@ class MouseLayer final : public PointerShapeTarget {
     int16_t RightButton();
     void MouseSetShape(int16_t hotSpotX, int16_t hotSpotY, const ShapeBlock& block);
     // Hides the pointer, hands the driver the shape and shows the pointer again.
-    void InstallPointerShape(int16_t hotSpotX, int16_t hotSpotY,
-                             const PointerWords& words) override;
+    void InstallPointerShape(HotSpot hotSpot, const PointerWords& words) override;
 
     int16_t pointerVisible = 0;
 

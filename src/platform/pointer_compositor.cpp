@@ -9,15 +9,15 @@ namespace glyph {
 
 void CompositePointer(std::span<uint8_t> image, const PointerImage& pointer, int x, int y) {
     assert(image.size() == static_cast<size_t>(kScreenWidth * kScreenHeight));
-    const int left = x - pointer.hotSpotX;
-    const int top = y - pointer.hotSpotY;
+    const int left = x - pointer.hotSpot.x;
+    const int top = y - pointer.hotSpot.y;
     for (int row = 0; row < 16; ++row) {
         const int py = top + row;
         if (py < 0 || py >= kScreenHeight) {
             continue;
         }
-        const auto screenMask = static_cast<uint16_t>(pointer.words[static_cast<size_t>(row)]);
-        const auto cursorMask = static_cast<uint16_t>(pointer.words[static_cast<size_t>(row + 16)]);
+        const uint16_t screenMask = pointer.MaskRow(row + 1);
+        const uint16_t cursorMask = pointer.MaskRow(row + 1 + kImageSize);
         for (int column = 0; column < 16; ++column) {
             const int px = left + column;
             if (px < 0 || px >= kScreenWidth) {

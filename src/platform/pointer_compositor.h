@@ -4,15 +4,9 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/mouse_driver.h"
+#include "model/pointer_image.h"
 
 namespace glyph {
-
-struct PointerImage {
-    ShapeBlock words{};
-    int hotSpotX = 0;
-    int hotSpotY = 0;
-};
 
 // For each of the 16 x 16 pixels at (x - hot spot), the pixel's palette index is
 // ANDed with the screen-mask bit taken as 0 or 15, then XORed with the cursor-mask

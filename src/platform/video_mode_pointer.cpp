@@ -63,15 +63,15 @@ uint8_t ModeScreen::At(int x, int y) const {
 }
 
 void DrawPointerInMode(ModeScreen& screen, const PointerImage& pointer, int driverX, int driverY) {
-    const int left = driverX / InfoOf(screen.mode).unitsPerPixel - pointer.hotSpotX;
-    const int top = driverY - pointer.hotSpotY;
+    const int left = driverX / InfoOf(screen.mode).unitsPerPixel - pointer.hotSpot.x;
+    const int top = driverY - pointer.hotSpot.y;
     for (int row = 0; row < 16; ++row) {
         const int y = top + row;
         if (y < 0 || y >= screen.height) {
             continue;
         }
-        const auto screenMask = static_cast<uint16_t>(pointer.words[static_cast<size_t>(row)]);
-        const auto cursorMask = static_cast<uint16_t>(pointer.words[static_cast<size_t>(row + 16)]);
+        const uint16_t screenMask = pointer.MaskRow(row + 1);
+        const uint16_t cursorMask = pointer.MaskRow(row + 1 + kImageSize);
         for (int column = 0; column < 16; ++column) {
             const int x = left + column;
             if (x < 0 || x >= screen.width) {

@@ -25,24 +25,15 @@ PointerImage VirtualMouseDriver::DriverDefaultPointer() {
         "##...#oo#.......", "......#oo#......", ".......##.......", "................",
     };
     PointerImage image;
-    for (size_t row = 0; row < 16; ++row) {
-        uint16_t screenMask = 0;
-        uint16_t cursorMask = 0;
-        for (size_t column = 0; column < 16; ++column) {
-            const auto bit = static_cast<uint16_t>(1u << (15 - column));
-            switch (kArt[row][column]) {
-                case '.':
-                    screenMask |= bit;
-                    break;
-                case 'o':
-                    cursorMask |= bit;
-                    break;
-                default:
-                    break;
-            }
+    image.hotSpot = {0, 0};
+    for (size_t row = 0; row < kArt.size(); ++row) {
+        for (size_t column = 0; column < kArt[row].size(); ++column) {
+            const char art = kArt[row][column];
+            image.Set(static_cast<int>(column), static_cast<int>(row),
+                      art == '.'   ? Pen::Unchanged
+                      : art == 'o' ? Pen::White
+                                   : Pen::Black);
         }
-        image.words[row] = static_cast<int16_t>(screenMask);
-        image.words[row + 16] = static_cast<int16_t>(cursorMask);
     }
     return image;
 }
@@ -109,9 +100,12 @@ void VirtualMouseDriver::SetPointerPosition(int16_t x, int16_t y) {
 void VirtualMouseDriver::SetGraphicsPointerShape(int16_t hotSpotX, int16_t hotSpotY,
                                                  const ShapeBlock& block) {
     Record({9, hotSpotX, hotSpotY});
-    shape_.words = block;
-    shape_.hotSpotX = hotSpotX;
-    shape_.hotSpotY = hotSpotY;
+    // The driver holds the words as the two planes of an image: the hot spot it is
+    // given may lie anywhere, as the driver's contract allows.
+    for (size_t i = 0; i < block.size(); ++i) {
+        shape_.SetMaskRow(static_cast<int>(i) + 1, static_cast<uint16_t>(block[i]));
+    }
+    shape_.hotSpot = {hotSpotX, hotSpotY};
     ++revision_;
 }
 

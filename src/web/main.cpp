@@ -35,8 +35,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int glyph_web_keep_unsaved(void* session) {
     if (!editor.unsavedPath || !editor.HasUnsavedChanges()) {
         return 1;
     }
-    const std::string error = glyph::KeepUnsavedImage(*editor.unsavedPath, editor.shape.maskRows,
-                                                      editor.shape.ImageHotSpot());
+    const std::string error = glyph::KeepUnsavedImage(*editor.unsavedPath, editor.shape.image);
     return error.empty() ? 0 : 1;
 }
 

@@ -8,7 +8,7 @@ namespace glyph {
 // Read as a compiler reads it: comments and strings are not words, a value that does
 // not fit 16 bits is an error rather than cut, and the list must be numbers and commas.
 ReadResult ReadCHeader(std::string_view text, const std::string& name) {
-    PointerGlyph glyph = BlankGlyph();
+    PointerImage glyph = PointerImage::Blank();
     int hotX = -1;
     int hotY = -1;
     CScanner scanner(text);
@@ -47,8 +47,7 @@ ReadResult ReadCHeader(std::string_view text, const std::string& name) {
     if (token.text != "{") {
         return ReadFailure(name + ": a C header with no { ... } list of words");
     }
-    glyph.hotSpotX = hotX;
-    glyph.hotSpotY = hotY;
+    glyph.hotSpot = {static_cast<int16_t>(hotX), static_cast<int16_t>(hotY)};
     int count = 0;
     for (token = scanner.Next(); token.text != "}"; token = scanner.Next()) {
         if (token.kind != CToken::Kind::Number) {
@@ -60,11 +59,7 @@ ReadResult ReadCHeader(std::string_view text, const std::string& name) {
         if (++count > 32) {
             return fail("more than 32 words");
         }
-        std::string row;
-        for (int bit = 15; bit >= 0; --bit) {
-            row.push_back(((token.value >> bit) & 1u) ? '1' : '0');
-        }
-        glyph.maskRows.Store(count, row);
+        glyph.SetMaskRow(count, static_cast<uint16_t>(token.value));
         token = scanner.Next();
         if (token.text == "}") {
             break;

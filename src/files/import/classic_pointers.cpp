@@ -18,7 +18,7 @@ bool Bit(uint32_t word, int x) {
     return ((word >> (15 - x)) & 1u) != 0;
 }
 
-ReadResult Success(const PointerGlyph& glyph) {
+ReadResult Success(const PointerImage& glyph) {
     return {glyph, {}, {}, 0, false};
 }
 
@@ -67,16 +67,15 @@ ReadResult ReadMacCursor(std::string_view bytes, const std::string& name, const 
         return ReadFailure(name + ": a Mac CURS resource whose hot spot " + std::to_string(h) +
                            "," + std::to_string(v) + " lies outside its 16 x 16 pixels");
     }
-    PointerGlyph glyph = BlankGlyph();
+    PointerImage glyph = PointerImage::Blank();
     for (int y = 0; y < 16; ++y) {
         const uint32_t data = GetBig16(bytes, static_cast<size_t>(2 * y));
         const uint32_t mask = GetBig16(bytes, static_cast<size_t>(32 + 2 * y));
         for (int x = 0; x < 16; ++x) {
-            glyph.SetPen(x, y, MacPen({Bit(data, x), Bit(mask, x)}));
+            glyph.Set(x, y, MacPen({Bit(data, x), Bit(mask, x)}));
         }
     }
-    glyph.hotSpotX = static_cast<int>(h);
-    glyph.hotSpotY = static_cast<int>(v);
+    glyph.hotSpot = {static_cast<int16_t>(h), static_cast<int16_t>(v)};
     return Success(glyph);
 }
 
@@ -95,16 +94,15 @@ ReadResult ReadGemMouseForm(std::string_view bytes, const std::string& name, con
         return ReadFailure(name + ": a GEM mouse form whose hot spot " + std::to_string(x) + "," +
                            std::to_string(y) + " lies outside its 16 x 16 pixels");
     }
-    PointerGlyph glyph = BlankGlyph();
+    PointerImage glyph = PointerImage::Blank();
     for (int row = 0; row < 16; ++row) {
         const uint32_t mask = GetBig16(bytes, static_cast<size_t>(10 + 2 * row));
         const uint32_t data = GetBig16(bytes, static_cast<size_t>(42 + 2 * row));
         for (int column = 0; column < 16; ++column) {
-            glyph.SetPen(column, row, GemPen({Bit(data, column), Bit(mask, column)}));
+            glyph.Set(column, row, GemPen({Bit(data, column), Bit(mask, column)}));
         }
     }
-    glyph.hotSpotX = static_cast<int>(x);
-    glyph.hotSpotY = static_cast<int>(y);
+    glyph.hotSpot = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
     return Success(glyph);
 }
 
@@ -166,7 +164,7 @@ ReadResult ReadAmigaPointer(std::string_view text, const std::string& name,
                            ": an Amiga pointer's sprite is two empty control words, two words "
                            "for each of 16 lines and two empty end words");
     }
-    PointerGlyph glyph = BlankGlyph();
+    PointerImage glyph = PointerImage::Blank();
     ReadResult result;
     for (int y = 0; y < 16; ++y) {
         const uint32_t low = words[static_cast<size_t>(2 + 2 * y)];
@@ -174,14 +172,13 @@ ReadResult ReadAmigaPointer(std::string_view text, const std::string& name,
         for (int x = 0; x < 16; ++x) {
             const int colour = (Bit(low, x) ? 1 : 0) + (Bit(high, x) ? 2 : 0);
             result.approximated += colour == 1 ? 1 : 0;
-            glyph.SetPen(x, y,
-                         colour == 0             ? Pen::Unchanged
-                         : colour == kAmigaWhite ? Pen::White
-                                                 : Pen::Black);
+            glyph.Set(x, y,
+                      colour == 0             ? Pen::Unchanged
+                      : colour == kAmigaWhite ? Pen::White
+                                              : Pen::Black);
         }
     }
-    glyph.hotSpotX = -offsetX;
-    glyph.hotSpotY = -offsetY;
+    glyph.hotSpot = {static_cast<int16_t>(-offsetX), static_cast<int16_t>(-offsetY)};
     if (result.approximated > 0 && options.strict) {
         return ReadFailure(name + ": " + std::to_string(result.approximated) +
                            " pixels of sprite colour 1, which no pen has, and --strict refuses "

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "files/import/pointer_glyph.h"
+#include "model/pointer_image.h"
 
 namespace glyph {
 
 struct ReadResult {
-    std::optional<PointerGlyph> glyph;
+    std::optional<PointerImage> glyph;
     std::string error;                  // "NAME:LINE: what is wrong" when glyph is empty
     std::vector<std::string> warnings;  // things the user should know about a good read
     // Pixels that were not exactly one of the four pens and took the nearest one; a

@@ -6,8 +6,8 @@
 
 #include "files/item_reader.h"
 #include "files/pointer_formats.h"
+#include "files/row_encoding.h"
 #include "files/validated_load.h"
-#include "model/row_encoding.h"
 
 namespace glyph {
 
@@ -60,21 +60,16 @@ bool IsHexWord(std::string_view text) {
     return true;
 }
 
-std::string RowOfWord(std::string_view hexText) {
-    const auto word = static_cast<uint16_t>(RowWord(hexText));
-    std::string row;
-    for (int bit = 15; bit >= 0; --bit) {
-        row.push_back(((word >> bit) & 1u) ? '1' : '0');
-    }
-    return row;
+uint16_t BitsOfWord(std::string_view hexText) {
+    return static_cast<uint16_t>(RowWord(hexText));
 }
 
 }  // namespace
 
 ReadResult ReadBinaryPointer(std::string_view bytes, const std::string& name) {
-    PointerGlyph glyph = BlankGlyph();
+    PointerImage glyph = PointerImage::Blank();
     ByteViewSource source(bytes);
-    const LoadResult load = LoadBinaryPointer(source, glyph.maskRows);
+    const LoadResult load = LoadBinaryPointer(source, glyph);
     if (load.outcome == LoadOutcome::Failed) {
         return ReadFailure(name +
                            ": only blanks follow the last line; the editor refuses this file "
@@ -97,8 +92,6 @@ ReadResult ReadBinaryPointer(std::string_view bytes, const std::string& name) {
         }
         return ReadFailure(name + ": not a binary pointer file");
     }
-    glyph.hotSpotX = load.hotSpot.x;
-    glyph.hotSpotY = load.hotSpot.y;
     ReadResult result{glyph, {}, {}, 0, false};
     if (load.rowsLoaded < 32) {
         result.warnings.push_back(name + ": only " + std::to_string(load.rowsLoaded) +
@@ -112,14 +105,14 @@ ReadResult ReadHexadecimalPointer(std::string_view bytes, const std::string& nam
     if (lines.size() != 32) {
         return ReadFailure(name + ": expected 32 lines of &H words, found " + CountText(lines, 32));
     }
-    PointerGlyph glyph = BlankGlyph();
+    PointerImage glyph = PointerImage::Blank();
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!IsHexWord(lines[i])) {
             return ReadFailure(name + ":" + std::to_string(i + 1) +
                                ": expected &H and four hexadecimal digits, found " +
                                Quoted(lines[i]));
         }
-        glyph.maskRows.Store(static_cast<int>(i) + 1, RowOfWord(lines[i]));
+        glyph.SetMaskRow(static_cast<int>(i) + 1, BitsOfWord(lines[i]));
     }
     return {glyph, {}, {}, 0, false};
 }
@@ -148,7 +141,7 @@ ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name)
     if (lines[3].find_first_not_of(' ') != std::string::npos) {
         return ReadFailure(name + ":4: expected a line of blanks, found " + Quoted(lines[3]));
     }
-    PointerGlyph glyph = BlankGlyph();
+    PointerImage glyph = PointerImage::Blank();
     for (size_t i = 4; i < 36; ++i) {
         const std::string_view line = lines[i];
         const std::string where = name + ":" + std::to_string(i + 1) + ": ";
@@ -167,15 +160,14 @@ ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name)
             return ReadFailure(where + "the REM row must be 16 characters '0' or '1', found " +
                                Quoted(row));
         }
-        if (RowOfWord(word) != row) {
+        if (MaskRowText(BitsOfWord(word)) != row) {
             return ReadFailure(where + "DATA word " + std::string(word) +
                                " does not match its REM row " + std::string(row));
         }
-        glyph.maskRows.Store(static_cast<int>(i) - 3, row);
+        glyph.SetMaskRow(static_cast<int>(i) - 3, BitsOfWord(word));
     }
     if (hotSpot) {
-        glyph.hotSpotX = hotSpot->x;
-        glyph.hotSpotY = hotSpot->y;
+        glyph.hotSpot = *hotSpot;
     }
     return {glyph, {}, {}, 0, false};
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "model/pointer_image.h"
+
 namespace glyph {
 
 enum class CropMode { None, At, Auto };
@@ -29,9 +31,9 @@ struct ImportOptions {
     std::optional<int> size;  // which image of a file that holds several sizes
     bool fit = false;         // scale a larger picture down to 16 x 16
     bool strict = false;      // refuse rather than approximate a pixel
-    // Given on the command line, it replaces the file's hot spot, which then need not
-    // fall inside the window.
-    std::optional<std::pair<int, int>> hotSpot;
+    // Given by the user, it replaces the file's hot spot, which then need not fall
+    // inside the window.
+    std::optional<HotSpot> hotSpot;
     // An X bitmap's mask, read by the caller, which knows where to look for it.
     std::optional<std::string> maskBytes;
     std::string maskName;

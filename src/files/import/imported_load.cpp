@@ -8,7 +8,7 @@
 
 namespace glyph {
 
-ImportedLoad LoadImportedPointer(const std::filesystem::path& path, MaskRows& rows) {
+ImportedLoad LoadImportedPointer(const std::filesystem::path& path, PointerImage& image) {
     std::string error;
     const std::optional<std::string> bytes = ReadBoundedFile(path.string(), error);
     if (!bytes) {
@@ -22,8 +22,8 @@ ImportedLoad LoadImportedPointer(const std::filesystem::path& path, MaskRows& ro
     const ReadResult read =
         ReadPointerBytes(*bytes, path.string(), path.string(), format, {}, std::nullopt);
     if (read.glyph && read.approximated == 0) {
-        rows = read.glyph->maskRows;
-        return {ImportOutcome::Loaded, {}, read.glyph->hotSpotX, read.glyph->hotSpotY};
+        image = *read.glyph;
+        return {ImportOutcome::Loaded, {}};
     }
     if (read.glyph) {
         return {ImportOutcome::NeedsGlyphconv,

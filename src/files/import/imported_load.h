@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "model/mask_rows.h"
+#include "model/pointer_image.h"
 
 namespace glyph {
 
 enum class ImportOutcome {
-    Loaded,          // all 32 rows replaced
+    Loaded,          // the whole image replaced, hot spot included
     NotAPointer,     // no format this program reads, or a damaged one: the bell
     NeedsGlyphconv,  // a pointer that would have to be approximated or cut
 };
@@ -18,12 +18,12 @@ enum class ImportOutcome {
 struct ImportedLoad {
     ImportOutcome outcome = ImportOutcome::NotAPointer;
     std::string reason;  // for NeedsGlyphconv: a line of at most 26 characters
-    int hotSpotX = 1;    // when Loaded: the file's, or 1, 1 for a format without one
-    int hotSpotY = 1;
 };
 
 // Reads path through glyphconv's readers, with its X bitmap mask from beside it; the
-// rows change only when the file is read exactly.
-[[nodiscard]] ImportedLoad LoadImportedPointer(const std::filesystem::path& path, MaskRows& rows);
+// image changes only when the file is read exactly, and then takes the file's hot spot
+// (1, 1 for a format without one).
+[[nodiscard]] ImportedLoad LoadImportedPointer(const std::filesystem::path& path,
+                                               PointerImage& image);
 
 }  // namespace glyph

@@ -47,8 +47,11 @@ std::optional<PngPointerNote> ParseNote(std::string_view text) {
         text.remove_prefix(static_cast<size_t>(end - text.data()));
         return true;
     };
-    if (number("hot spot ", note.hotSpotX, 15) && number(",", note.hotSpotY, 15) &&
+    int x = 0;
+    int y = 0;
+    if (number("hot spot ", x, kHotSpotLimit) && number(",", y, kHotSpotLimit) &&
         number("; scale ", note.scale, 64) && text.empty() && note.scale >= 1) {
+        note.hotSpot = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
         return note;
     }
     return std::nullopt;
@@ -63,8 +66,8 @@ std::string WithPointerNote(std::string_view png, const PngPointerNote& note) {
         return std::string(png);
     }
     std::array<char, 48> text{};
-    std::snprintf(text.data(), text.size(), "hot spot %d,%d; scale %d", note.hotSpotX,
-                  note.hotSpotY, note.scale);
+    std::snprintf(text.data(), text.size(), "hot spot %d,%d; scale %d", note.hotSpot.x,
+                  note.hotSpot.y, note.scale);
     std::string chunk = "tEXt";
     chunk += kKeyword;
     chunk.push_back('\0');

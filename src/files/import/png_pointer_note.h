@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "model/pointer_image.h"
+
 namespace glyph {
 
 struct PngPointerNote {
-    int hotSpotX = 1;  // in pointer pixels, 0-15
-    int hotSpotY = 1;
-    int scale = 1;  // picture pixels per pointer pixel, 1-64
+    HotSpot hotSpot;  // in pointer pixels, 0-15
+    int scale = 1;    // picture pixels per pointer pixel, 1-64
 };
 
 // The PNG with a tEXt chunk "glyphconv" = "hot spot X,Y; scale N" after its header.

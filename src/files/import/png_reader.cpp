@@ -69,7 +69,7 @@ ReadResult ReadPngPointer(std::string_view bytes, const std::string& name,
                                                                                   : 1;
     PointerRaster raster(width, height, "a PNG picture");
     if (note) {
-        raster.hotSpot = {note->hotSpotX * scale, note->hotSpotY * scale};
+        raster.hotSpot = {note->hotSpot.x * scale, note->hotSpot.y * scale};
     }
     for (size_t i = 0; i < raster.pixels.size(); ++i) {
         const auto channel = [&](size_t c) {

@@ -162,7 +162,7 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
         }
     }
 
-    PointerGlyph glyph = BlankGlyph();
+    PointerImage glyph = PointerImage::Blank();
     int dropped = 0;
     for (int y = 0; y < raster.height; ++y) {
         for (int x = 0; x < raster.width; ++x) {
@@ -173,7 +173,7 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
                 dropped += Visible(pixel) ? 1 : 0;
                 continue;
             }
-            glyph.SetPen(gx, gy, pixel.pen);
+            glyph.Set(gx, gy, pixel.pen);
             result.approximated += pixel.exact ? 0 : 1;
         }
     }
@@ -183,18 +183,17 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
                            "approximate them");
     }
     if (options.hotSpot) {
-        glyph.hotSpotX = options.hotSpot->first;
-        glyph.hotSpotY = options.hotSpot->second;
+        glyph.hotSpot = *options.hotSpot;
     } else if (raster.hotSpot) {
-        glyph.hotSpotX = raster.hotSpot->first - window.x;
-        glyph.hotSpotY = raster.hotSpot->second - window.y;
-        if (glyph.hotSpotX < 0 || glyph.hotSpotX > 15 || glyph.hotSpotY < 0 ||
-            glyph.hotSpotY > 15) {
+        const int x = raster.hotSpot->first - window.x;
+        const int y = raster.hotSpot->second - window.y;
+        if (x < 0 || x > kHotSpotLimit || y < 0 || y > kHotSpotLimit) {
             return ReadFailure(what + ": its hot spot " + std::to_string(raster.hotSpot->first) +
                                "," + std::to_string(raster.hotSpot->second) +
                                " lies outside the window at " + std::to_string(window.x) + "," +
                                std::to_string(window.y) + " (give one with --hotspot X,Y)");
         }
+        glyph.hotSpot = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
     }
     if (options.crop != CropMode::None) {
         result.warnings.push_back(

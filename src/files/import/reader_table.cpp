@@ -42,8 +42,7 @@ ReadResult ReadAs(FileFormat format, std::string_view bytes, const std::string& 
         if (row.format == format) {
             ReadResult read = row.read(bytes, name, options);
             if (read.glyph && options.hotSpot) {
-                read.glyph->hotSpotX = options.hotSpot->first;
-                read.glyph->hotSpotY = options.hotSpot->second;
+                read.glyph->hotSpot = *options.hotSpot;
             }
             return read;
         }

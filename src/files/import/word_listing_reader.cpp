@@ -357,22 +357,17 @@ ReadResult ReadWordListing(std::string_view text, const std::string& name,
                            " bits, too close to tell the screen mask from the cursor mask: name "
                            "the order with --order screen-first or --order cursor-first");
     }
-    PointerGlyph glyph = BlankGlyph();
+    PointerImage glyph = PointerImage::Blank();
     for (int i = 0; i < 32; ++i) {
         const int source = order == WordOrder::ScreenFirst ? i : (i + 16) % 32;
-        std::string row;
-        for (int bit = 15; bit >= 0; --bit) {
-            row.push_back(((words[static_cast<size_t>(source)] >> bit) & 1u) ? '1' : '0');
-        }
-        glyph.maskRows.Store(i + 1, row);
+        glyph.SetMaskRow(i + 1, static_cast<uint16_t>(words[static_cast<size_t>(source)]));
     }
     // glyphconv's own assembly and Pascal keep the hot spot in two constants beside the
     // words; a listing from elsewhere has none.
     const std::optional<int> hotX = ListedConstant(code, "_hot_x");
     const std::optional<int> hotY = ListedConstant(code, "_hot_y");
     if (hotX && hotY) {
-        glyph.hotSpotX = *hotX;
-        glyph.hotSpotY = *hotY;
+        glyph.hotSpot = {static_cast<int16_t>(*hotX), static_cast<int16_t>(*hotY)};
     } else if (!options.hotSpot) {
         result.warnings.push_back(name +
                                   ": a listing of words holds no hot spot; took 1, 1 (give one "

@@ -1,13 +1,20 @@
-// Turning a mask row into the "&H" text and the signed word the mouse driver takes.
+// A mask row as the file formats write it: sixteen '0'/'1' characters, and the "&H"
+// text and signed word the hexadecimal and Basic Data formats take from that text.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "model/mask_rows.h"
+#include "model/pointer_image.h"
 
 namespace glyph {
+
+// Sixteen characters, '1' for a set bit, the leftmost for bit 15.
+std::string MaskRowText(uint16_t bits);
+// The row of sixteen '0'/'1' characters; nothing for any other text.
+std::optional<uint16_t> MaskRowBits(std::string_view text);
 
 // Returns "&H" and one upper-case hexadecimal digit per complete group of four
 // characters of row, counted from the right, once blanks (code 32 only) are trimmed
@@ -19,7 +26,7 @@ std::string EncodeRow(std::string_view row);
 // -32768 to -1. A text without digits reads as 0.
 int16_t RowWord(std::string_view hexText);
 
-// Encodes row i (1-32) of the mask rows.
-std::string EncodeMaskRow(const MaskRows& rows, int i);
+// Encodes mask row i (1-32) of the image through its text, as the formats write it.
+std::string EncodeMaskRow(const PointerImage& image, int i);
 
 }  // namespace glyph

@@ -1,10 +1,34 @@
-// The row encoder walks right to left in groups of four, as the driver's words are
-// laid out with the leftmost pixel in the most significant bit.
-#include "model/row_encoding.h"
+// Mask rows as text. The row encoder walks right to left in groups of four, as the
+// driver's words are laid out with the leftmost pixel in the most significant bit.
+#include "files/row_encoding.h"
 
 #include <array>
 
 namespace glyph {
+
+std::string MaskRowText(uint16_t bits) {
+    std::string text(16, '0');
+    for (size_t c = 0; c < text.size(); ++c) {
+        if ((bits & (0x8000u >> c)) != 0) {
+            text[c] = '1';
+        }
+    }
+    return text;
+}
+
+std::optional<uint16_t> MaskRowBits(std::string_view text) {
+    if (text.size() != 16) {
+        return std::nullopt;
+    }
+    uint16_t bits = 0;
+    for (char c : text) {
+        if (c != '0' && c != '1') {
+            return std::nullopt;
+        }
+        bits = static_cast<uint16_t>((bits << 1) | (c == '1' ? 1u : 0u));
+    }
+    return bits;
+}
 
 std::string EncodeRow(std::string_view row) {
     const size_t last = row.find_last_not_of(' ');
@@ -55,8 +79,8 @@ int16_t RowWord(std::string_view hexText) {
                                                 : static_cast<int32_t>(value));
 }
 
-std::string EncodeMaskRow(const MaskRows& rows, int i) {
-    return EncodeRow(rows.Row(i));
+std::string EncodeMaskRow(const PointerImage& image, int i) {
+    return EncodeRow(MaskRowText(image.MaskRow(i)));
 }
 
 }  // namespace glyph
