@@ -13,6 +13,7 @@
 #include "files/import/x_cursor_readers.h"
 #include "glyphconv/c_header.h"
 #include "glyphconv/picture_export.h"
+#include "glyphconv/read_advice_words.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
 #include "model/little_endian.h"
@@ -291,7 +292,8 @@ TEST(GlyphconvImport, LargerPicturesNeedAWindowAndNeverScale) {
             EXPECT_TRUE(read.glyph) << c.name << ": " << read.error;
         } else {
             EXPECT_FALSE(read.glyph) << c.name;
-            EXPECT_NE(read.error.find(c.error), std::string::npos) << c.name << ": " << read.error;
+            EXPECT_NE(ErrorInWords(read).find(c.error), std::string::npos)
+                << c.name << ": " << ErrorInWords(read);
         }
     }
     // Two marks 20 pixels apart fit no window.
@@ -336,8 +338,8 @@ TEST(GlyphconvImport, TheAutomaticWindowMovesThePointerLeast) {
         const std::string took = "took the 16 x 16 window at " + std::to_string(c.windowX) + "," +
                                  std::to_string(c.windowY) + " ";
         ASSERT_FALSE(read.warnings.empty()) << c.name;
-        EXPECT_NE(read.warnings[0].find(took), std::string::npos)
-            << c.name << ": " << read.warnings[0];
+        EXPECT_NE(read.warnings[0].text.find(took), std::string::npos)
+            << c.name << ": " << read.warnings[0].text;
     }
 }
 
@@ -354,7 +356,8 @@ TEST(GlyphconvImport, FitScalesALargerPictureDownByArea) {
     EXPECT_EQ(*doubled.glyph, arrow);
     EXPECT_EQ(doubled.approximated, 0);
     ASSERT_FALSE(doubled.warnings.empty());
-    EXPECT_EQ(doubled.warnings[0], "a.xcur: scaled the 32 x 32 picture down to 16 x 16 (--fit)");
+    EXPECT_EQ(WarningInWords(doubled.warnings[0]),
+              "a.xcur: scaled the 32 x 32 picture down to 16 x 16 (--fit)");
 
     auto stretched = [&](int x, int y) { return ArrowPixel(x * 2 / 3, y * 2 / 3); };
     const ReadResult larger =
@@ -409,7 +412,7 @@ TEST(GlyphconvImport, XBitmapPairsMapOntoThreePens) {
     EXPECT_EQ(alone.glyph->At(0, 15), Pen::White);
     EXPECT_EQ(alone.glyph->At(1, 1), Pen::Black);
     ASSERT_EQ(alone.warnings.size(), 1u);
-    EXPECT_NE(alone.warnings[0].find("no mask found"), std::string::npos);
+    EXPECT_NE(alone.warnings[0].text.find("no mask found"), std::string::npos);
 
     // The X10 form (16-bit words), comments, no hot spot: the middle, as xsetroot takes.
     const ReadResult x10 = ReadXBitmap(
@@ -461,7 +464,8 @@ TEST(GlyphconvImport, XcursorFilesThresholdedAndCounted) {
 
     ImportOptions large;
     large.size = 32;
-    EXPECT_NE(ReadXcursor(file, "arrow", large).error.find("down with --fit"), std::string::npos);
+    EXPECT_NE(ErrorInWords(ReadXcursor(file, "arrow", large)).find("down with --fit"),
+              std::string::npos);
     large.crop = CropMode::At;
     const ReadResult corner = ReadXcursor(file, "arrow", large);
     ASSERT_TRUE(corner.glyph) << corner.error;
@@ -627,13 +631,15 @@ TEST(GlyphconvImport, ListingsOfWordsFromAnywhereReadIn) {
         const ReadResult read = ReadPointerBytes(c.text, "-", "l.txt", {}, options, {});
         if (!c.error.empty()) {
             EXPECT_FALSE(read.glyph) << c.name;
-            EXPECT_NE(read.error.find(c.error), std::string::npos) << c.name << ": " << read.error;
+            EXPECT_NE(ErrorInWords(read).find(c.error), std::string::npos)
+                << c.name << ": " << ErrorInWords(read);
             continue;
         }
         ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
         EXPECT_EQ(*read.glyph, arrow) << c.name;
         ASSERT_FALSE(read.warnings.empty()) << c.name;
-        EXPECT_NE(read.warnings.back().find("holds no hot spot; took 1, 1"), std::string::npos);
+        EXPECT_NE(read.warnings.back().text.find("holds no hot spot; took 1, 1"),
+                  std::string::npos);
     }
     // glyphconv's own assembly and Pascal read back with the hot spot their constants
     // hold, also when the comment names a file in a folder called data.
@@ -656,7 +662,7 @@ TEST(GlyphconvImport, ListingsOfWordsFromAnywhereReadIn) {
         const ReadResult read = ReadPointerBytes(c.text, "-", "c.txt", {}, {}, {});
         ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
         EXPECT_EQ(*read.glyph, aimed) << c.name;
-        EXPECT_TRUE(read.warnings.empty()) << c.name << ": " << read.warnings.front();
+        EXPECT_TRUE(read.warnings.empty()) << c.name << ": " << read.warnings.front().text;
     }
 }
 

@@ -651,7 +651,7 @@ TEST(GlyphconvCli, AnimatedPointers) {
     ASSERT_EQ(cli.Run({"--delay", "100", w1, w2, (dir / "wait.xcur").string()}), 0);
     const ReadResult xcur = ReadXcursor(ReadWholeFile(dir / "wait.xcur"), "wait.xcur", {});
     ASSERT_TRUE(xcur.glyph) << xcur.error;
-    EXPECT_EQ(xcur.warnings.back(), "wait.xcur: an animated cursor; took the first frame");
+    EXPECT_EQ(xcur.warnings.back().text, "wait.xcur: an animated cursor; took the first frame");
 
     ASSERT_EQ(cli.Run({"--delay", "110", w1, w2, (dir / "wait.h").string()}), 0);
     const std::string header = ReadWholeFile(dir / "wait.h");

@@ -70,5 +70,20 @@ if [ -n "$leaks" ]; then
     echo "$leaks" >&2
     status=1
 fi
+# The files layer speaks of pictures, windows and pens; glyphconv words what a reader
+# advises with its own options, so no string literal under src/files/ names an option
+# ("--crop"). Each line is read left to right as string literals, character literals,
+# a line comment and other characters, so a "--" in a comment or in code is no match.
+options=$(find src/files -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z \
+    | xargs -0 perl -ne '
+        while (/\G(?:"((?:[^"\\]|\\.)*)"|\x27(?:[^\x27\\]|\\.)*\x27|\/\/.*|.)/gs) {
+            if (defined $1 && $1 =~ /--[a-z]/) { print "$ARGV:$.: $_"; last }
+        }
+        close ARGV if eof' || true)
+if [ -n "$options" ]; then
+    echo "a string under src/files/ names a command-line option (glyphconv words advice itself):" >&2
+    echo "$options" >&2
+    status=1
+fi
 [ "$status" = 0 ] && echo "layers: each includes only those below it, each backend only the platform's core; SDL only in src/platform/sdl/"
 exit "$status"

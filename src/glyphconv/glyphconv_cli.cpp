@@ -16,6 +16,7 @@
 #include "glyphconv/format_tables.h"
 #include "glyphconv/picture_export.h"
 #include "glyphconv/pointer_sets.h"
+#include "glyphconv/read_advice_words.h"
 #include "glyphconv/terminal_view.h"
 #include "glyphconv/usage_text.h"
 #include "glyphconv/x_cursor_formats.h"
@@ -285,11 +286,11 @@ std::optional<PointerImage> ReadPointer(Options& options, std::istream& in, std:
     const ReadResult read =
         ReadPointerBytes(*bytes, input, inputName, options.from, options.import, options.mask);
     if (!read.glyph) {
-        err << "glyphconv: " << read.error << "\n";
+        err << "glyphconv: " << ErrorInWords(read) << "\n";
         return std::nullopt;
     }
-    for (const std::string& warning : read.warnings) {
-        err << "glyphconv: warning: " << warning << "\n";
+    for (const ReadWarning& warning : read.warnings) {
+        err << "glyphconv: warning: " << WarningInWords(warning) << "\n";
     }
     return read.glyph;
 }

@@ -181,13 +181,14 @@ ReadResult ReadAmigaPointer(std::string_view text, const std::string& name,
     glyph.hotSpot = {static_cast<int16_t>(-offsetX), static_cast<int16_t>(-offsetY)};
     if (result.approximated > 0 && options.strict) {
         return ReadFailure(name + ": " + std::to_string(result.approximated) +
-                           " pixels of sprite colour 1, which no pen has, and --strict refuses "
-                           "to approximate them");
+                               " pixels of sprite colour 1, which no pen has",
+                           ReadAdvice::RefusedAsAskedForExactPens);
     }
     if (result.approximated > 0) {
-        result.warnings.push_back(name + ": " + std::to_string(result.approximated) +
-                                  " pixels approximated (sprite colour 1, which no pen has, "
-                                  "read as BLACK; --strict refuses instead)");
+        result.warnings.push_back({name + ": " + std::to_string(result.approximated) +
+                                       " pixels approximated (sprite colour 1, which no pen has, "
+                                       "read as BLACK)",
+                                   ReadAdvice::ExactPensWouldRefuse});
     }
     result.glyph = glyph;
     return result;

@@ -94,8 +94,8 @@ ReadResult ReadBinaryPointer(std::string_view bytes, const std::string& name) {
     }
     ReadResult result{glyph, {}, {}, 0, false};
     if (load.rowsLoaded < 32) {
-        result.warnings.push_back(name + ": only " + std::to_string(load.rowsLoaded) +
-                                  " of 32 rows; the others are taken as UNCHANGED");
+        result.warnings.push_back({name + ": only " + std::to_string(load.rowsLoaded) +
+                                   " of 32 rows; the others are taken as UNCHANGED"});
     }
     return result;
 }

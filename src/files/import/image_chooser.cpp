@@ -81,15 +81,14 @@ ReadResult ImageChooser::Choose(const std::string& what, const std::string& name
         wanted.push_back(&*narrowest_);
     }
     if (wanted.empty()) {
-        ReadResult refused = ReadFailure(name + ": " + what + " with images " + found +
-                                         "; none is 16 x 16: scale one down with --fit, or take "
-                                         "a 16 x 16 window with --crop X,Y or --crop auto "
-                                         "(--size N picks the image)");
+        ReadResult refused =
+            ReadFailure(name + ": " + what + " with images " + found + "; none is 16 x 16",
+                        ReadAdvice::ScaleOneDownTakeWindowOrPickSize);
         refused.tooLarge = true;
         return refused;
     }
     std::optional<ReadResult> best;
-    std::string firstError;
+    std::optional<ReadResult> firstRefusal;
     for (const ImageChoice* image : wanted) {
         std::string error;
         const std::optional<PointerRaster> raster = image->decode(error);
@@ -99,14 +98,16 @@ ReadResult ImageChooser::Choose(const std::string& what, const std::string& name
         ReadResult read = raster ? GlyphFromRaster(*raster, name, options_)
                                  : ReadFailure(name + ": " + what + ": " + error);
         if (!read.glyph) {
-            firstError = firstError.empty() ? read.error : firstError;
+            if (!firstRefusal) {
+                firstRefusal = std::move(read);
+            }
             continue;
         }
         if (!best || read.approximated < best->approximated) {
             best = std::move(read);
         }
     }
-    return best ? *best : ReadFailure(firstError);
+    return best ? *best : *firstRefusal;
 }
 
 }  // namespace glyph

@@ -21,8 +21,8 @@ inline constexpr int kMostSizesNamed = 8;
 
 // Takes a file's images one at a time, in the file's order, and picks as
 // ReadChosenImage says: the 16 x 16 image closest to the four pens, the one of the size
-// the options name, with --fit the one that needs the least scaling, or with a window
-// the narrowest.
+// the options name, when asked to scale the one that needs the least scaling, or with a
+// window the narrowest.
 class ImageChooser {
   public:
     explicit ImageChooser(const ImportOptions& options) : options_(options) {}
@@ -41,8 +41,8 @@ class ImageChooser {
     int fittingCount_ = 0;
     long fittingPixels_ = 0;
     std::optional<ImageChoice> narrowest_;
-    // For --fit, the image that needs the least scaling: the smallest that covers a
-    // pointer, or else the largest.
+    // When asked to scale, the image that needs the least scaling: the smallest that
+    // covers a pointer, or else the largest.
     std::optional<ImageChoice> toFit_;
     std::vector<std::string> labels_;  // the first kMostSizesNamed
     int imageCount_ = 0;

@@ -12,7 +12,7 @@
 
 namespace glyph {
 
-// glyphconv writes an INVERTED pixel into a PNG as opaque magenta (with --invert keep),
+// glyphconv writes an INVERTED pixel into a PNG as opaque magenta (when asked to keep it),
 // so that its own pictures read back whole.
 inline constexpr unsigned kInvertedPngColour = 0xFF00FF;
 

@@ -1,6 +1,6 @@
 // Scales only when asked: a picture larger than 16 x 16 is refused unless the user names
-// a window or --fit, and every pixel that is not exactly a pen is counted, so a read says
-// honestly whether it kept the picture.
+// a window or asks for it to be scaled, and every pixel that is not exactly a pen is
+// counted, so a read says honestly whether it kept the picture.
 #include "files/import/pointer_raster.h"
 
 #include "files/import/image_chooser.h"
@@ -31,7 +31,8 @@ struct Window {
     int y = 0;
 };
 
-// The window that holds every visible pixel and the hot spot, or nothing.
+// The window that holds every visible pixel and the hot spot, or nothing, with the
+// reason in error (a window at a named place can still be taken).
 std::optional<Window> AutomaticWindow(const PointerRaster& raster, std::string& error) {
     int left = INT_MAX;
     int top = INT_MAX;
@@ -59,8 +60,7 @@ std::optional<Window> AutomaticWindow(const PointerRaster& raster, std::string& 
     if (right - left >= 16 || bottom - top >= 16) {
         error = "its visible pixels" + std::string(raster.hotSpot ? " and hot spot" : "") +
                 " span " + SizeText(right - left + 1, bottom - top + 1) +
-                ", more than 16 x 16 pixels, so no window holds them all (--crop X,Y takes "
-                "one anyway)";
+                ", more than 16 x 16 pixels, so no window holds them all";
         return std::nullopt;
     }
     // Every window from (right - 15, bottom - 15) to (left, top) holds them all; the one
@@ -110,8 +110,8 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
         (raster.hotSpot->first < 0 || raster.hotSpot->first >= raster.width ||
          raster.hotSpot->second < 0 || raster.hotSpot->second >= raster.height)) {
         return ReadFailure(what + ": its hot spot " + std::to_string(raster.hotSpot->first) + "," +
-                           std::to_string(raster.hotSpot->second) +
-                           " lies outside the picture (give one with --hotspot X,Y)");
+                               std::to_string(raster.hotSpot->second) + " lies outside the picture",
+                           ReadAdvice::GiveHotSpot);
     }
     if (options.fit && (raster.width > 16 || raster.height > 16)) {
         ImportOptions fitted = options;
@@ -119,15 +119,16 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
         ReadResult result = GlyphFromRaster(FitToPointer(raster), name, fitted);
         if (result.glyph) {
             result.warnings.insert(result.warnings.begin(),
-                                   name + ": scaled the " + SizeText(raster.width, raster.height) +
-                                       " picture down to 16 x 16 (--fit)");
+                                   {name + ": scaled the " + SizeText(raster.width, raster.height) +
+                                        " picture down to 16 x 16",
+                                    ReadAdvice::ScaledDownAsAsked});
         }
         return result;
     }
-    // A smaller picture is taken whole with --crop, which is how an Xcursor file whose
+    // A smaller picture is taken whole by a window, which is how an Xcursor file whose
     // only image is 16 x 15 comes in; a 16 x 16 one gives a window nothing to do.
     if (options.crop != CropMode::None && raster.width == 16 && raster.height == 16) {
-        return ReadFailure(what + ", the size of a pointer, so --crop has nothing to take");
+        return ReadFailure(what + ", the size of a pointer", ReadAdvice::NoWindowToTake);
     }
     Window window;
     ReadResult result;
@@ -135,9 +136,7 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
         case CropMode::None:
             if (raster.width > 16 || raster.height > 16) {
                 ReadResult refused =
-                    ReadFailure(what +
-                                "; a pointer is 16 x 16: scale it down with --fit, or take a "
-                                "16 x 16 window with --crop X,Y or --crop auto");
+                    ReadFailure(what + "; a pointer is 16 x 16", ReadAdvice::ScaleDownOrTakeWindow);
                 refused.tooLarge = true;
                 return refused;
             }
@@ -155,7 +154,7 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
             std::string error;
             const std::optional<Window> found = AutomaticWindow(raster, error);
             if (!found) {
-                return ReadFailure(what + ": " + error);
+                return ReadFailure(what + ": " + error, ReadAdvice::TakeWindowAtAPlace);
             }
             window = *found;
             break;
@@ -179,8 +178,8 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
     }
     if (options.strict && result.approximated > 0) {
         return ReadFailure(what + ": " + Plural(result.approximated, "pixel") +
-                           " are not exactly one of the four pens, and --strict refuses to "
-                           "approximate them");
+                               " are not exactly one of the four pens",
+                           ReadAdvice::RefusedAsAskedForExactPens);
     }
     if (options.hotSpot) {
         glyph.hotSpot = *options.hotSpot;
@@ -189,28 +188,30 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
         const int y = raster.hotSpot->second - window.y;
         if (x < 0 || x > kHotSpotLimit || y < 0 || y > kHotSpotLimit) {
             return ReadFailure(what + ": its hot spot " + std::to_string(raster.hotSpot->first) +
-                               "," + std::to_string(raster.hotSpot->second) +
-                               " lies outside the window at " + std::to_string(window.x) + "," +
-                               std::to_string(window.y) + " (give one with --hotspot X,Y)");
+                                   "," + std::to_string(raster.hotSpot->second) +
+                                   " lies outside the window at " + std::to_string(window.x) + "," +
+                                   std::to_string(window.y),
+                               ReadAdvice::GiveHotSpot);
         }
         glyph.hotSpot = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
     }
     if (options.crop != CropMode::None) {
         result.warnings.push_back(
-            name + ": took the 16 x 16 window at " + std::to_string(window.x) + "," +
-            std::to_string(window.y) + " of the " + SizeText(raster.width, raster.height) +
-            " picture" +
-            (dropped > 0 ? "; " + Plural(dropped, "visible pixel") + " outside it dropped" : ""));
+            {name + ": took the 16 x 16 window at " + std::to_string(window.x) + "," +
+             std::to_string(window.y) + " of the " + SizeText(raster.width, raster.height) +
+             " picture" +
+             (dropped > 0 ? "; " + Plural(dropped, "visible pixel") + " outside it dropped" : "")});
     }
     if (raster.width < 16 || raster.height < 16) {
-        result.warnings.push_back(name + ": the " + SizeText(raster.width, raster.height) +
-                                  " picture fills the top left of the pointer; the rest is "
-                                  "UNCHANGED");
+        result.warnings.push_back({name + ": the " + SizeText(raster.width, raster.height) +
+                                   " picture fills the top left of the pointer; the rest is "
+                                   "UNCHANGED"});
     }
     if (result.approximated > 0) {
-        result.warnings.push_back(name + ": " + Plural(result.approximated, "pixel") +
-                                  " approximated (not exactly transparent, black, white or "
-                                  "inverted; --strict refuses instead)");
+        result.warnings.push_back({name + ": " + Plural(result.approximated, "pixel") +
+                                       " approximated (not exactly transparent, black, white or "
+                                       "inverted)",
+                                   ReadAdvice::ExactPensWouldRefuse});
     }
     result.glyph = glyph;
     return result;

@@ -56,14 +56,14 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
 struct ImageChoice {
     int width;
     int height;
-    int nominalSize;    // the size --size names: the width, or an Xcursor's nominal size
+    int nominalSize;    // the size the options pick by: the width, or an Xcursor's nominal size
     std::string label;  // "32 x 32 (4-bit)"
     std::function<std::optional<PointerRaster>(std::string& error)> decode;
 };
 
 // Picks the 16 x 16 image (the one closest to the four pens when there are several), or
-// the one --size names, or with --crop the smallest; otherwise refuses, naming the sizes
-// found and what to do.
+// the one of the size the options name, or with a window the smallest; otherwise
+// refuses, naming the sizes found and what would help.
 ReadResult ReadChosenImage(const std::vector<ImageChoice>& images, const std::string& what,
                            const std::string& name, const ImportOptions& options);
 

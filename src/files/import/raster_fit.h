@@ -1,4 +1,4 @@
-// Scaling a picture larger than 16 x 16 down to a pointer, for --fit.
+// Scaling a picture larger than 16 x 16 down to a pointer, when the options ask for it.
 #pragma once
 
 #include "files/import/pointer_raster.h"

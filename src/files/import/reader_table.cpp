@@ -57,10 +57,10 @@ ReadResult ReadPointerBytes(std::string_view bytes, const std::string& path,
         format = FormatOfContent(bytes);
     }
     if (!format) {
-        return ReadFailure(
-            name +
-            ": not a pointer file glyphconv knows (bin, hex, bas, cur, ico, h, curs, mform, amiga, "
-            "xbm, xcur, png); if it is one, name its format with --from");
+        return ReadFailure(name +
+                               ": not a pointer file glyphconv knows (bin, hex, bas, cur, ico, "
+                               "h, curs, mform, amiga, xbm, xcur, png)",
+                           ReadAdvice::NameFormat);
     }
     if (*format == FileFormat::XBitmap && !options.maskBytes) {
         const std::optional<std::string> mask = maskPath ? maskPath : FindXBitmapMask(path);

@@ -348,14 +348,14 @@ ReadResult ReadWordListing(std::string_view text, const std::string& name,
         order = WordOrder::ScreenFirst;
     } else if (second >= first + 16) {
         order = WordOrder::CursorFirst;
-        result.warnings.push_back(name +
-                                  ": the cursor mask comes first in the listing (its second 16 "
-                                  "words have more bits set); read in that order");
+        result.warnings.push_back({name +
+                                   ": the cursor mask comes first in the listing (its second 16 "
+                                   "words have more bits set); read in that order"});
     } else {
         return ReadFailure(name + ": a listing whose two halves set " + std::to_string(first) +
-                           " and " + std::to_string(second) +
-                           " bits, too close to tell the screen mask from the cursor mask: name "
-                           "the order with --order screen-first or --order cursor-first");
+                               " and " + std::to_string(second) +
+                               " bits, too close to tell the screen mask from the cursor mask",
+                           ReadAdvice::NameOrder);
     }
     PointerImage glyph = PointerImage::Blank();
     for (int i = 0; i < 32; ++i) {
@@ -369,9 +369,8 @@ ReadResult ReadWordListing(std::string_view text, const std::string& name,
     if (hotX && hotY) {
         glyph.hotSpot = {static_cast<int16_t>(*hotX), static_cast<int16_t>(*hotY)};
     } else if (!options.hotSpot) {
-        result.warnings.push_back(name +
-                                  ": a listing of words holds no hot spot; took 1, 1 (give one "
-                                  "with --hotspot X,Y)");
+        result.warnings.push_back(
+            {name + ": a listing of words holds no hot spot; took 1, 1", ReadAdvice::GiveHotSpot});
     }
     result.glyph = glyph;
     return result;

@@ -224,14 +224,14 @@ ReadResult ReadXBitmap(std::string_view bytes, const std::string& name,
         source->hotSpot ? source->hotSpot : std::pair{source->width / 2, source->height / 2};
     ReadResult result = GlyphFromRaster(raster, name, options);
     if (result.glyph && !source->hotSpot && !options.hotSpot) {
-        result.warnings.push_back(name +
-                                  ": no hot spot defined; took the middle, as xsetroot does");
+        result.warnings.push_back(
+            {name + ": no hot spot defined; took the middle, as xsetroot does"});
     }
     if (result.glyph && !mask) {
-        result.warnings.push_back(
-            name +
-            ": no mask found, so every pixel shows: BLACK where a bit is set, WHITE "
-            "elsewhere (name the mask with --mask FILE)");
+        result.warnings.push_back({name +
+                                       ": no mask found, so every pixel shows: BLACK where a bit "
+                                       "is set, WHITE elsewhere",
+                                   ReadAdvice::NameMask});
     }
     return result;
 }
@@ -286,7 +286,7 @@ ReadResult ReadXcursor(std::string_view bytes, const std::string& name,
     }
     ReadResult result = ReadChosenImage(images, "an Xcursor file", name, options);
     if (result.glyph && static_cast<size_t>(frames) > firstOfSize.size()) {
-        result.warnings.push_back(name + ": an animated cursor; took the first frame");
+        result.warnings.push_back({name + ": an animated cursor; took the first frame"});
     }
     return result;
 }
