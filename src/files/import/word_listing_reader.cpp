@@ -182,6 +182,32 @@ std::vector<std::string_view> Lists(const std::string& text, Language language) 
     return lists;
 }
 
+// Whether the first list is declared as 8-bit values (SDL's Uint8 cursor data, a C char
+// array, Pascal's array of Byte): bytes are not the driver's 16-bit words, and 32 of
+// them read as words would be a wrong pointer.
+bool DeclaredAsBytes(const std::string& code, Language language) {
+    size_t open = std::string::npos;
+    if (language == Language::C) {
+        open = code.find('{');
+    } else if (language == Language::Pascal) {
+        const size_t equals = code.find('=');
+        open = equals == std::string::npos ? equals : code.find('(', equals);
+    }
+    if (open == std::string::npos || open == 0) {
+        return false;
+    }
+    const size_t before = code.find_last_of(";}", open - 1);
+    const std::string declaration =
+        code.substr(before == std::string::npos ? 0 : before + 1,
+                    open - (before == std::string::npos ? 0 : before + 1));
+    for (const std::string_view type : {"uint8", "uint8_t", "int8_t", "u8", "byte", "char"}) {
+        if (HasWord(declaration, type)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // One number in the language's notation, two's complement for a negative one; nothing
 // for a token that is not a number of 16 bits.
 std::optional<uint16_t> Number(std::string_view token, Language language) {
@@ -310,6 +336,11 @@ ReadResult ReadWordListing(std::string_view text, const std::string& name,
                            "assembly dw lines");
     }
     const std::string code = WithoutComments(lower, *language);
+    if (DeclaredAsBytes(code, *language)) {
+        return ReadFailure(name +
+                           ": a listing of bytes (its list is declared as 8-bit values); a "
+                           "pointer is 32 words of 16 bits");
+    }
     std::vector<uint16_t> words;
     std::vector<size_t> listSizes;
     for (const std::string_view list : Lists(code, *language)) {
