@@ -7,25 +7,16 @@
 #include "files/import/pointer_glyph.h"
 #include "files/pointer_formats.h"
 #include "glyphconv/glyphconv_cli.h"
+#include "glyphconv_cli_run.h"
 #include "model/pointer_shape.h"
 #include "test_support.h"
 
 namespace glyph {
 namespace {
 
+using testing::Cli;
 using testing::TemporaryDirectory;
 using testing::WriteWholeFile;
-
-struct Cli {
-    int Run(std::vector<std::string> args) {
-        std::istringstream in;
-        out.str("");
-        err.str("");
-        return RunGlyphconv(args, in, out, err);
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-};
 
 // Each set format glyphconv reads back, made from three pointers of which the first
 // has its own hot spot: read as a single pointer it gives the first, hot spot and all,

@@ -18,6 +18,7 @@
 #include "glyphconv/glyphconv_cli.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
+#include "glyphconv_cli_run.h"
 #include "model/little_endian.h"
 #include "model/pointer_shape.h"
 #include "model/row_encoding.h"
@@ -26,6 +27,7 @@
 namespace glyph {
 namespace {
 
+using testing::Cli;
 using testing::ReadWholeFile;
 using testing::TemporaryDirectory;
 using testing::WriteWholeFile;
@@ -249,17 +251,6 @@ TEST(Glyphconv, TheSystemCompilerTakesTheHeader) {
     ASSERT_EQ(std::system(build.c_str()), 0);
     EXPECT_EQ(std::system((dir / "use").c_str()), 0);
 }
-
-struct Cli {
-    int Run(std::vector<std::string> args, const std::string& input = "") {
-        std::istringstream in(input);
-        out.str("");
-        err.str("");
-        return RunGlyphconv(args, in, out, err);
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-};
 
 TEST(GlyphconvCli, ExitStatusesAndMessages) {
     TemporaryDirectory dir;

@@ -8,6 +8,7 @@
 #include "files/import/pointer_glyph.h"
 #include "files/pointer_formats.h"
 #include "glyphconv/glyphconv_cli.h"
+#include "glyphconv_cli_run.h"
 #include "model/pointer_shape.h"
 #include "test_support.h"
 
@@ -15,20 +16,10 @@ namespace glyph {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Cli;
 using testing::ReadWholeFile;
 using testing::TemporaryDirectory;
 using testing::WriteWholeFile;
-
-struct Cli {
-    int Run(std::vector<std::string> args) {
-        std::istringstream in;
-        out.str("");
-        err.str("");
-        return RunGlyphconv(args, in, out, err);
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-};
 
 // The arrow without its INVERTED pixels, which an Xcursor file lacks, so that a run
 // prints no warning.
