@@ -14,6 +14,7 @@
 #include "glyphconv/c_header.h"
 #include "glyphconv/picture_export.h"
 #include "glyphconv/read_advice_words.h"
+#include "glyphconv/sdl_export.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
 #include "model/little_endian.h"
@@ -584,6 +585,13 @@ TEST(GlyphconvImport, ListingsOfWordsFromAnywhereReadIn) {
         }
         return text;
     };
+    // Its SDL data bytes' first half has every bit set and its second none.
+    PointerImage topHalfBlack = PointerImage::Blank();
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            topHalfBlack.Set(x, y, Pen::Black);
+        }
+    }
     struct Case {
         const char* name;
         std::string text;
@@ -621,6 +629,18 @@ TEST(GlyphconvImport, ListingsOfWordsFromAnywhereReadIn) {
         {"the order named", "int c[] = {" + list("%u", "", 16) + "};", WordOrder::CursorFirst,
          false, ""},
         {"too few", "int c[] = {1, 2, 3};", {}, false, "a listing of 3 words; a pointer is 32"},
+        // Bytes, such as glyphconv's own SDL cursor data, are never the driver's words,
+        // even where 32 of them would make a pointer.
+        {"SDL's bytes",
+         WriteSdlCursor(topHalfBlack, "c", "C.BIN"),
+         {},
+         false,
+         "a listing of bytes (its list is declared as 8-bit values)"},
+        {"Pascal bytes",
+         "const c: array[0..31] of Byte = (" + list("$%02X", "", 0) + ");",
+         {},
+         false,
+         "a listing of bytes"},
         {"not a number", "int c[] = {1, x, 3};", {}, false, "\"x\" in its list is not a 16-bit"},
     };
     for (const Case& c : cases) {

@@ -19,6 +19,7 @@
 #include "glyphconv/glyphconv_cli.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
+#include "glyphconv_cli_run.h"
 #include "model/little_endian.h"
 #include "model/pointer_shape.h"
 #include "test_support.h"
@@ -26,12 +27,11 @@
 namespace glyph {
 namespace {
 
-using testing::WithHotSpot;
-
-using testing::RowText;
-
+using testing::Cli;
 using testing::ReadWholeFile;
+using testing::RowText;
 using testing::TemporaryDirectory;
+using testing::WithHotSpot;
 using testing::WriteWholeFile;
 
 PointerImage DefaultGlyph() {
@@ -93,26 +93,38 @@ TEST(Glyphconv, RoundTripsThroughEveryReadableFormat) {
 // Every format glyphconv reads, written by glyphconv and read back from the file alone
 // (the format told from the content, an X bitmap's mask found beside it): the same
 // pens and hot spot, INVERTED given the default policy's BLACK where the format lacks
-// it, and 1, 1 where it holds no hot spot.
+// it, and 1, 1 where it holds no hot spot. Program sources are read as the listing of
+// words they hold.
 TEST(Glyphconv, EveryReadableFormatRoundTrips) {
     struct Case {
         FileFormat format;
         const char* file;
         bool keepsHotSpot;
+        std::optional<FileFormat> toldAs = std::nullopt;  // nothing: the format itself
     };
     const Case cases[] = {
-        {FileFormat::Binary, "a.bin", true},     {FileFormat::Hexadecimal, "a.hex", false},
-        {FileFormat::BasicData, "a.bas", true},  {FileFormat::WindowsCursor, "a.cur", true},
-        {FileFormat::CHeader, "a.h", true},      {FileFormat::XBitmap, "a.xbm", true},
-        {FileFormat::Xcursor, "a.xcur", true},   {FileFormat::Png, "a.png", true},
-        {FileFormat::MacCursor, "a.curs", true}, {FileFormat::GemMouseForm, "a.mform", true},
+        {FileFormat::Binary, "a.bin", true},
+        {FileFormat::Hexadecimal, "a.hex", false},
+        {FileFormat::BasicData, "a.bas", true},
+        {FileFormat::WindowsCursor, "a.cur", true},
+        {FileFormat::CHeader, "a.h", true},
+        {FileFormat::XBitmap, "a.xbm", true},
+        {FileFormat::Xcursor, "a.xcur", true},
+        {FileFormat::Png, "a.png", true},
+        {FileFormat::MacCursor, "a.curs", true},
+        {FileFormat::GemMouseForm, "a.mform", true},
         {FileFormat::AmigaPointer, "a.c", true},
+        {FileFormat::GwBasic, "gw.txt", true, FileFormat::WordListing},
+        {FileFormat::NasmSource, "a.asm", true, FileFormat::WordListing},
+        {FileFormat::Pascal, "a.pas", true, FileFormat::WordListing},
+        {FileFormat::FreeBasic, "a.bi", true, FileFormat::WordListing},
     };
     TemporaryDirectory dir;
     int shape = 0;
     for (const PointerImage& original : TableOfShapes()) {
         for (const Case& c : cases) {
-            ASSERT_TRUE(CanRead(c.format)) << c.file;
+            const FileFormat toldAs = c.toldAs.value_or(c.format);
+            ASSERT_TRUE(CanRead(toldAs)) << c.file;
             const std::string path = (dir / c.file).string();
             PointerImage expected = LacksInverted(c.format)
                                         ? WithoutInverted(original, InvertPolicy::Black)->glyph
@@ -131,7 +143,7 @@ TEST(Glyphconv, EveryReadableFormatRoundTrips) {
             }
             EXPECT_EQ(*read.glyph, expected) << c.file << ", shape " << shape;
             EXPECT_EQ(read.approximated, 0) << c.file << ", shape " << shape;
-            EXPECT_EQ(FormatOfContent(ReadWholeFile(path)), c.format) << c.file;
+            EXPECT_EQ(FormatOfContent(ReadWholeFile(path)), toldAs) << c.file;
         }
         ++shape;
     }
@@ -241,17 +253,6 @@ TEST(Glyphconv, TheSystemCompilerTakesTheHeader) {
     ASSERT_EQ(std::system(build.c_str()), 0);
     EXPECT_EQ(std::system((dir / "use").c_str()), 0);
 }
-
-struct Cli {
-    int Run(std::vector<std::string> args, const std::string& input = "") {
-        std::istringstream in(input);
-        out.str("");
-        err.str("");
-        return RunGlyphconv(args, in, out, err);
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-};
 
 TEST(GlyphconvCli, ExitStatusesAndMessages) {
     TemporaryDirectory dir;

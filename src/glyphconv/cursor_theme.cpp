@@ -7,8 +7,10 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <ostream>
+#include <sstream>
 
-#include "files/safe_file_writer.h"
+#include "glyphconv/output_files.h"
 #include "glyphconv/x_cursor_formats.h"
 
 namespace glyph {
@@ -52,58 +54,176 @@ std::vector<std::string> RoleAliases(const std::string& role) {
     return {};
 }
 
+namespace {
+
+// One link of the theme: an alias name and the role file it leads to.
+struct ThemeLink {
+    std::filesystem::path path;
+    std::string role;
+};
+
+// The links the cursors take: each alias of a group leads to the first role given of
+// that group, and a name that is itself given as a role keeps its own file.
+std::vector<ThemeLink> LinksOf(const std::filesystem::path& folder,
+                               const std::vector<ThemeCursor>& cursors) {
+    auto given = [&cursors](const std::string& role) {
+        return std::any_of(cursors.begin(), cursors.end(),
+                           [&role](const ThemeCursor& cursor) { return cursor.role == role; });
+    };
+    std::vector<ThemeLink> links;
+    for (const ThemeCursor& cursor : cursors) {
+        for (const std::string& alias : RoleAliases(cursor.role)) {
+            const bool taken = std::any_of(links.begin(), links.end(), [&](const ThemeLink& link) {
+                return link.path.filename() == alias;
+            });
+            if (!given(alias) && !taken) {
+                links.push_back({folder / alias, cursor.role});
+            }
+        }
+    }
+    return links;
+}
+
+// Whether what stands at a link's name is a link a theme run makes there: one that
+// leads to another name of the same group. Only such a link, or nothing, may be
+// replaced; a file or a link of the user's is theirs.
+bool MayReplaceWithLink(const ThemeLink& link) {
+    std::error_code code;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(link.path, code);
+    if (code || !std::filesystem::exists(status)) {
+        return true;
+    }
+    if (!std::filesystem::is_symlink(status)) {
+        return false;
+    }
+    const std::string target = std::filesystem::read_symlink(link.path, code).string();
+    const std::vector<std::string> group = RoleAliases(link.role);
+    return !code &&
+           (target == link.role || std::find(group.begin(), group.end(), target) != group.end());
+}
+
+// The links a run took away and made, so that a failed run can put the folder back.
+class LinkChanges {
+  public:
+    // Removes the link at path, remembering where it led.
+    bool Remove(const std::filesystem::path& path, std::ostream& err) {
+        std::error_code code;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, code);
+        if (!code) {
+            std::filesystem::remove(path, code);
+        }
+        if (code) {
+            err << "glyphconv: " << path.string() << ": the old link cannot be replaced ("
+                << code.message() << ")\n";
+            return false;
+        }
+        removed_.emplace_back(path, target);
+        return true;
+    }
+    bool Make(const ThemeLink& link, std::ostream& err) {
+        std::error_code code;
+        std::filesystem::create_symlink(link.role, link.path, code);
+        if (code) {
+            err << "glyphconv: " << link.path.string() << ": the link cannot be made ("
+                << code.message() << ")\n";
+            return false;
+        }
+        made_.push_back(link.path);
+        return true;
+    }
+    void Undo() {
+        std::error_code code;
+        for (const std::filesystem::path& path : made_) {
+            std::filesystem::remove(path, code);
+        }
+        for (const auto& [path, target] : removed_) {
+            std::filesystem::create_symlink(target, path, code);
+        }
+        made_.clear();
+        removed_.clear();
+    }
+
+  private:
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> removed_;
+    std::vector<std::filesystem::path> made_;
+};
+
+bool IsSymlink(const std::filesystem::path& path) {
+    std::error_code code;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(path, code));
+}
+
+}  // namespace
+
+// Everything that could refuse the run is checked before anything changes; after
+// that, the links are changed first and the files written as one set, so that a
+// failure of either puts back every name the run found.
 bool WriteCursorTheme(const std::string& directory, const std::vector<ThemeCursor>& cursors,
-                      std::string& error) {
+                      std::ostream& err) {
     namespace fs = std::filesystem;
     const fs::path root(directory);
     const fs::path folder = root / "cursors";
+    for (size_t i = 0; i < cursors.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (cursors[i].role == cursors[j].role) {
+                err << "glyphconv: the role " << cursors[i].role
+                    << " is given twice; nothing was written\n";
+                return false;
+            }
+        }
+    }
+    const std::vector<ThemeLink> links = LinksOf(folder, cursors);
+    for (const ThemeLink& link : links) {
+        if (!MayReplaceWithLink(link)) {
+            err << "glyphconv: " << link.path.string()
+                << ": not a link to a cursor of the theme, so the link to " << link.role
+                << " would replace it; nothing was written\n";
+            return false;
+        }
+    }
     std::error_code code;
+    const bool rootWasThere = fs::exists(fs::symlink_status(root, code));
+    const bool folderWasThere = fs::exists(fs::symlink_status(folder, code));
     fs::create_directories(folder, code);
     if (code) {
-        error = folder.string() + ": cannot be made (" + code.message() + ")";
+        err << "glyphconv: " << folder.string() << ": cannot be made (" << code.message() << ")\n";
         return false;
     }
     std::string name = fs::absolute(root, code).lexically_normal().filename().string();
     if (name.empty()) {
         name = fs::absolute(root, code).lexically_normal().parent_path().filename().string();
     }
-    const std::string index = "[Icon Theme]\nName=" + name +
-                              "\nComment=Mouse pointers made with Glyphmonger\nInherits=default\n";
-    if (WriteFileSafely((root / "index.theme").string(), index) != FileError::None) {
-        error = (root / "index.theme").string() + ": cannot be written";
-        return false;
-    }
-    auto given = [&cursors](const std::string& role) {
-        return std::any_of(cursors.begin(), cursors.end(),
-                           [&role](const ThemeCursor& cursor) { return cursor.role == role; });
-    };
-    std::vector<std::string> linked;
+    std::vector<OutputFile> files = {
+        {(root / "index.theme").string(),
+         "[Icon Theme]\nName=" + name +
+             "\nComment=Mouse pointers made with Glyphmonger\nInherits=default\n"}};
     for (const ThemeCursor& cursor : cursors) {
-        const fs::path file = folder / cursor.role;
-        // A link left by an earlier run is replaced by the file, not written through.
-        if (fs::is_symlink(fs::symlink_status(file, code))) {
-            fs::remove(file, code);
+        files.push_back({(folder / cursor.role).string(), WriteXcursor(cursor.glyph)});
+    }
+    LinkChanges changes;
+    bool done = true;
+    // A link left by an earlier run is replaced by the cursor file, not written through.
+    for (const ThemeCursor& cursor : cursors) {
+        done =
+            done && (!IsSymlink(folder / cursor.role) || changes.Remove(folder / cursor.role, err));
+    }
+    for (const ThemeLink& link : links) {
+        done = done && (!IsSymlink(link.path) || changes.Remove(link.path, err)) &&
+               changes.Make(link, err);
+    }
+    std::ostringstream unused;
+    done = done && WriteOutputs(files, unused, err);
+    if (!done) {
+        changes.Undo();
+        // A folder this run made goes again, when nothing else has come into it.
+        if (!folderWasThere) {
+            fs::remove(folder, code);
         }
-        if (WriteFileSafely(file.string(), WriteXcursor(cursor.glyph)) != FileError::None) {
-            error = file.string() + ": cannot be written";
-            return false;
-        }
-        for (const std::string& alias : RoleAliases(cursor.role)) {
-            // The first role given of a group takes its links.
-            if (given(alias) || std::find(linked.begin(), linked.end(), alias) != linked.end()) {
-                continue;
-            }
-            linked.push_back(alias);
-            const fs::path link = folder / alias;
-            fs::remove(link, code);
-            fs::create_symlink(cursor.role, link, code);
-            if (code) {
-                error = link.string() + ": the link cannot be made (" + code.message() + ")";
-                return false;
-            }
+        if (!rootWasThere) {
+            fs::remove(root, code);
         }
     }
-    return true;
+    return done;
 }
 
 }  // namespace glyph

@@ -2,6 +2,7 @@
 // role given, and the usual other names of each role as links to it.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +24,11 @@ bool IsCursorRole(const std::string& role);
 std::vector<std::string> RoleAliases(const std::string& role);
 
 // Writes the theme into directory (made when missing), the theme named after its last
-// component; false with error set when a file or link could not be made.
+// component. Refused before anything is written: a role given twice, and an alias name
+// that holds anything but nothing or a link a theme run makes there. False, with each
+// failure reported on err as "glyphconv: PATH: message", when the theme could not be
+// written whole; the folder then holds what it held before.
 [[nodiscard]] bool WriteCursorTheme(const std::string& directory,
-                                    const std::vector<ThemeCursor>& cursors, std::string& error);
+                                    const std::vector<ThemeCursor>& cursors, std::ostream& err);
 
 }  // namespace glyph

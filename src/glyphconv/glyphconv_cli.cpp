@@ -2,6 +2,7 @@
 // error that names the file, and a non-zero status.
 #include "glyphconv/glyphconv_cli.h"
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <optional>
@@ -185,6 +186,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         if (options.files.empty() || options.show || options.proof || options.to) {
             throw UsageError("--theme DIR takes INPUT=ROLE pairs, such as ARROW.BIN=left_ptr");
         }
+        std::vector<std::string> roles;
         for (const std::string& pair : options.files) {
             const size_t equals = pair.rfind('=');
             if (equals == std::string::npos || !IsCursorRole(pair.substr(equals + 1))) {
@@ -193,6 +195,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
                     "-, not '" +
                     pair + "'");
             }
+            // The second file of a role would replace the first while the run reports
+            // both written.
+            const std::string role = pair.substr(equals + 1);
+            if (std::find(roles.begin(), roles.end(), role) != roles.end()) {
+                throw UsageError("--theme takes each role once, and " + role + " is given twice");
+            }
+            roles.push_back(role);
         }
         return options;
     }
@@ -453,12 +462,7 @@ int ConvertTheme(Options& options, std::istream& in, std::ostream& err) {
         }
         cursors.push_back({pair.substr(equals + 1), *target});
     }
-    std::string error;
-    if (!WriteCursorTheme(*options.theme, cursors, error)) {
-        err << "glyphconv: " << error << "\n";
-        return kExitBadInput;
-    }
-    return kExitSuccess;
+    return WriteCursorTheme(*options.theme, cursors, err) ? kExitSuccess : kExitBadInput;
 }
 
 int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream& err) {

@@ -71,7 +71,27 @@ ReadResult ReadCHeader(std::string_view text, const std::string& name) {
     if (count != 32) {
         return fail("expected 32 words, found " + std::to_string(count));
     }
-    return {glyph, {}, {}, 0, false};
+    // A header of several pointers (a set) defines a NAME_HOT_X for each; the first
+    // pointer is read, and the warning says so. The defines are looked for in as many
+    // tokens again as before the list, so that a file of millions costs no more.
+    int pointers = 1;
+    const size_t lookedFor = scanner.TokensRead() + kMostTokensBefore;
+    for (token = scanner.Next();
+         token.kind != CToken::Kind::End && scanner.TokensRead() < lookedFor;
+         token = scanner.Next()) {
+        if (token.text == "#" && scanner.Next().text == "define") {
+            const CToken macro = scanner.Next();
+            if (macro.kind == CToken::Kind::Identifier && EndsWith(macro.text, "_HOT_X")) {
+                ++pointers;
+            }
+        }
+    }
+    std::vector<ReadWarning> warnings;
+    if (pointers > 1) {
+        warnings.push_back(
+            {name + ": a set of " + std::to_string(pointers) + " pointers; took the first"});
+    }
+    return {glyph, {}, warnings, 0, false};
 }
 
 }  // namespace glyph

@@ -182,6 +182,32 @@ std::vector<std::string_view> Lists(const std::string& text, Language language) 
     return lists;
 }
 
+// Whether the first list is declared as 8-bit values (SDL's Uint8 cursor data, a C char
+// array, Pascal's array of Byte): bytes are not the driver's 16-bit words, and 32 of
+// them read as words would be a wrong pointer.
+bool DeclaredAsBytes(const std::string& code, Language language) {
+    size_t open = std::string::npos;
+    if (language == Language::C) {
+        open = code.find('{');
+    } else if (language == Language::Pascal) {
+        const size_t equals = code.find('=');
+        open = equals == std::string::npos ? equals : code.find('(', equals);
+    }
+    if (open == std::string::npos || open == 0) {
+        return false;
+    }
+    const size_t before = code.find_last_of(";}", open - 1);
+    const std::string declaration =
+        code.substr(before == std::string::npos ? 0 : before + 1,
+                    open - (before == std::string::npos ? 0 : before + 1));
+    for (const std::string_view type : {"uint8", "uint8_t", "int8_t", "u8", "byte", "char"}) {
+        if (HasWord(declaration, type)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // One number in the language's notation, two's complement for a negative one; nothing
 // for a token that is not a number of 16 bits.
 std::optional<uint16_t> Number(std::string_view token, Language language) {
@@ -256,10 +282,12 @@ int Ones(const uint16_t* words) {
 
 }  // namespace
 
-// The value of a constant whose name ends in suffix ("_hot_x"), as glyphconv writes
-// them beside the words: "NAME_HOT_X equ 7" in assembly, "NAME_HOT_X = 7;" in Pascal
-// and FreeBASIC's Const. Nothing when no such constant holds a number of 0 to 15.
-std::optional<int> ListedConstant(const std::string& code, std::string_view suffix) {
+// The values of the constants whose names end in suffix ("_hot_x"), in their order,
+// as glyphconv writes them beside the words: "NAME_HOT_X equ 7" in assembly,
+// "NAME_HOT_X = 7;" in Pascal and FreeBASIC's Const; one for each pointer of a set.
+// Only constants that hold a number of 0 to 15 count.
+std::vector<int> ListedConstants(const std::string& code, std::string_view suffix) {
+    std::vector<int> values;
     for (size_t at = code.find(suffix); at != std::string::npos;
          at = code.find(suffix, at + suffix.size())) {
         size_t next = at + suffix.size();
@@ -288,10 +316,10 @@ std::optional<int> ListedConstant(const std::string& code, std::string_view suff
             ++digits;
         }
         if (digits > 0 && value <= 15) {
-            return value;
+            values.push_back(value);
         }
     }
-    return std::nullopt;
+    return values;
 }
 
 bool LooksLikeWordListing(std::string_view text) {
@@ -308,9 +336,16 @@ ReadResult ReadWordListing(std::string_view text, const std::string& name,
                            "assembly dw lines");
     }
     const std::string code = WithoutComments(lower, *language);
+    if (DeclaredAsBytes(code, *language)) {
+        return ReadFailure(name +
+                           ": a listing of bytes (its list is declared as 8-bit values); a "
+                           "pointer is 32 words of 16 bits");
+    }
     std::vector<uint16_t> words;
+    std::vector<size_t> listSizes;
     for (const std::string_view list : Lists(code, *language)) {
         size_t at = 0;
+        listSizes.push_back(0);
         while (at < list.size()) {
             const size_t start = list.find_first_not_of(kSeparators, at);
             if (start == std::string_view::npos) {
@@ -318,6 +353,13 @@ ReadResult ReadWordListing(std::string_view text, const std::string& name,
             }
             const size_t end = std::min(list.find_first_of(kSeparators, start), list.size());
             const std::string_view token = list.substr(start, end - start);
+            at = end;
+            // A "_" that ends its line continues a BASIC statement on the next, as in
+            // FreeBASIC's { _ ... } lists, which are told as C by their braces.
+            const size_t after = list.find_first_not_of(" \t\r", end);
+            if (token == "_" && (after == std::string_view::npos || list[after] == '\n')) {
+                continue;
+            }
             const std::optional<uint16_t> word = Number(token, *language);
             if (!word) {
                 return ReadFailure(name + ": a listing of words: \"" +
@@ -325,8 +367,26 @@ ReadResult ReadWordListing(std::string_view text, const std::string& name,
                                    "\" in its list is not a 16-bit number");
             }
             words.push_back(*word);
-            at = end;
+            ++listSizes.back();
         }
+    }
+    // A program that READs the hot spot before the words, as glyphconv's GW-BASIC one
+    // does, has a first DATA statement of two values from 0 to 15, then the 32 words.
+    std::optional<std::pair<int, int>> readHotSpot;
+    if (*language == Language::Basic && words.size() == 34 && listSizes.front() == 2 &&
+        words[0] <= 15 && words[1] <= 15) {
+        readHotSpot = std::pair{int{words[0]}, int{words[1]}};
+        words.erase(words.begin(), words.begin() + 2);
+    }
+    // glyphconv's own files keep each pointer's hot spot in two constants beside its
+    // words, so a file of several pointers (a set) has several; its first pointer is
+    // read, and the warning says so. A C or Pascal file's first list is that pointer's,
+    // assembly's lists are every pointer's words one after another.
+    const std::vector<int> hotXs = ListedConstants(code, "_hot_x");
+    const std::vector<int> hotYs = ListedConstants(code, "_hot_y");
+    const size_t pointers = std::max<size_t>(1, std::min(hotXs.size(), hotYs.size()));
+    if (pointers > 1 && words.size() == 32 * pointers) {
+        words.resize(32);
     }
     if (words.size() != 32) {
         return ReadFailure(name + ": a listing of " + std::to_string(words.size()) +
@@ -336,15 +396,21 @@ ReadResult ReadWordListing(std::string_view text, const std::string& name,
         std::transform(words.begin(), words.end(), words.begin(), Reversed);
     }
     ReadResult result;
+    if (pointers > 1) {
+        result.warnings.push_back(
+            {name + ": a set of " + std::to_string(pointers) + " pointers; took the first"});
+    }
     // A pointer's transparent area sets the screen mask and clears the cursor mask, so
     // the screen mask is the half with more bits set; a margin keeps a near tie from
-    // being guessed.
+    // being guessed. A file with glyphconv's hot spot beside the words has the order
+    // glyphconv writes, the screen mask first, whatever its bits.
+    const bool ownLayout = (!hotXs.empty() && !hotYs.empty()) || readHotSpot.has_value();
     const int first = Ones(words.data());
     const int second = Ones(words.data() + 16);
     WordOrder order = WordOrder::ScreenFirst;
     if (options.order) {
         order = *options.order;
-    } else if (first >= second + 16) {
+    } else if (ownLayout || first >= second + 16) {
         order = WordOrder::ScreenFirst;
     } else if (second >= first + 16) {
         order = WordOrder::CursorFirst;
@@ -362,12 +428,12 @@ ReadResult ReadWordListing(std::string_view text, const std::string& name,
         const int source = order == WordOrder::ScreenFirst ? i : (i + 16) % 32;
         glyph.SetMaskRow(i + 1, static_cast<uint16_t>(words[static_cast<size_t>(source)]));
     }
-    // glyphconv's own assembly and Pascal keep the hot spot in two constants beside the
-    // words; a listing from elsewhere has none.
-    const std::optional<int> hotX = ListedConstant(code, "_hot_x");
-    const std::optional<int> hotY = ListedConstant(code, "_hot_y");
-    if (hotX && hotY) {
-        glyph.hotSpot = {static_cast<int16_t>(*hotX), static_cast<int16_t>(*hotY)};
+    // glyphconv's own files hold the hot spot; a listing from elsewhere has none.
+    if (!hotXs.empty() && !hotYs.empty()) {
+        glyph.hotSpot = {static_cast<int16_t>(hotXs.front()), static_cast<int16_t>(hotYs.front())};
+    } else if (readHotSpot) {
+        glyph.hotSpot = {static_cast<int16_t>(readHotSpot->first),
+                         static_cast<int16_t>(readHotSpot->second)};
     } else if (!options.hotSpot) {
         result.warnings.push_back(
             {name + ": a listing of words holds no hot spot; took 1, 1", ReadAdvice::GiveHotSpot});
