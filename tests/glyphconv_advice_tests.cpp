@@ -123,7 +123,7 @@ TEST(GlyphconvAdvice, EveryReadersAdviceIsPrintedInGlyphconvsWords) {
         {"approximated pixels refused",
          {"--strict"},
          PngWith(16, 16, {{1, 1}}, {{2, 2}}),
-         "glyphconv: standard input: a PNG picture of 16 x 16 pixels: 1 pixel are not exactly one "
+         "glyphconv: standard input: a PNG picture of 16 x 16 pixels: 1 pixel is not exactly one "
          "of the four pens, and --strict refuses to approximate them\n"},
         {"a hot spot outside the picture",
          {},
@@ -149,12 +149,12 @@ TEST(GlyphconvAdvice, EveryReadersAdviceIsPrintedInGlyphconvsWords) {
         {"sprite colour 1",
          {},
          AmigaPointerWithColourOne(),
-         "glyphconv: warning: standard input: 1 pixels approximated (sprite colour 1, which no pen "
+         "glyphconv: warning: standard input: 1 pixel approximated (sprite colour 1, which no pen "
          "has, read as BLACK; --strict refuses instead)\n"},
         {"sprite colour 1 refused",
          {"--strict"},
          AmigaPointerWithColourOne(),
-         "glyphconv: standard input: 1 pixels of sprite colour 1, which no pen has, and --strict "
+         "glyphconv: standard input: 1 pixel of sprite colour 1, which no pen has, and --strict "
          "refuses to approximate them\n"},
         {"a listing with no hot spot",
          {},

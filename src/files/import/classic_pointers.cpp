@@ -179,14 +179,15 @@ ReadResult ReadAmigaPointer(std::string_view text, const std::string& name,
         }
     }
     glyph.hotSpot = {static_cast<int16_t>(-offsetX), static_cast<int16_t>(-offsetY)};
+    const std::string pixels =
+        std::to_string(result.approximated) + (result.approximated == 1 ? " pixel" : " pixels");
     if (result.approximated > 0 && options.strict) {
-        return ReadFailure(name + ": " + std::to_string(result.approximated) +
-                               " pixels of sprite colour 1, which no pen has",
+        return ReadFailure(name + ": " + pixels + " of sprite colour 1, which no pen has",
                            ReadAdvice::RefusedAsAskedForExactPens);
     }
     if (result.approximated > 0) {
-        result.warnings.push_back({name + ": " + std::to_string(result.approximated) +
-                                       " pixels approximated (sprite colour 1, which no pen has, "
+        result.warnings.push_back({name + ": " + pixels +
+                                       " approximated (sprite colour 1, which no pen has, "
                                        "read as BLACK)",
                                    ReadAdvice::ExactPensWouldRefuse});
     }

@@ -178,7 +178,8 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
     }
     if (options.strict && result.approximated > 0) {
         return ReadFailure(what + ": " + Plural(result.approximated, "pixel") +
-                               " are not exactly one of the four pens",
+                               (result.approximated == 1 ? " is" : " are") +
+                               " not exactly one of the four pens",
                            ReadAdvice::RefusedAsAskedForExactPens);
     }
     if (options.hotSpot) {
