@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -137,6 +138,30 @@ PointerImage ImageOfRows(std::span<const std::string_view> rows, HotSpot hotSpot
 PointerImage WithHotSpot(PointerImage image, HotSpot hotSpot) {
     image.hotSpot = hotSpot;
     return image;
+}
+
+std::vector<PointerImage> FourPenShapes() {
+    std::vector<PointerImage> shapes = {DefaultImage(), PointerImage::Blank()};
+    PointerImage stripes = PointerImage::Blank();
+    PointerImage diagonal = PointerImage::Blank();
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            stripes.Set(
+                x, y,
+                static_cast<Pen>(std::array{0, 11, 12, 15}[static_cast<size_t>((x + y) % 4)]));
+            if (x == y) {
+                diagonal.Set(x, y, Pen::Inverted);
+            } else if (x == 15 - y) {
+                diagonal.Set(x, y, Pen::White);
+            } else if (x == 0 || y == 15) {
+                diagonal.Set(x, y, Pen::Black);
+            }
+        }
+    }
+    diagonal.hotSpot = {7, 3};
+    shapes.push_back(stripes);
+    shapes.push_back(diagonal);
+    return shapes;
 }
 
 PointerImage SolidImage(Pen pen) {

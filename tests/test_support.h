@@ -75,6 +75,10 @@ PointerImage DefaultImage();
 PointerImage ImageOfRows(std::span<const std::string_view> rows, HotSpot hotSpot = {});
 // The image with another hot spot.
 PointerImage WithHotSpot(PointerImage image, HotSpot hotSpot);
+// Four images that use all four pens in different places: the default arrow, a blank
+// one, diagonal stripes of the four pens, and crossing diagonals with the hot spot at
+// 7, 3.
+std::vector<PointerImage> FourPenShapes();
 // Every pixel the one pen, hot spot 1, 1.
 PointerImage SolidImage(Pen pen);
 // Mask row i (1-32) as the binary format writes it.
