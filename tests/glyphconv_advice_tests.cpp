@@ -171,7 +171,7 @@ TEST(GlyphconvAdvice, EveryReadersAdviceIsPrintedInGlyphconvsWords) {
          {},
          "nothing of a pointer here\n",
          "glyphconv: standard input: not a pointer file glyphconv knows (bin, hex, bas, cur, ico, "
-         "h, curs, mform, amiga, xbm, xcur, png); if it is one, name its format with --from\n"},
+         "ani, h, curs, mform, amiga, xbm, xcur, png); if it is one, name its format with --from\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"-", "-", "--to", "bin"};

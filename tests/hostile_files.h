@@ -240,6 +240,37 @@ inline std::string CSourceOfTokens(size_t bytes) {
     return "#define P_HOT_X 1\n#define P_HOT_Y 1\n" + std::string(bytes, ';');
 }
 
+// A Windows animated cursor whose frames are `frames` copies of one .cur or .ico file,
+// after `emptyChunks` chunks of nothing.
+inline std::string AnimatedCursorOf(std::string_view frame, int frames, size_t emptyChunks = 0) {
+    auto chunk = [](std::string_view id, std::string_view data) {
+        std::string bytes(id);
+        Put32(bytes, static_cast<uint32_t>(data.size()));
+        bytes += data;
+        if (data.size() % 2 != 0) {
+            bytes.push_back('\0');
+        }
+        return bytes;
+    };
+    std::string header;
+    for (const uint32_t value : {36u, static_cast<uint32_t>(frames), static_cast<uint32_t>(frames),
+                                 0u, 0u, 0u, 0u, 6u, 1u}) {
+        Put32(header, value);
+    }
+    std::string body = "ACON";
+    body.reserve(emptyChunks * 8 + static_cast<size_t>(frames) * (frame.size() + 9) + 64);
+    for (size_t i = 0; i < emptyChunks; ++i) {
+        body += chunk("junk", "");
+    }
+    body += chunk("anih", header);
+    std::string list = "fram";
+    for (int i = 0; i < frames; ++i) {
+        list += chunk("icon", frame);
+    }
+    body += chunk("LIST", list);
+    return chunk("RIFF", body);
+}
+
 // Every hostile kind at the size that hurts most within the 16 MB input bound, by name;
 // made one at a time, since together they would fill memory themselves.
 struct HostileKind {
@@ -270,6 +301,14 @@ inline const std::vector<HostileKind>& HostileKinds() {
         {"png-empty-idat-chunks.png",
          [] {
              return PngOf(16, 16, {}, Deflated(TransparentRows(16, 16)), 0, kNearInputLimit / 12);
+         }},
+        {"ani-of-icon-1000-entries-one-1024-png.ani",
+         [] { return AnimatedCursorOf(IconOfOneImage(1000, 16, TransparentPng(1024, 1024)), 1); }},
+        {"ani-empty-chunks.ani", [] { return AnimatedCursorOf({}, 1, kNearInputLimit / 8); }},
+        {"ani-many-frames.ani",
+         [] {
+             return AnimatedCursorOf(IconOfDistinctImages(1),
+                                     static_cast<int>(kNearInputLimit / 250));
          }},
         {"xcursor-300000-1x1.xcur", [] { return XcursorOfImages(300000, 1); }},
         {"xcursor-15000-16x16.xcur", [] { return XcursorOfImages(15000, 16); }},

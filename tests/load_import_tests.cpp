@@ -7,6 +7,7 @@
 #include "editor/saved_state.h"
 #include "files/import/inverted_stand_ins.h"
 #include "files/pointer_formats.h"
+#include "glyphconv/animated_cursor.h"
 #include "glyphconv/c_header.h"
 #include "glyphconv/picture_export.h"
 #include "glyphconv/windows_cursor.h"
@@ -85,6 +86,11 @@ std::vector<ExactCase> ExactCases() {
         {"Basic Data", {{"S.BAS", BasicDataFormat(rows)}}, Sample(), true},
         {"C header", {{"s.h", WriteCHeader(Sample(), "s")}}, Sample(), true},
         {"Windows cursor", {{"s.cur", WriteWindowsCursor(Sample())}}, Sample(), true},
+        // An animated cursor loads the frame it shows first.
+        {"Windows animated cursor",
+         {{"s.ani", WriteAnimatedCursor({Sample(), PointerImage::Blank()}, 100)}},
+         Sample(),
+         true},
         {"X bitmap pair",
          {{"s.xbm", pair.source}, {"s_mask.xbm", pair.mask}},
          SampleWithoutInverted(),

@@ -247,7 +247,10 @@ std::string InputName(const Options& options) {
 // An option that the input's format gives nothing to do is refused rather than
 // silently ignored, so that a user who expected it to act learns that it did not.
 std::optional<std::string> PointlessInputOption(const Options& options, FileFormat format) {
-    const bool picture = format == FileFormat::WindowsCursor || format == FileFormat::Xcursor ||
+    // An animated cursor's frames are Windows cursors, and take what they take.
+    const bool cursorFrames =
+        format == FileFormat::WindowsCursor || format == FileFormat::AnimatedCursor;
+    const bool picture = cursorFrames || format == FileFormat::Xcursor ||
                          format == FileFormat::XBitmap || format == FileFormat::Png;
     const std::string what = "a " + std::string(FormatName(format)) + " file";
     if (options.import.fit && !picture) {
@@ -256,8 +259,7 @@ std::optional<std::string> PointlessInputOption(const Options& options, FileForm
     if (options.import.crop != CropMode::None && !picture) {
         return what + " is always 16 x 16, so --crop has nothing to take";
     }
-    if (options.import.size && format != FileFormat::WindowsCursor &&
-        format != FileFormat::Xcursor) {
+    if (options.import.size && !cursorFrames && format != FileFormat::Xcursor) {
         return what + " holds one image, so --size has none to choose";
     }
     if (options.mask && format != FileFormat::XBitmap) {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "files/import/animated_cursor_reader.h"
 #include "files/import/c_scanner.h"
 #include "files/import/classic_pointers.h"
 #include "files/import/png_chunks.h"
@@ -47,7 +48,7 @@ constexpr FormatRow kFormats[] = {
     {FileFormat::GemMouseForm, "mform", true, true},
     {FileFormat::AmigaPointer, "amiga", true, true},
     {FileFormat::WordListing, "words", true, false},
-    {FileFormat::AnimatedCursor, "ani", false, false},
+    {FileFormat::AnimatedCursor, "ani", true, false},
     {FileFormat::Allegro4, "allegro4", false, true},
 };
 
@@ -93,6 +94,9 @@ std::optional<FileFormat> FormatOfContent(std::string_view bytes) {
     }
     if (bytes.size() == kGemMouseFormBytes && bytes[4] == 0 && bytes[5] == 1) {
         return FileFormat::GemMouseForm;
+    }
+    if (LooksLikeAnimatedCursor(bytes)) {
+        return FileFormat::AnimatedCursor;
     }
     if (bytes.starts_with("Xcur")) {
         return FileFormat::Xcursor;

@@ -30,7 +30,7 @@ enum class FileFormat {
     AmigaPointer,
     // 32 words pasted from any program's source; read only.
     WordListing,
-    // A Windows animated cursor; written only.
+    // A Windows animated cursor; read as the frame it shows first.
     AnimatedCursor,
     // C source for Allegro 4's mouse sprite; written only.
     Allegro4,

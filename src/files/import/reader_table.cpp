@@ -1,6 +1,7 @@
 // One row a readable format; the editor's own formats take no import options, since
 // they are always 16 x 16 and hold only the four pens.
 
+#include "files/import/animated_cursor_reader.h"
 #include "files/import/c_header_reader.h"
 #include "files/import/classic_pointers.h"
 #include "files/import/editor_format_readers.h"
@@ -25,6 +26,7 @@ const ReaderRow kReaders[] = {
     {FileFormat::CHeader, [](std::string_view b, const std::string& n,
                              const ImportOptions&) { return ReadCHeader(b, n); }},
     {FileFormat::WindowsCursor, ReadWindowsCursor},
+    {FileFormat::AnimatedCursor, ReadAnimatedCursor},
     {FileFormat::XBitmap, ReadXBitmap},
     {FileFormat::Xcursor, ReadXcursor},
     {FileFormat::Png, ReadPngPointer},
@@ -59,7 +61,7 @@ ReadResult ReadPointerBytes(std::string_view bytes, const std::string& path,
     if (!format) {
         return ReadFailure(name +
                                ": not a pointer file glyphconv knows (bin, hex, bas, cur, ico, "
-                               "h, curs, mform, amiga, xbm, xcur, png)",
+                               "ani, h, curs, mform, amiga, xbm, xcur, png)",
                            ReadAdvice::NameFormat);
     }
     if (*format == FileFormat::XBitmap && !options.maskBytes) {

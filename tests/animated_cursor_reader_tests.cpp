@@ -1,0 +1,135 @@
+// Windows animated cursors read as the frame they show first: glyphconv's own and ones
+// built chunk by chunk, with the faults a damaged or hostile file can have.
+#include <gtest/gtest.h>
+
+#include "files/import/animated_cursor_reader.h"
+#include "files/import/pointer_file_format.h"
+#include "files/import/pointer_readers.h"
+#include "glyphconv/animated_cursor.h"
+#include "glyphconv/windows_cursor.h"
+#include "model/little_endian.h"
+#include "test_support.h"
+
+namespace glyph {
+namespace {
+
+using testing::DefaultImage;
+using testing::SolidImage;
+using testing::WithHotSpot;
+
+std::string Chunk(std::string_view id, const std::string& data) {
+    std::string chunk(id);
+    Put32(chunk, static_cast<uint32_t>(data.size()));
+    chunk += data;
+    if (data.size() % 2 != 0) {
+        chunk.push_back('\0');
+    }
+    return chunk;
+}
+
+std::string Header(uint32_t frames, uint32_t flags) {
+    std::string header;
+    for (const uint32_t value : {36u, frames, frames, 0u, 0u, 0u, 0u, 6u, flags}) {
+        Put32(header, value);
+    }
+    return header;
+}
+
+// An animated cursor of the chunks given after the form, the RIFF size exact.
+std::string Ani(const std::string& chunks) {
+    return Chunk("RIFF", "ACON" + chunks);
+}
+
+std::string Frames(const std::vector<PointerImage>& frames) {
+    std::string list = "fram";
+    for (const PointerImage& frame : frames) {
+        list += Chunk("icon", WriteWindowsCursor(frame));
+    }
+    return Chunk("LIST", list);
+}
+
+std::string Sequence(uint32_t first) {
+    std::string steps;
+    Put32(steps, first);
+    Put32(steps, 0);
+    return Chunk("seq ", steps);
+}
+
+TEST(AnimatedCursor, TheFrameShownFirstIsRead) {
+    const PointerImage arrow = WithHotSpot(DefaultImage(), {0, 0});
+    const PointerImage white = WithHotSpot(SolidImage(Pen::White), {9, 4});
+    const PointerImage black = WithHotSpot(SolidImage(Pen::Black), {15, 15});
+    const std::string frames = Frames({arrow, white, black});
+    std::string longRiff = Ani(Chunk("anih", Header(3, 1)) + frames);
+    std::string longSize;
+    Put32(longSize, static_cast<uint32_t>(longRiff.size() + 1000));
+    longRiff.replace(4, 4, longSize);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        PointerImage want;
+        bool saysItTookOne;
+    };
+    const Case cases[] = {
+        {"glyphconv's own", WriteAnimatedCursor({arrow, white, black}, 100), arrow, true},
+        {"one frame", WriteAnimatedCursor({white}, 100), white, false},
+        {"a sequence that starts at the last frame",
+         Ani(Chunk("anih", Header(3, 1)) + Chunk("rate", std::string(8, '\x06')) + Sequence(2) +
+             frames),
+         black, true},
+        {"an INFO list and the frames after it",
+         Ani(Chunk("LIST", "INFO" + Chunk("INAM", "wait")) + Chunk("anih", Header(3, 1)) + frames),
+         arrow, true},
+        {"a RIFF size past the end, as some writers leave it", longRiff, arrow, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(FormatOfContent(c.bytes), FileFormat::AnimatedCursor) << c.name;
+        const ReadResult read = ReadAnimatedCursor(c.bytes, "a.ani", {});
+        ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
+        EXPECT_EQ(*read.glyph, c.want) << c.name;
+        EXPECT_EQ(read.warnings.size(), c.saysItTookOne ? 1u : 0u) << c.name;
+        if (c.saysItTookOne && !read.warnings.empty()) {
+            EXPECT_EQ(read.warnings[0].text, "a.ani: an animated cursor; took the first frame");
+        }
+    }
+}
+
+TEST(AnimatedCursor, DamagedFilesAreRefusedInOneLine) {
+    const std::string header = Chunk("anih", Header(1, 1));
+    const std::string frames = Frames({DefaultImage()});
+    std::string cut = Ani(header + frames);
+    cut.resize(cut.size() - 40);
+    std::string manyChunks;
+    for (int i = 0; i < 70000; ++i) {
+        manyChunks += Chunk("junk", "");
+    }
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a frame cut short", cut, "a.ani: a Windows animated cursor: its \"LIST\" chunk of "},
+        {"no header", Ani(frames), "a.ani: a Windows animated cursor with no 36-byte anih header"},
+        {"bare bitmaps", Ani(Chunk("anih", Header(1, 0)) + frames),
+         "a.ani: a Windows animated cursor whose frames are bare bitmaps; only frames stored as "
+         "cursor files can be read"},
+        {"no frame", Ani(header + Chunk("LIST", "fram")),
+         "a.ani: a Windows animated cursor that holds no frame"},
+        {"a sequence past the frames", Ani(header + Sequence(5) + frames),
+         "a.ani: a Windows animated cursor of 1 frame whose first step shows frame 5"},
+        {"too many chunks", Ani(manyChunks + header + frames),
+         "a.ani: a Windows animated cursor: more than 65,536 chunks"},
+        {"a frame that is no cursor", Ani(header + Chunk("LIST", "fram" + Chunk("icon", "GIF89a"))),
+         "a.ani: "},
+    };
+    for (const Case& c : cases) {
+        const ReadResult read = ReadAnimatedCursor(c.bytes, "a.ani", {});
+        EXPECT_FALSE(read.glyph) << c.name;
+        EXPECT_TRUE(read.error.starts_with(c.error)) << c.name << ": " << read.error;
+        EXPECT_EQ(read.error.find('\n'), std::string::npos) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace glyph
