@@ -5,6 +5,9 @@
 
 namespace glyph {
 
+// The history's bound in memory is its capacity in whole images of this size.
+static_assert(sizeof(PointerImage) == 68, "an image is its two planes and a hot spot");
+
 UndoHistory::UndoHistory(size_t capacity) : capacity_(capacity) {
     assert(capacity > 0 && "an undo history needs room for a step");
 }
