@@ -82,7 +82,7 @@ if(TARGET glyph_sdl)
   file(STRINGS ${GLYPH_ICON_POINTER} iconRows REGEX "^[01]+")
   set(GLYPH_ICON_ROWS "")
   foreach(row ${iconRows})
-    string(APPEND GLYPH_ICON_ROWS "    \"${row}\",\n")
+    string(APPEND GLYPH_ICON_ROWS "    0b${row},\n")
   endforeach()
   configure_file(${PROJECT_SOURCE_DIR}/src/platform/sdl/sdl_window_icon_rows.cpp.in
                  ${CMAKE_BINARY_DIR}/generated/sdl_window_icon_rows.cpp @ONLY)

@@ -38,10 +38,11 @@ std::optional<PointerImage> ClassicRulesLoad(const std::string& file) {
             continue;
         }
         ++taken;
-        if (item.length < 16 || item.prefix.find_first_not_of("01") != std::string::npos) {
+        const std::optional<uint16_t> bits = MaskRowBits(item.prefix);
+        if (item.length < 16 || !bits) {
             return std::nullopt;
         }
-        rows.SetMaskRow(taken, *MaskRowBits(item.prefix));
+        rows.SetMaskRow(taken, *bits);
     }
     return rows;
 }

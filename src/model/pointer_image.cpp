@@ -18,11 +18,7 @@ constexpr uint16_t BitOf(int x) {
 }  // namespace
 
 PointerImage PointerImage::Blank() {
-    PointerImage image;
-    for (int y = 0; y < kImageSize; ++y) {
-        image.rows_[static_cast<size_t>(y)] = 0xFFFF;
-    }
-    return image;
+    return PointerImage{};
 }
 
 PointerImage PointerImage::DefaultArrow() {

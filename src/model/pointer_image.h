@@ -21,8 +21,8 @@ inline constexpr int16_t kHotSpotY = 1;
 inline constexpr int16_t kHotSpotLimit = 15;
 
 // A hot spot in the driver's convention: horizontal, then vertical pixel offset from
-// the image's top-left pixel. A reader may hold one outside the image until it checks
-// it; an image's own is always inside.
+// the image's top-left pixel. The driver takes any; the editor's images and every
+// reader's keep theirs inside the image (0-15 each).
 struct HotSpot {
     int16_t x = kHotSpotX;
     int16_t y = kHotSpotY;
@@ -35,10 +35,11 @@ using PointerWords = std::array<int16_t, kMaskRowCount>;
 
 // Pixels are addressed by x, y from 0 at the top left. The image is held as the
 // driver's two planes, so its words and the mask rows of the file formats are plain
-// reads; a pixel's pen is its two bits together.
+// reads; a pixel's pen is its two bits together. A new image is blank.
 class PointerImage {
   public:
-    // Every pixel UNCHANGED, the hot spot at 1, 1: the image C starts.
+    // Every pixel UNCHANGED, the hot spot at 1, 1: the image C starts; the same as
+    // PointerImage{}.
     static PointerImage Blank();
     // The built-in default pointer, an arrow pointing to the upper left; hot spot 1, 1.
     static PointerImage DefaultArrow();
@@ -58,7 +59,16 @@ class PointerImage {
     bool operator==(const PointerImage&) const = default;
 
   private:
-    std::array<uint16_t, kMaskRowCount> rows_{};
+    // UNCHANGED is the screen-mask bit set and the cursor-mask bit clear.
+    static constexpr std::array<uint16_t, kMaskRowCount> BlankRows() {
+        std::array<uint16_t, kMaskRowCount> rows{};
+        for (int y = 0; y < kImageSize; ++y) {
+            rows[static_cast<size_t>(y)] = 0xFFFF;
+        }
+        return rows;
+    }
+
+    std::array<uint16_t, kMaskRowCount> rows_ = BlankRows();
 };
 
 // The default arrow's mask rows, 1-32, written so that each reads as its row of pixels.

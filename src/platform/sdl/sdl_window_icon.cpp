@@ -10,14 +10,25 @@ namespace {
 constexpr int kIconCells = 16;
 
 // ARGB, as the surface below is laid out.
-uint32_t PixelOf(char screenBit, char cursorBit) {
-    if (screenBit == '1' && cursorBit == '0') {
-        return 0x00000000;  // UNCHANGED: the desktop shows through.
+uint32_t PixelOf(Pen pen) {
+    switch (pen) {
+        case Pen::Unchanged:
+            return 0x00000000;  // the desktop shows through
+        case Pen::White:
+            return 0xFFFFFFFF;
+        case Pen::Black:
+        case Pen::Inverted:  // which has no fixed colour of its own
+            return 0xFF000000;
     }
-    if (screenBit == '0' && cursorBit == '1') {
-        return 0xFFFFFFFF;  // WHITE
+    return 0xFF000000;
+}
+
+PointerImage IconPicture() {
+    PointerImage picture;
+    for (int i = 1; i <= kMaskRowCount; ++i) {
+        picture.SetMaskRow(i, kWindowIconRows[static_cast<size_t>(i - 1)]);
     }
-    return 0xFF000000;  // BLACK, and INVERTED, which has no fixed colour of its own.
+    return picture;
 }
 
 }  // namespace
@@ -38,15 +49,12 @@ void SetWindowIconPicture(SDL_Window* window, int scale) {
         // Without an icon the window still works; the desktop shows its generic one.
         return;
     }
+    const PointerImage picture = IconPicture();
     for (int y = 0; y < side; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
                                                 static_cast<ptrdiff_t>(y) * surface->pitch);
-        const std::string_view screenRow = kWindowIconRows[static_cast<size_t>(y / scale)];
-        const std::string_view cursorRow =
-            kWindowIconRows[static_cast<size_t>(y / scale + kIconCells)];
         for (int x = 0; x < side; ++x) {
-            const auto cell = static_cast<size_t>(x / scale);
-            row[x] = PixelOf(screenRow[cell], cursorRow[cell]);
+            row[x] = PixelOf(picture.At(x / scale, y / scale));
         }
     }
     SDL_SetWindowIcon(window, surface);

@@ -5,7 +5,9 @@
 #include <SDL.h>
 
 #include <array>
-#include <string_view>
+#include <cstdint>
+
+#include "model/pointer_image.h"
 
 namespace glyph {
 
@@ -13,9 +15,9 @@ namespace glyph {
 // as the desktop entry's StartupWMClass.
 inline constexpr const char* kWindowClass = "glyphmonger";
 
-// The 32 mask rows of the icon picture, screen mask first, as the pointer file that
-// the installed icons are made from holds them. Generated at build time.
-extern const std::array<std::string_view, 32> kWindowIconRows;
+// The 32 mask rows of the icon picture, screen mask first, bit 15 the leftmost pixel,
+// from the pointer file that the installed icons are made from. Generated at build time.
+extern const std::array<uint16_t, kMaskRowCount> kWindowIconRows;
 
 // Sets SDL's hint for the class; it must come before SDL opens its video subsystem.
 void NameWindowClass();
