@@ -73,6 +73,7 @@ TEST(CommandTable, TheF1PanelShowsEveryAddedCommandInsideItsFrame) {
     EXPECT_EQ(h.Pixel(300, layout.innerBottom), 0) << "the panel reaches below the last line";
     EXPECT_EQ(h.Pixel(300, layout.outerBottom), 15) << "the frame's bottom edge";
     EXPECT_EQ(h.Pixel(300, layout.outerBottom + 2), 0) << "and no further";
+    EXPECT_LT(layout.outerBottom + 2, kScreenHeight) << "the whole panel is on the screen";
 }
 
 TEST(CommandTable, TheHelpListIsTheTablesHelpLines) {

@@ -6,6 +6,7 @@
 #include "editor/main_loop.h"
 #include "files/pointer_formats.h"
 #include "model/image_transforms.h"
+#include "model/pen_edits.h"
 #include "test_support.h"
 
 namespace glyph {
@@ -229,20 +230,29 @@ TEST(Undo, ADragIsOneStepAndSoAreClearAndLoad) {
     EXPECT_EQ(h.machine.driver.Shape().Words()[0], -24577) << "the live pointer never changed";
 }
 
-TEST(Transforms, EachKeyMovesTheImageAndTheHotSpotAndUndoes) {
+// Every command that changes the whole image: the transforms move the hot spot with
+// the pixels, the pen edits leave it; each is one undo step and leaves the pen picked.
+TEST(ImageCommands, EachKeyChangesTheImageAndUndoes) {
+    using Change = void (*)(PointerImage&);
     struct Case {
         std::string key;
-        ImageTransform transform;
+        Change change;
     };
     using enum ImageTransform;
     const Case cases[] = {
-        {"m", MirrorLeftRight},
-        {"F", FlipTopBottom},
-        {"o", RotateClockwise},
-        {keys::ExtendedKey(keys::ScanCode::Up), ShiftUp},
-        {keys::ExtendedKey(keys::ScanCode::Down), ShiftDown},
-        {keys::ExtendedKey(keys::ScanCode::Left), ShiftLeft},
-        {keys::ExtendedKey(keys::ScanCode::Right), ShiftRight},
+        {"m", [](PointerImage& i) { TransformImage(i, MirrorLeftRight); }},
+        {"F", [](PointerImage& i) { TransformImage(i, FlipTopBottom); }},
+        {"o", [](PointerImage& i) { TransformImage(i, RotateClockwise); }},
+        {keys::ExtendedKey(keys::ScanCode::Up),
+         [](PointerImage& i) { TransformImage(i, ShiftUp); }},
+        {keys::ExtendedKey(keys::ScanCode::Down),
+         [](PointerImage& i) { TransformImage(i, ShiftDown); }},
+        {keys::ExtendedKey(keys::ScanCode::Left),
+         [](PointerImage& i) { TransformImage(i, ShiftLeft); }},
+        {keys::ExtendedKey(keys::ScanCode::Right),
+         [](PointerImage& i) { TransformImage(i, ShiftRight); }},
+        {"i", SwapBlackAndWhite},
+        {"B", OutlineWhiteInBlack},
     };
     for (const Case& c : cases) {
         const std::string name =
@@ -255,10 +265,12 @@ TEST(Transforms, EachKeyMovesTheImageAndTheHotSpotAndUndoes) {
         h.RunPasses(4);
         const PointerShape before = h.session.shape;
         PointerShape want = before;
-        TransformImage(want.image, c.transform);
+        c.change(want.image);
+        ASSERT_NE(want.image, before.image) << name << " changes the arrow";
         h.RunPasses(1);
         EXPECT_EQ(h.session.shape.image, want.image) << name;
-        EXPECT_EQ(h.session.shape.image.hotSpot, want.image.hotSpot) << name;
+        EXPECT_EQ(h.session.shape.pointerWords, before.pointerWords)
+            << name << ": the live pointer stays";
         EXPECT_EQ(h.PenColour(), 15) << name << ": the pen stays picked";
         // The grid shows the new image: each cell's colour is its pen's.
         for (int y = 0; y < 16; ++y) {
@@ -271,7 +283,9 @@ TEST(Transforms, EachKeyMovesTheImageAndTheHotSpotAndUndoes) {
         }
         const HotSpot spot = want.image.hotSpot;
         EXPECT_EQ(h.Pixel(MarkX(spot.x), MarkY(spot.y)), 7) << name;
-        EXPECT_NE(h.Pixel(MarkX(3), MarkY(5)), 7) << name << ": the old mark is gone";
+        if (spot != HotSpot{3, 5}) {
+            EXPECT_NE(h.Pixel(MarkX(3), MarkY(5)), 7) << name << ": the old mark is gone";
+        }
         h.RunPasses(1);
         EXPECT_EQ(h.session.shape.image, before.image) << name << " undone";
         EXPECT_EQ(h.session.shape.image.hotSpot, (HotSpot{3, 5})) << name << " undone";
@@ -309,8 +323,8 @@ TEST(ExtraKeysPanel, DrawnLikeTheDialogs) {
     // closed there would.
     EXPECT_THROW(h.RunPasses(1), CloseRequested);
     EXPECT_EQ(h.Text(8, 27, 17), "       EXTRA KEYS");
-    EXPECT_EQ(h.Text(12, 15, 41), "  H        set the hot spot: click a grid");
-    EXPECT_EQ(h.Text(14, 15, 16), "  Ctrl+Z   undo ");
+    EXPECT_EQ(h.Text(12, 15, 41), "  H        set the hot spot: click a cell");
+    EXPECT_EQ(h.Text(13, 15, 16), "  Ctrl+Z   undo ");
     // The panel grows with the command table; its last line is below the entries.
     const ExtraKeysLayout layout = LayOutExtraKeys(EditorCommands());
     EXPECT_EQ(h.Text(layout.closeRow, 15, 26), "  Press any key to return.");

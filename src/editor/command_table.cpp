@@ -12,6 +12,7 @@
 #include "editor/keyboard_painting.h"
 #include "editor/video_mode_view.h"
 #include "model/image_transforms.h"
+#include "model/pen_edits.h"
 #include "platform/key_codes.h"
 
 namespace glyph {
@@ -81,7 +82,7 @@ std::vector<Command> BuildTable() {
         Own("C", ClearImage, "  C = Clear (new blank cursor)", "C"),
         Quitting(Own("Q", QuitCommand, "  Q = Quit", "Q or Esc")),
         escape,
-        Added("H", SetHotSpotCommand, "H", {"set the hot spot: click a grid", "cell (Esc cancels)"},
+        Added("H", SetHotSpotCommand, "H", {"set the hot spot: click a cell"},
               "H, then a left click on the grid"),
         Added(keys::kCtrlZKey, UndoCommand, "Ctrl+Z", {"undo"}, "Ctrl+Z"),
         Added(keys::kCtrlYKey, RedoCommand, "Ctrl+Y", {"redo (also Ctrl+Shift+Z)"},
@@ -97,6 +98,8 @@ std::vector<Command> BuildTable() {
         ImageCommand(kDown.View(), Transform<ImageTransform::ShiftDown>, "", {}, "Arrow keys"),
         ImageCommand(kLeft.View(), Transform<ImageTransform::ShiftLeft>, "", {}, "Arrow keys"),
         ImageCommand(kRight.View(), Transform<ImageTransform::ShiftRight>, "", {}, "Arrow keys"),
+        ImageCommand("I", SwapBlackAndWhite, "I", {"swap BLACK and WHITE"}, "I"),
+        ImageCommand("B", OutlineWhiteInBlack, "B", {"outline WHITE in BLACK"}, "B"),
         // Two lines, so that the panel with every added command still fits the screen;
         // the guide and the README give K's keys in full.
         Added("K", StartKeyboardPainting, "K",

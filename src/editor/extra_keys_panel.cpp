@@ -25,7 +25,7 @@ ExtraKeysLayout LayOutExtraKeys(std::span<const Command> commands) {
     ExtraKeysLayout layout;
     layout.entries = PanelEntryLines(commands);
     layout.noteRow = kFirstEntryRow + static_cast<int>(layout.entries.size()) + 1;
-    layout.closeRow = layout.noteRow + 2;
+    layout.closeRow = layout.noteRow + 1;
     // The panel's black inside ends 11 pixels into the row below the last line, and
     // its white frame 5 pixels below that, as the save dialog's format screen does.
     layout.innerBottom = layout.closeRow * kCellHeight + 11;
