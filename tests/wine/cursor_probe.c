@@ -101,8 +101,8 @@ static int Words(const Plane *plane, int top, int scale, unsigned words[16], cha
     return 1;
 }
 
-/* Prints one line for the cursor: "LOADER SIZE hot X Y and W... xor W...", or
- * "LOADER failed: WHY". */
+/* Prints one line for the cursor: "LABEL SIZE hot X Y and W... xor W...", or
+ * "LABEL failed: WHY". */
 static void Describe(const char *loader, HCURSOR cursor)
 {
     ICONINFO about;
@@ -154,6 +154,34 @@ static void Describe(const char *loader, HCURSOR cursor)
     if (about.hbmColor != NULL) DeleteObject(about.hbmColor);
 }
 
+/* user32 has long exported this call, which walks an animated cursor's steps, but
+ * declares it in no header: it gives the frame of a step and how long it shows, in
+ * 1/60 s. */
+typedef HCURSOR(WINAPI *FrameInfoCall)(HCURSOR cursor, DWORD reserved, DWORD step, DWORD *rate,
+                                        DWORD *steps);
+
+/* For an animated cursor, one line per step after the first loader's line:
+ * "step N of COUNT rate R SIZE hot ...". A still cursor has one step and no such
+ * lines. */
+static void DescribeSteps(HCURSOR cursor)
+{
+    FrameInfoCall frameInfo = (FrameInfoCall)(void (*)(void))GetProcAddress(
+        GetModuleHandleW(L"user32.dll"), "GetCursorFrameInfo");
+    DWORD rate = 0, steps = 0, step;
+    char label[64];
+    if (frameInfo == NULL) {
+        printf("steps failed: user32 has no GetCursorFrameInfo\n");
+        return;
+    }
+    if (frameInfo(cursor, 0, 0, &rate, &steps) == NULL || steps <= 1) return;
+    for (step = 0; step < steps; step++) {
+        HCURSOR frame = frameInfo(cursor, 0, step, &rate, &steps);
+        snprintf(label, sizeof label, "step %lu of %lu rate %lu", step + 1, steps, rate);
+        /* The frame belongs to the cursor: it is read, not destroyed. */
+        Describe(label, frame);
+    }
+}
+
 int wmain(int argc, wchar_t **argv)
 {
     int i;
@@ -169,7 +197,10 @@ int wmain(int argc, wchar_t **argv)
         if (fromImage != NULL) DestroyCursor(fromImage);
         fromFile = LoadCursorFromFileW(argv[i]);
         Describe("LoadCursorFromFile", fromFile);
-        if (fromFile != NULL) DestroyCursor(fromFile);
+        if (fromFile != NULL) {
+            DescribeSteps(fromFile);
+            DestroyCursor(fromFile);
+        }
     }
     fflush(stdout);
     return 0;
