@@ -16,7 +16,7 @@ fail() {
 }
 [ -x "$wine" ] || fail "$wine is missing (make test installs wine64 with the test packages)"
 command -v x86_64-w64-mingw32-gcc >/dev/null ||
-    fail "x86_64-w64-mingw32-gcc is missing (make test installs gcc-mingw-w64-x86-64)"
+    fail "x86_64-w64-mingw32-gcc is missing (make test installs gcc-mingw-w64-x86-64-win32)"
 
 # Wine keeps everything in folders of this test: the prefix, the home it would put menu
 # entries in, and the temporary folder that holds the wine server's socket. Without a
