@@ -54,10 +54,16 @@ toggle() {  # COUNT
 start_xvfb 1024x768x24
 start_app 512 384
 wait_for_geometry "$window" 640x480+192+144 || fail "first window on 1024 x 768: $(window_geometry "$window")"
+# The reference is taken once the screen is drawn (the WHITE swatch is white) and two
+# pictures in a row are the same, so that a loaded machine cannot hand over one drawn
+# half-way (the pointer is shown only after the screen).
 deadline=$((SECONDS + 10))
+: >"$work/previous.png"
 until import -window "$window" "$work/screen.png" &&
-    [ "$(convert "$work/screen.png" -format '%[hex:p{345,151}]' info: | cut -c1-6)" = FFFFFF ]; do
+    [ "$(convert "$work/screen.png" -format '%[hex:p{345,151}]' info: | cut -c1-6)" = FFFFFF ] &&
+    [ "$(compare -metric AE "$work/screen.png" "$work/previous.png" null: 2>&1 || true)" = 0 ]; do
     [ "$SECONDS" -lt "$deadline" ] || fail "the editor screen was not drawn"
+    cp "$work/screen.png" "$work/previous.png" 2>/dev/null || true
     sleep 0.05
 done
 
