@@ -1,27 +1,20 @@
 // glyphconv's command line: exit statuses and messages, standard input and output, sets,
 // themes, animations and the sources for every toolchain.
 #include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <streambuf>
 
-#include "files/import/c_header_reader.h"
-#include "files/import/editor_format_readers.h"
-#include "files/import/pointer_readers.h"
 #include "files/import/windows_cursor_reader.h"
 #include "files/import/x_cursor_readers.h"
 #include "files/pointer_formats.h"
 #include "files/row_encoding.h"
 #include "glyphconv/asm_export.h"
-#include "glyphconv/c_header.h"
-#include "glyphconv/format_tables.h"
 #include "glyphconv/glyphconv_cli.h"
-#include "glyphconv/windows_cursor.h"
-#include "glyphconv/x_cursor_formats.h"
 #include "glyphconv_cli_run.h"
 #include "model/little_endian.h"
-#include "model/pointer_shape.h"
 #include "test_support.h"
 
 namespace glyph {

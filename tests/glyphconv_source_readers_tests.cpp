@@ -1,24 +1,17 @@
 // glyphconv's readers of program source: C headers as a compiler reads them, listings
 // of words from any language, identifiers, and telling a format from its content.
 #include <gtest/gtest.h>
-#include <functional>
 
 #include "files/import/c_header_reader.h"
 #include "files/import/inverted_stand_ins.h"
-#include "files/import/png_pointer_note.h"
-#include "files/import/png_reader.h"
 #include "files/import/pointer_file_format.h"
 #include "files/import/pointer_readers.h"
-#include "files/import/windows_cursor_reader.h"
-#include "files/import/x_cursor_readers.h"
 #include "glyphconv/c_header.h"
 #include "glyphconv/picture_export.h"
 #include "glyphconv/read_advice_words.h"
 #include "glyphconv/sdl_export.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
-#include "model/little_endian.h"
-#include "model/pointer_shape.h"
 #include "test_support.h"
 
 namespace glyph {

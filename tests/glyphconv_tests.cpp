@@ -1,39 +1,29 @@
 // glyphconv: round trips through every format, the strict readers, the INVERTED policies
 // and the layouts other programs read.
 #include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <optional>
-#include <sstream>
-#include <streambuf>
 
 #include "files/import/c_header_reader.h"
 #include "files/import/editor_format_readers.h"
 #include "files/import/pointer_readers.h"
 #include "files/import/windows_cursor_reader.h"
-#include "files/import/x_cursor_readers.h"
 #include "files/pointer_formats.h"
-#include "files/row_encoding.h"
-#include "glyphconv/asm_export.h"
 #include "glyphconv/c_header.h"
 #include "glyphconv/format_tables.h"
-#include "glyphconv/glyphconv_cli.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
-#include "glyphconv_cli_run.h"
 #include "model/little_endian.h"
-#include "model/pointer_shape.h"
 #include "test_support.h"
 
 namespace glyph {
 namespace {
 
-using testing::Cli;
 using testing::DefaultImage;
 using testing::FourPenShapes;
 using testing::ReadWholeFile;
-using testing::RowText;
 using testing::TemporaryDirectory;
-using testing::WithHotSpot;
 using testing::WriteWholeFile;
 
 TEST(Glyphconv, RoundTripsThroughEveryReadableFormat) {

@@ -1,27 +1,12 @@
 // glyphconv and X bitmap pairs: the mask found beside its bitmap, the pair written
 // whole or not at all, and the defines read as Xlib reads them.
 #include <gtest/gtest.h>
-#include <cstdlib>
-#include <optional>
-#include <sstream>
-#include <streambuf>
 
-#include "files/import/c_header_reader.h"
-#include "files/import/editor_format_readers.h"
-#include "files/import/pointer_readers.h"
-#include "files/import/windows_cursor_reader.h"
-#include "files/import/x_cursor_readers.h"
+#include <optional>
+
 #include "files/pointer_formats.h"
-#include "files/row_encoding.h"
-#include "glyphconv/asm_export.h"
-#include "glyphconv/c_header.h"
-#include "glyphconv/format_tables.h"
-#include "glyphconv/glyphconv_cli.h"
-#include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
 #include "glyphconv_cli_run.h"
-#include "model/little_endian.h"
-#include "model/pointer_shape.h"
 #include "test_support.h"
 
 namespace glyph {
@@ -29,11 +14,8 @@ namespace {
 
 using testing::Cli;
 using testing::DefaultImage;
-using testing::FourPenShapes;
 using testing::ReadWholeFile;
-using testing::RowText;
 using testing::TemporaryDirectory;
-using testing::WithHotSpot;
 using testing::WriteWholeFile;
 
 TEST(GlyphconvCli, XBitmapPairsAreReplacedTogetherOrNotAtAll) {
