@@ -65,6 +65,53 @@ TEST(GlyphconvImport, CHeadersReadAsACompilerWould) {
 
 // Listings of the arrow's 32 words as other programs hold them, each in its language's
 // notation with comments, sizes and line numbers that must not be taken for words.
+// glyphconv's animated header reads back as its first frame, hot spot and all, and says
+// so when there were more; a table that is not as glyphconv writes it is refused.
+TEST(GlyphconvImport, AnAnimatedHeaderGivesItsFirstFrame) {
+    PointerImage first = PlainArrow();
+    first.hotSpot = {4, 9};
+    PointerImage second = PointerImage::Blank();
+    second.hotSpot = {15, 15};
+    const std::string two = WriteCHeaderFrames({first, second}, "wait", 2);
+    ASSERT_EQ(FormatOfContent(two), FileFormat::CHeader);
+    const ReadResult read =
+        ReadPointerBytes(two, "wait.h", "wait.h", std::nullopt, {}, std::nullopt);
+    ASSERT_TRUE(read.glyph) << read.error;
+    EXPECT_EQ(*read.glyph, first);
+    ASSERT_EQ(read.warnings.size(), 1u);
+    EXPECT_EQ(read.warnings[0].text, "wait.h: an animated pointer; took the first frame");
+    const ReadResult one = ReadCHeader(WriteCHeaderFrames({second}, "one", 2), "one.h");
+    ASSERT_TRUE(one.glyph) << one.error;
+    EXPECT_EQ(*one.glyph, second);
+    EXPECT_TRUE(one.warnings.empty());
+
+    struct Damage {
+        const char* name;
+        std::string from;
+        std::string to;
+        std::string error;
+    };
+    const Damage damages[] = {
+        {"a hot spot past the image", "wait_hot_x[2] = {4", "wait_hot_x[2] = {16",
+         "wait.h: an animated C header: its _hot_x table must begin with a number from 0 to 15"},
+        {"no hot_y table", "wait_hot_y", "wait_hot_q",
+         "wait.h: an animated C header without its _hot_x, _hot_y and _frames tables"},
+        {"frames of 31 words", "wait_frames[2][32]", "wait_frames[2][31]",
+         "wait.h: an animated C header: its frames table is not \"[N][32] = {{ ... }}\""},
+        {"a word too large", "{\n        0x", "{\n        0x1", "is not a 16-bit number"},
+    };
+    for (const Damage& d : damages) {
+        std::string bytes = two;
+        const size_t at = bytes.find(d.from);
+        ASSERT_NE(at, std::string::npos) << d.name;
+        bytes.replace(at, d.from.size(), d.to);
+        const ReadResult refused = ReadCHeader(bytes, "wait.h");
+        EXPECT_FALSE(refused.glyph) << d.name;
+        EXPECT_NE(refused.error.find(d.error), std::string::npos)
+            << d.name << ": " << refused.error;
+    }
+}
+
 TEST(GlyphconvImport, ListingsOfWordsFromAnywhereReadIn) {
     const PointerImage arrow = DefaultImage();
     std::vector<uint16_t> words;

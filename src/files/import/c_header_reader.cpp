@@ -1,13 +1,117 @@
-// Reading back the C header glyphconv writes: the two hot-spot defines and the 32 words.
+// Reading back the C headers glyphconv writes: the two hot-spot defines and the 32
+// words, or an animation's tables of hot spots and frames.
 #include "files/import/c_header_reader.h"
+
+#include <optional>
 
 #include "files/import/c_scanner.h"
 
 namespace glyph {
 
+namespace {
+
+// An animation's header, as glyphconv writes one: NAME_FRAME_COUNT, the NAME_hot_x and
+// NAME_hot_y tables and NAME_frames[N][32].
+bool IsAnimatedCHeader(std::string_view text) {
+    return text.find("_FRAME_COUNT") != std::string_view::npos &&
+           text.find("_frames[") != std::string_view::npos;
+}
+
+// The first frame of an animation's header, with its hot spot; a warning says the
+// others were left. Each table is "NAME[N] = { v, ... }" (the frames "[N][32]" and one
+// brace more), read token by token as a compiler would.
+ReadResult ReadAnimatedCHeader(std::string_view text, const std::string& name) {
+    const std::string what = name + ": an animated C header";
+    CScanner scanner(text);
+    CToken token;
+    std::optional<int> hotX;
+    std::optional<int> hotY;
+    uint64_t frames = 0;
+    PointerImage glyph = PointerImage::Blank();
+    auto expect = [&](std::string_view punctuator) {
+        token = scanner.Next();
+        return token.text == punctuator;
+    };
+    // "[" N "]", the table's size.
+    auto size = [&]() -> std::optional<uint64_t> {
+        if (!expect("[")) {
+            return std::nullopt;
+        }
+        token = scanner.Next();
+        const CToken number = token;
+        if (number.kind != CToken::Kind::Number || !expect("]")) {
+            return std::nullopt;
+        }
+        return number.value;
+    };
+    bool framesRead = false;
+    while (!framesRead) {
+        token = scanner.Next();
+        if (token.kind == CToken::Kind::End || token.kind == CToken::Kind::Bad ||
+            scanner.TokensRead() > kMostTokensBefore) {
+            break;
+        }
+        if (token.kind != CToken::Kind::Identifier) {
+            continue;
+        }
+        const bool isX = EndsWith(token.text, "_hot_x");
+        if (isX || EndsWith(token.text, "_hot_y")) {
+            const std::string table(token.text.substr(token.text.size() - 6));
+            if (!size() || !expect("=") || !expect("{")) {
+                return ReadFailure(what + ": its " + table + " table is not \"[N] = { ... }\"");
+            }
+            token = scanner.Next();
+            if (token.kind != CToken::Kind::Number || token.value > kHotSpotLimit) {
+                return ReadFailure(what + ": its " + table + " table must begin with a number " +
+                                   "from 0 to 15");
+            }
+            (isX ? hotX : hotY) = static_cast<int>(token.value);
+            continue;
+        }
+        if (!EndsWith(token.text, "_frames")) {
+            continue;
+        }
+        const std::optional<uint64_t> count = size();
+        const std::optional<uint64_t> words = count ? size() : std::nullopt;
+        if (!count || *count == 0 || words != 32u || !expect("=") || !expect("{") || !expect("{")) {
+            return ReadFailure(what + ": its frames table is not \"[N][32] = {{ ... }}\"");
+        }
+        frames = *count;
+        for (int row = 1; row <= kMaskRowCount; ++row) {
+            token = scanner.Next();
+            if (token.kind != CToken::Kind::Number || token.value > 0xFFFF) {
+                return ReadFailure(name + ":" + std::to_string(token.line) +
+                                   ": the first frame's word " + std::to_string(row) + ", \"" +
+                                   ShownSource(token.text) + "\", is not a 16-bit number");
+            }
+            glyph.SetMaskRow(row, static_cast<uint16_t>(token.value));
+            token = scanner.Next();
+            if (token.text != (row < kMaskRowCount ? "," : "}")) {
+                return ReadFailure(name + ":" + std::to_string(token.line) +
+                                   ": the first frame holds other than 32 words");
+            }
+        }
+        framesRead = true;
+    }
+    if (!framesRead || !hotX || !hotY) {
+        return ReadFailure(what + " without its _hot_x, _hot_y and _frames tables");
+    }
+    glyph.hotSpot = {static_cast<int16_t>(*hotX), static_cast<int16_t>(*hotY)};
+    ReadResult result{glyph, {}, {}, 0, false};
+    if (frames > 1) {
+        result.warnings.push_back({name + ": an animated pointer; took the first frame"});
+    }
+    return result;
+}
+
+}  // namespace
+
 // Read as a compiler reads it: comments and strings are not words, a value that does
 // not fit 16 bits is an error rather than cut, and the list must be numbers and commas.
 ReadResult ReadCHeader(std::string_view text, const std::string& name) {
+    if (IsAnimatedCHeader(text)) {
+        return ReadAnimatedCHeader(text, name);
+    }
     PointerImage glyph = PointerImage::Blank();
     int hotX = -1;
     int hotY = -1;

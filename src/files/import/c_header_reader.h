@@ -9,7 +9,9 @@
 namespace glyph {
 
 // The NAME_HOT_X and NAME_HOT_Y defines and the first { ... } list, which must hold 32
-// words of 16 bits; comments and strings are skipped as a compiler skips them.
+// words of 16 bits; comments and strings are skipped as a compiler skips them. An
+// animation's header (NAME_FRAME_COUNT, NAME_hot_x, NAME_hot_y, NAME_frames) gives its
+// first frame, with a warning when it has more.
 ReadResult ReadCHeader(std::string_view text, const std::string& name);
 
 }  // namespace glyph

@@ -126,8 +126,12 @@ std::optional<FileFormat> FormatOfContent(std::string_view bytes) {
             text.find("_XOFFSET") != std::string_view::npos) {
             return FileFormat::AmigaPointer;
         }
-        // glyphconv's headers define NAME_HOT_X; C from anywhere else is a listing.
-        if (text.find("_HOT_X") == std::string_view::npos && LooksLikeWordListing(text)) {
+        // glyphconv's headers define NAME_HOT_X, or for an animation NAME_FRAME_COUNT
+        // and a table of frames; C from anywhere else is a listing.
+        const bool animation = text.find("_FRAME_COUNT") != std::string_view::npos &&
+                               text.find("_frames[") != std::string_view::npos;
+        if (text.find("_HOT_X") == std::string_view::npos && !animation &&
+            LooksLikeWordListing(text)) {
             return FileFormat::WordListing;
         }
         return FileFormat::CHeader;
