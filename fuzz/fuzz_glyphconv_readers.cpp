@@ -13,9 +13,19 @@ namespace {
 
 using glyph::FileFormat;
 
-constexpr FileFormat kFormats[] = {
-    FileFormat::Binary,        FileFormat::Hexadecimal, FileFormat::BasicData, FileFormat::CHeader,
-    FileFormat::WindowsCursor, FileFormat::XBitmap,     FileFormat::Xcursor,   FileFormat::Png};
+// The formats glyphconv both writes and reads.
+constexpr FileFormat kRoundTripFormats[] = {
+    FileFormat::Binary,       FileFormat::Hexadecimal,   FileFormat::BasicData,
+    FileFormat::CHeader,      FileFormat::WindowsCursor, FileFormat::XBitmap,
+    FileFormat::Xcursor,      FileFormat::Png,           FileFormat::MacCursor,
+    FileFormat::GemMouseForm, FileFormat::AmigaPointer};
+// Every format with a reader; an animated cursor and a listing of words are only read.
+constexpr FileFormat kReadFormats[] = {
+    FileFormat::Binary,       FileFormat::Hexadecimal,   FileFormat::BasicData,
+    FileFormat::CHeader,      FileFormat::WindowsCursor, FileFormat::XBitmap,
+    FileFormat::Xcursor,      FileFormat::Png,           FileFormat::MacCursor,
+    FileFormat::GemMouseForm, FileFormat::AmigaPointer,  FileFormat::AnimatedCursor,
+    FileFormat::WordListing};
 
 void Check(bool condition) {
     if (!condition) {
@@ -37,7 +47,7 @@ bool KeepsHotSpot(FileFormat format) {
 // Writes the glyph in every format, tells each file's format from its bytes and reads
 // it back: the pixels the format can hold, and the hot spot where it has one, survive.
 void CheckRoundTrips(const glyph::PointerImage& glyph) {
-    for (FileFormat format : kFormats) {
+    for (FileFormat format : kRoundTripFormats) {
         const glyph::InvertPolicy policy =
             format == FileFormat::Png ? glyph::InvertPolicy::Keep : glyph::InvertPolicy::Black;
         const glyph::PointerImage target =
@@ -79,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     window.size = 32;
     window.strict = true;
     bool roundTripped = false;
-    for (FileFormat format : kFormats) {
+    for (FileFormat format : kReadFormats) {
         for (const glyph::ImportOptions* options : {&plain, &automatic, &window}) {
             const glyph::ReadResult read = glyph::ReadAs(format, bytes, "f", *options);
             if (!read.glyph) {

@@ -68,28 +68,35 @@ TEST(AnimatedCursor, TheFrameShownFirstIsRead) {
         const char* name;
         std::string bytes;
         PointerImage want;
-        bool saysItTookOne;
+        const char* warning;  // empty: none
     };
+    const char* first = "a.ani: an animated cursor; took the first frame";
     const Case cases[] = {
-        {"glyphconv's own", WriteAnimatedCursor({arrow, white, black}, 100), arrow, true},
-        {"one frame", WriteAnimatedCursor({white}, 100), white, false},
+        {"glyphconv's own", WriteAnimatedCursor({arrow, white, black}, 100), arrow, first},
+        {"one frame", WriteAnimatedCursor({white}, 100), white, ""},
+        // The header's second flag makes the steps follow the sequence.
         {"a sequence that starts at the last frame",
-         Ani(Chunk("anih", Header(3, 1)) + Chunk("rate", std::string(8, '\x06')) + Sequence(2) +
+         Ani(Chunk("anih", Header(3, 3)) + Chunk("rate", std::string(8, '\x06')) + Sequence(2) +
              frames),
-         black, true},
+         black, "a.ani: an animated cursor; took frame 3, its first step"},
+        {"a sequence the header does not ask for",
+         Ani(Chunk("anih", Header(3, 1)) + Sequence(2) + frames), arrow, first},
+        {"a list of more icons than the header's frames", Ani(Chunk("anih", Header(1, 1)) + frames),
+         arrow, ""},
         {"an INFO list and the frames after it",
          Ani(Chunk("LIST", "INFO" + Chunk("INAM", "wait")) + Chunk("anih", Header(3, 1)) + frames),
-         arrow, true},
-        {"a RIFF size past the end, as some writers leave it", longRiff, arrow, true},
+         arrow, first},
+        {"a RIFF size past the end, as some writers leave it", longRiff, arrow, first},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(FormatOfContent(c.bytes), FileFormat::AnimatedCursor) << c.name;
         const ReadResult read = ReadAnimatedCursor(c.bytes, "a.ani", {});
         ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
         EXPECT_EQ(*read.glyph, c.want) << c.name;
-        EXPECT_EQ(read.warnings.size(), c.saysItTookOne ? 1u : 0u) << c.name;
-        if (c.saysItTookOne && !read.warnings.empty()) {
-            EXPECT_EQ(read.warnings[0].text, "a.ani: an animated cursor; took the first frame");
+        const std::string warning = std::string(c.warning);
+        ASSERT_EQ(read.warnings.size(), warning.empty() ? 0u : 1u) << c.name;
+        if (!warning.empty()) {
+            EXPECT_EQ(read.warnings[0].text, warning) << c.name;
         }
     }
 }
@@ -116,12 +123,14 @@ TEST(AnimatedCursor, DamagedFilesAreRefusedInOneLine) {
          "cursor files can be read"},
         {"no frame", Ani(header + Chunk("LIST", "fram")),
          "a.ani: a Windows animated cursor that holds no frame"},
-        {"a sequence past the frames", Ani(header + Sequence(5) + frames),
+        {"a sequence past the frames", Ani(Chunk("anih", Header(1, 3)) + Sequence(5) + frames),
          "a.ani: a Windows animated cursor of 1 frame whose first step shows frame 5"},
         {"too many chunks", Ani(manyChunks + header + frames),
          "a.ani: a Windows animated cursor: more than 65,536 chunks"},
         {"a frame that is no cursor", Ani(header + Chunk("LIST", "fram" + Chunk("icon", "GIF89a"))),
-         "a.ani: "},
+         "a.ani: a Windows animated cursor, its frame 1: "},
+        {"fewer frames than the header gives", Ani(Chunk("anih", Header(3, 1)) + frames),
+         "a.ani: a Windows animated cursor whose header gives 3 frames and whose list holds 1"},
     };
     for (const Case& c : cases) {
         const ReadResult read = ReadAnimatedCursor(c.bytes, "a.ani", {});

@@ -194,6 +194,22 @@ TEST(GlyphconvImport, ListingsOfWordsFromAnywhereReadIn) {
          {},
          false,
          "a listing of bytes"},
+        // A list's name is no type: "char" or "u8" inside a name is not a byte type.
+        {"words named like bytes",
+         "static const unsigned short hand_char[] = {" + list("0x%04X", "") + "};",
+         {},
+         false,
+         ""},
+        {"words named with u8",
+         "unsigned short cursor_u8_free[] = {" + list("%u", "") + "};",
+         {},
+         false,
+         ""},
+        {"GLib's bytes",
+         "static const guint8 c[] = {" + list("%u", "") + "};",
+         {},
+         false,
+         "a listing of bytes"},
         {"not a number", "int c[] = {1, x, 3};", {}, false, "\"x\" in its list is not a 16-bit"},
     };
     for (const Case& c : cases) {

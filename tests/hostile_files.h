@@ -240,6 +240,20 @@ inline std::string CSourceOfTokens(size_t bytes) {
     return "#define P_HOT_X 1\n#define P_HOT_Y 1\n" + std::string(bytes, ';');
 }
 
+// A 16 x 16 PNG whose text chunk says it holds a gigabyte, and the file ends: a decoder
+// that trusts the length reserves it before finding the file short.
+inline std::string PngOfCutChunk() {
+    std::string header;
+    PutBig32(header, 16);
+    PutBig32(header, 16);
+    header += std::string("\x08\x06\x00\x00\x00", 5);
+    std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header);
+    PutBig32(png, 0x4000001F);
+    png += "tEXtComment";
+    png += std::string(256, 'x');
+    return png;
+}
+
 // A Windows animated cursor whose frames are `frames` copies of one .cur or .ico file,
 // after `emptyChunks` chunks of nothing.
 inline std::string AnimatedCursorOf(std::string_view frame, int frames, size_t emptyChunks = 0) {
@@ -289,6 +303,7 @@ inline const std::vector<HostileKind>& HostileKinds() {
         {"icon-65535-bitmaps.ico", [] { return IconOfDistinctImages(65535); }},
         {"png-compressed-text.png", [] { return PngOfCompressedText(kNearInputLimit); }},
         {"png-1024.png", [] { return TransparentPng(1024, 1024); }},
+        {"png-cut-text-chunk.png", [] { return PngOfCutChunk(); }},
         {"png-empty-deflate-blocks.png",
          [] {
              return PngOf(16, 16, {}, PaddedDeflate(TransparentRows(16, 16), kNearInputLimit / 5));

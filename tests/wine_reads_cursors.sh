@@ -139,15 +139,23 @@ for i in "${!names[@]}"; do
     [ -n "${steps[$i]}" ] || continue
     IFS='|' read -r -a frames <<<"${steps[$i]}"
     rate=${frames[0]} count=$((${#frames[@]} - 1))
-    [ "$(grep -c '^step ' <<<"$block")" = "$count" ] || {
-        echo "$name: Wine shows $(grep -c '^step ' <<<"$block") steps where there are $count"
-        failures=$((failures + 1))
-    }
-    for step in $(seq 1 "$count"); do
-        label="step $step of $count rate $rate"
-        compare "$label" "$(grep "^step $step of " <<<"$block" || true)" "${frames[$step]}" ||
+    # The steps of both loaders' cursors: LoadImage's holds each frame's 16 x 16 image,
+    # LoadCursorFromFile's the size it picks.
+    for prefix in "image " ""; do
+        [ "$(grep -c "^${prefix}step " <<<"$block")" = "$count" ] || {
+            echo "$name: Wine shows $(grep -c "^${prefix}step " <<<"$block") ${prefix}steps" \
+                "where there are $count"
             failures=$((failures + 1))
-        loads=$((loads + 1))
+        }
+        for step in $(seq 1 "$count"); do
+            label="${prefix}step $step of $count rate $rate"
+            size=""
+            [ -n "$prefix" ] && size=16
+            # shellcheck disable=SC2086
+            compare "$label" "$(grep "^${prefix}step $step of " <<<"$block" || true)" \
+                "${frames[$step]}" $size || failures=$((failures + 1))
+            loads=$((loads + 1))
+        done
     done
 done
 [ "$failures" = 0 ] || fail "$failures of $loads pictures differ"

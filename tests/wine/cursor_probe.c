@@ -160,10 +160,11 @@ static void Describe(const char *loader, HCURSOR cursor)
 typedef HCURSOR(WINAPI *FrameInfoCall)(HCURSOR cursor, DWORD reserved, DWORD step, DWORD *rate,
                                         DWORD *steps);
 
-/* For an animated cursor, one line per step after the first loader's line:
- * "step N of COUNT rate R SIZE hot ...". A still cursor has one step and no such
- * lines. */
-static void DescribeSteps(HCURSOR cursor)
+/* For an animated cursor, one line per step after the loader's line:
+ * "PREFIXstep N of COUNT rate R SIZE hot ...". A still cursor has one step and no such
+ * lines. Each loader's cursor is walked, as each picks its own image size of every
+ * frame. */
+static void DescribeSteps(HCURSOR cursor, const char *prefix)
 {
     FrameInfoCall frameInfo = (FrameInfoCall)(void (*)(void))GetProcAddress(
         GetModuleHandleW(L"user32.dll"), "GetCursorFrameInfo");
@@ -176,7 +177,8 @@ static void DescribeSteps(HCURSOR cursor)
     if (frameInfo(cursor, 0, 0, &rate, &steps) == NULL || steps <= 1) return;
     for (step = 0; step < steps; step++) {
         HCURSOR frame = frameInfo(cursor, 0, step, &rate, &steps);
-        snprintf(label, sizeof label, "step %lu of %lu rate %lu", step + 1, steps, rate);
+        snprintf(label, sizeof label, "%sstep %lu of %lu rate %lu", prefix, step + 1, steps,
+                 rate);
         /* The frame belongs to the cursor: it is read, not destroyed. */
         Describe(label, frame);
     }
@@ -194,11 +196,14 @@ int wmain(int argc, wchar_t **argv)
         printf("file %ls\n", argv[i]);
         fromImage = LoadImageW(NULL, argv[i], IMAGE_CURSOR, 16, 16, LR_LOADFROMFILE);
         Describe("LoadImage", fromImage);
-        if (fromImage != NULL) DestroyCursor(fromImage);
+        if (fromImage != NULL) {
+            DescribeSteps(fromImage, "image ");
+            DestroyCursor(fromImage);
+        }
         fromFile = LoadCursorFromFileW(argv[i]);
         Describe("LoadCursorFromFile", fromFile);
         if (fromFile != NULL) {
-            DescribeSteps(fromFile);
+            DescribeSteps(fromFile, "");
             DestroyCursor(fromFile);
         }
     }

@@ -16,8 +16,11 @@ namespace {
 
 // No animation of a 16 x 16 pointer has this many chunks; a hostile file may.
 constexpr size_t kMostChunks = 65536;
-// The "anih" header's flag that says each frame is a whole .cur (or .ico) file.
+// The "anih" header's flags: each frame is a whole .cur (or .ico) file, and the steps
+// follow a "seq " chunk rather than the frames' order. Without the second flag a "seq "
+// chunk is not read, as Windows does not read it.
 constexpr uint32_t kFramesAreCursorFiles = 1;
+constexpr uint32_t kStepsFollowSequence = 2;
 
 struct RiffChunk {
     std::string_view id;
@@ -97,7 +100,8 @@ ReadResult ReadAnimatedCursor(std::string_view bytes, const std::string& name,
     if (header == nullptr || header->data.size() < 36) {
         return ReadFailure(what + " with no 36-byte anih header");
     }
-    if ((Get32(header->data, 32) & kFramesAreCursorFiles) == 0) {
+    const uint32_t flags = Get32(header->data, 32);
+    if ((flags & kFramesAreCursorFiles) == 0) {
         return ReadFailure(what +
                            " whose frames are bare bitmaps; only frames stored as "
                            "cursor files can be read");
@@ -118,11 +122,20 @@ ReadResult ReadAnimatedCursor(std::string_view bytes, const std::string& name,
         }
         break;
     }
-    if (frames.empty()) {
+    // The header's frame count is the animation's: a list may hold more icons than it
+    // says, which are no frames of it.
+    const uint32_t declaredFrames = Get32(header->data, 4);
+    if (declaredFrames == 0 || frames.empty()) {
         return ReadFailure(what + " that holds no frame");
     }
+    if (frames.size() < declaredFrames) {
+        return ReadFailure(what + " whose header gives " + std::to_string(declaredFrames) +
+                           " frames and whose list holds " + std::to_string(frames.size()));
+    }
+    frames.resize(declaredFrames);
     size_t shown = 0;
-    if (const RiffChunk* sequence = Find(top.chunks, "seq "); sequence != nullptr) {
+    const RiffChunk* sequence = Find(top.chunks, "seq ");
+    if (sequence != nullptr && (flags & kStepsFollowSequence) != 0) {
         if (sequence->data.size() < 4) {
             return ReadFailure(what + " whose seq chunk names no frame");
         }
@@ -134,8 +147,21 @@ ReadResult ReadAnimatedCursor(std::string_view bytes, const std::string& name,
         }
     }
     ReadResult result = ReadWindowsCursor(frames[shown].data, name, options);
-    if (result.glyph && frames.size() > 1) {
-        result.warnings.push_back({name + ": an animated cursor; took the first frame"});
+    if (!result.glyph) {
+        // The frame's own message, said of the frame, so that it is not taken for the
+        // file's.
+        const std::string prefix = name + ": ";
+        const std::string_view why = std::string_view(result.error).starts_with(prefix)
+                                         ? std::string_view(result.error).substr(prefix.size())
+                                         : std::string_view(result.error);
+        result.error = what + ", its frame " + std::to_string(shown + 1) + ": " + std::string(why);
+        return result;
+    }
+    if (frames.size() > 1) {
+        result.warnings.push_back(
+            {name + ": an animated cursor; " +
+             (shown == 0 ? std::string("took the first frame")
+                         : "took frame " + std::to_string(shown + 1) + ", its first step")});
     }
     return result;
 }

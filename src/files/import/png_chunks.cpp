@@ -4,6 +4,7 @@
 #include "files/import/png_chunks.h"
 
 #include <array>
+#include <cctype>
 
 namespace glyph {
 
@@ -93,10 +94,19 @@ NeededPngChunks PngWithoutUnneededChunks(std::string_view bytes) {
         result.needed = 0;
         result.unneeded = 0;
         result.pixelDataBytes = 0;
+        result.cutChunk.reset();
         size_t at = kSignature.size();
         while (at < bytes.size()) {
             const std::optional<std::string_view> chunk = PngChunkAt(bytes, at);
             if (!chunk) {
+                if (at + 8 <= bytes.size()) {
+                    std::string type(bytes.substr(at + 4, 4));
+                    for (char& c : type) {
+                        c = std::isalpha(static_cast<unsigned char>(c)) != 0 ? c : '?';
+                    }
+                    result.cutChunk = type;
+                    result.cutLength = PngNumber(bytes, at);
+                }
                 break;
             }
             const std::string_view type = chunk->substr(4, 4);
@@ -111,6 +121,9 @@ NeededPngChunks PngWithoutUnneededChunks(std::string_view bytes) {
                 ++result.unneeded;
             }
             at += chunk->size();
+            if (type == "IEND") {
+                break;  // what some writers leave after it is no chunk
+            }
         }
         keptBytes += bytes.size() - at;
         if (kept) {

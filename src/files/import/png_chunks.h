@@ -47,6 +47,11 @@ struct NeededPngChunks {
     int needed = 0;               // whole chunks handed on
     int unneeded = 0;             // chunks left out
     uint64_t pixelDataBytes = 0;  // in the IDAT chunks
+    // A chunk before IEND that says it holds more than the file has left: its type (as a
+    // message may show it) and the length it gives. A decoder would reserve that length
+    // before finding the file short, so such a file is never handed on.
+    std::optional<std::string> cutChunk;
+    uint32_t cutLength = 0;
 };
 
 // Leaves out the chunks no pixel needs, so that a decoder never inflates the compressed

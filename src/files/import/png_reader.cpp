@@ -16,6 +16,11 @@ bool DecodePng(std::string_view bytes, std::string& pixels, int& width, int& hei
     if (cost) {
         cost->chunksSkipped += needed.unneeded;
     }
+    if (needed.cutChunk) {
+        error = "a damaged PNG (its " + *needed.cutChunk + " chunk of " +
+                std::to_string(needed.cutLength) + " bytes runs past the end of the file)";
+        return false;
+    }
     if (needed.needed > kMostPngChunks) {
         error = "a PNG of " + std::to_string(needed.needed) + " chunks, more than any picture has";
         return false;

@@ -200,10 +200,31 @@ bool DeclaredAsBytes(const std::string& code, Language language) {
     const std::string declaration =
         code.substr(before == std::string::npos ? 0 : before + 1,
                     open - (before == std::string::npos ? 0 : before + 1));
-    for (const std::string_view type : {"uint8", "uint8_t", "int8_t", "u8", "byte", "char"}) {
-        if (HasWord(declaration, type)) {
-            return true;
+    // Whole identifiers only, '_' inside one: "hand_char" or "cursor_u8_free" name a list,
+    // and its type is another word.
+    constexpr std::string_view kByteTypes[] = {"uint8", "uint8_t", "int8_t", "u8",    "s8",
+                                               "byte",  "char",    "guint8", "gint8", "guchar",
+                                               "gchar", "glubyte", "glbyte", "sint8", "uchar"};
+    size_t at = 0;
+    while (at < declaration.size()) {
+        const auto isName = [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+        };
+        if (!isName(declaration[at])) {
+            ++at;
+            continue;
         }
+        size_t end = at;
+        while (end < declaration.size() && isName(declaration[end])) {
+            ++end;
+        }
+        const std::string_view word = std::string_view(declaration).substr(at, end - at);
+        for (const std::string_view type : kByteTypes) {
+            if (word == type) {
+                return true;
+            }
+        }
+        at = end;
     }
     return false;
 }
