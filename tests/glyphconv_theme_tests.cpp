@@ -50,25 +50,31 @@ TEST(GlyphconvTheme, AnAliasReplacesOnlyALinkAThemeRunMakes) {
     struct Case {
         const char* name;
         std::function<void(const fs::path& cursors)> prepare;
-        bool refused;
+        std::string refusal;  // what the message says stands there; empty: replaced
     };
     const Case cases[] = {
         {"a file of the user's at an alias",
-         [](const fs::path& cursors) { WriteWholeFile(cursors / "arrow", "mine"); }, true},
+         [](const fs::path& cursors) { WriteWholeFile(cursors / "arrow", "mine"); },
+         "a file of its own, not a link"},
+        {"a cursor an earlier run gave the alias as its role",
+         [](const fs::path& cursors) { WriteWholeFile(cursors / "arrow", ArrowFile()); },
+         "a file of its own, not a link"},
         {"a directory at an alias",
-         [](const fs::path& cursors) { fs::create_directory(cursors / "arrow"); }, true},
+         [](const fs::path& cursors) { fs::create_directory(cursors / "arrow"); },
+         "a folder, not a link"},
         {"a link out of the theme at an alias",
          [](const fs::path& cursors) { fs::create_symlink("/etc/hostname", cursors / "arrow"); },
-         true},
+         "a link to /etc/hostname, no name of left_ptr's group"},
         {"a link to another group's cursor at an alias",
-         [](const fs::path& cursors) { fs::create_symlink("watch", cursors / "arrow"); }, true},
+         [](const fs::path& cursors) { fs::create_symlink("watch", cursors / "arrow"); },
+         "a link to watch, no name of left_ptr's group"},
         {"a link of a run that gave the same role",
-         [](const fs::path& cursors) { fs::create_symlink("left_ptr", cursors / "arrow"); }, false},
+         [](const fs::path& cursors) { fs::create_symlink("left_ptr", cursors / "arrow"); }, ""},
         {"a link of a run that gave another name of the group",
-         [](const fs::path& cursors) { fs::create_symlink("default", cursors / "arrow"); }, false},
+         [](const fs::path& cursors) { fs::create_symlink("default", cursors / "arrow"); }, ""},
         {"a dangling link of a theme run",
          [](const fs::path& cursors) { fs::create_symlink("top_left_arrow", cursors / "arrow"); },
-         false},
+         ""},
     };
     for (const Case& c : cases) {
         TemporaryDirectory dir;
@@ -87,16 +93,16 @@ TEST(GlyphconvTheme, AnAliasReplacesOnlyALinkAThemeRunMakes) {
         Cli cli;
         const int status =
             cli.Run({"--theme", theme.string(), (dir / "ARROW.BIN").string() + "=left_ptr"});
-        if (!c.refused) {
+        if (c.refusal.empty()) {
             EXPECT_EQ(status, 0) << c.name << ": " << cli.err.str();
             EXPECT_EQ(Describe(cursors / "arrow"), "link to left_ptr") << c.name;
             EXPECT_NE(ReadWholeFile(cursors / "left_ptr"), "old cursor") << c.name;
             continue;
         }
         EXPECT_EQ(status, 1) << c.name;
-        EXPECT_EQ(cli.err.str(), "glyphconv: " + (cursors / "arrow").string() +
-                                     ": not a link to a cursor of the theme, so the link to "
-                                     "left_ptr would replace it; nothing was written\n")
+        EXPECT_EQ(cli.err.str(), "glyphconv: " + (cursors / "arrow").string() + ": " + c.refusal +
+                                     ", so the link to left_ptr would replace it; nothing was "
+                                     "written\n")
             << c.name;
         EXPECT_EQ(ReadWholeFile(theme / "index.theme"), "old index") << c.name;
         for (size_t i = 0; i < names.size(); ++i) {

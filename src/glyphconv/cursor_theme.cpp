@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -84,22 +85,29 @@ std::vector<ThemeLink> LinksOf(const std::filesystem::path& folder,
     return links;
 }
 
-// Whether what stands at a link's name is a link a theme run makes there: one that
-// leads to another name of the same group. Only such a link, or nothing, may be
-// replaced; a file or a link of the user's is theirs.
-bool MayReplaceWithLink(const ThemeLink& link) {
+// Why what stands at a link's name may not be replaced, or nothing when it may: only
+// nothing, or a link a theme run makes there (one that leads to another name of the
+// same group), may be; a file, a folder or a link of the user's is theirs, and so is a
+// cursor an earlier run wrote under that name.
+std::optional<std::string> RefusalToReplace(const ThemeLink& link) {
     std::error_code code;
     const std::filesystem::file_status status = std::filesystem::symlink_status(link.path, code);
     if (code || !std::filesystem::exists(status)) {
-        return true;
+        return std::nullopt;
+    }
+    if (std::filesystem::is_directory(status)) {
+        return "a folder, not a link";
     }
     if (!std::filesystem::is_symlink(status)) {
-        return false;
+        return "a file of its own, not a link";
     }
     const std::string target = std::filesystem::read_symlink(link.path, code).string();
     const std::vector<std::string> group = RoleAliases(link.role);
-    return !code &&
-           (target == link.role || std::find(group.begin(), group.end(), target) != group.end());
+    if (!code &&
+        (target == link.role || std::find(group.begin(), group.end(), target) != group.end())) {
+        return std::nullopt;
+    }
+    return "a link to " + target + ", no name of " + link.role + "'s group";
 }
 
 // The links a run took away and made, so that a failed run can put the folder back.
@@ -174,10 +182,9 @@ bool WriteCursorTheme(const std::string& directory, const std::vector<ThemeCurso
     }
     const std::vector<ThemeLink> links = LinksOf(folder, cursors);
     for (const ThemeLink& link : links) {
-        if (!MayReplaceWithLink(link)) {
-            err << "glyphconv: " << link.path.string()
-                << ": not a link to a cursor of the theme, so the link to " << link.role
-                << " would replace it; nothing was written\n";
+        if (const std::optional<std::string> refusal = RefusalToReplace(link)) {
+            err << "glyphconv: " << link.path.string() << ": " << *refusal << ", so the link to "
+                << link.role << " would replace it; nothing was written\n";
             return false;
         }
     }
