@@ -7,6 +7,7 @@
 #include "files/import/pointer_readers.h"
 #include "glyphconv/animated_cursor.h"
 #include "glyphconv/windows_cursor.h"
+#include "hostile_files.h"
 #include "model/little_endian.h"
 #include "test_support.h"
 
@@ -17,22 +18,13 @@ using testing::DefaultImage;
 using testing::SolidImage;
 using testing::WithHotSpot;
 
+// The chunks and the header as hostile_files.h builds them for the bounds tests.
 std::string Chunk(std::string_view id, const std::string& data) {
-    std::string chunk(id);
-    Put32(chunk, static_cast<uint32_t>(data.size()));
-    chunk += data;
-    if (data.size() % 2 != 0) {
-        chunk.push_back('\0');
-    }
-    return chunk;
+    return hostile::RiffChunk(id, data);
 }
 
 std::string Header(uint32_t frames, uint32_t flags) {
-    std::string header;
-    for (const uint32_t value : {36u, frames, frames, 0u, 0u, 0u, 0u, 6u, flags}) {
-        Put32(header, value);
-    }
-    return header;
+    return hostile::AnimatedCursorHeader(frames, flags);
 }
 
 // An animated cursor of the chunks given after the form, the RIFF size exact.

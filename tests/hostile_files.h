@@ -254,35 +254,44 @@ inline std::string PngOfCutChunk() {
     return png;
 }
 
+// One RIFF chunk: its name, its little-endian length, the data, padded to an even size.
+inline std::string RiffChunk(std::string_view id, std::string_view data) {
+    std::string bytes(id);
+    Put32(bytes, static_cast<uint32_t>(data.size()));
+    bytes += data;
+    if (data.size() % 2 != 0) {
+        bytes.push_back('\0');
+    }
+    return bytes;
+}
+
+// An animated cursor's 36-byte "anih" header: `frames` frames and as many steps, six
+// sixtieths of a second each, and the flags (1: the frames are cursor files; 2: the
+// steps follow a "seq " chunk).
+inline std::string AnimatedCursorHeader(uint32_t frames, uint32_t flags) {
+    std::string header;
+    for (const uint32_t value : {36u, frames, frames, 0u, 0u, 0u, 0u, 6u, flags}) {
+        Put32(header, value);
+    }
+    return header;
+}
+
 // A Windows animated cursor whose frames are `frames` copies of one .cur or .ico file,
 // after `emptyChunks` chunks of nothing.
 inline std::string AnimatedCursorOf(std::string_view frame, int frames, size_t emptyChunks = 0) {
-    auto chunk = [](std::string_view id, std::string_view data) {
-        std::string bytes(id);
-        Put32(bytes, static_cast<uint32_t>(data.size()));
-        bytes += data;
-        if (data.size() % 2 != 0) {
-            bytes.push_back('\0');
-        }
-        return bytes;
-    };
-    std::string header;
-    for (const uint32_t value : {36u, static_cast<uint32_t>(frames), static_cast<uint32_t>(frames),
-                                 0u, 0u, 0u, 0u, 6u, 1u}) {
-        Put32(header, value);
-    }
+    const std::string header = AnimatedCursorHeader(static_cast<uint32_t>(frames), 1);
     std::string body = "ACON";
     body.reserve(emptyChunks * 8 + static_cast<size_t>(frames) * (frame.size() + 9) + 64);
     for (size_t i = 0; i < emptyChunks; ++i) {
-        body += chunk("junk", "");
+        body += RiffChunk("junk", "");
     }
-    body += chunk("anih", header);
+    body += RiffChunk("anih", header);
     std::string list = "fram";
     for (int i = 0; i < frames; ++i) {
-        list += chunk("icon", frame);
+        list += RiffChunk("icon", frame);
     }
-    body += chunk("LIST", list);
-    return chunk("RIFF", body);
+    body += RiffChunk("LIST", list);
+    return RiffChunk("RIFF", body);
 }
 
 // Every hostile kind at the size that hurts most within the 16 MB input bound, by name;

@@ -28,7 +28,7 @@ std::string BasicName(std::string identifier) {
 // The words as BASIC &H constants, count to a line, each line begun with lead.
 std::string WordLines(const PointerImage& glyph, const std::string& lead, int count,
                       const std::string& separator, const std::string& lineEnd) {
-    const std::array<uint16_t, 32> words = DriverWords(glyph);
+    const std::array<uint16_t, kMaskRowCount>& words = glyph.MaskRows();
     std::string text;
     for (size_t i = 0; i < words.size(); ++i) {
         text += i % static_cast<size_t>(count) == 0 ? lead : separator;
@@ -81,7 +81,7 @@ std::string WriteFreeBasic(const PointerImage& glyph, const std::string& identif
 std::string WriteQb64(const PointerImage& glyph, const std::string& identifier,
                       const std::string& sourceName) {
     const std::string name = BasicName(identifier);
-    const std::array<uint16_t, 32> words = DriverWords(glyph);
+    const std::array<uint16_t, kMaskRowCount>& words = glyph.MaskRows();
     std::string hex;
     for (const uint16_t word : words) {
         hex += HexWord("", word);
@@ -149,7 +149,7 @@ std::string WriteQb64(const PointerImage& glyph, const std::string& identifier,
 
 std::string WriteGwBasic(const PointerImage& glyph, const std::string& identifier,
                          const std::string& sourceName) {
-    const std::array<uint16_t, 32> words = DriverWords(glyph);
+    const std::array<uint16_t, kMaskRowCount>& words = glyph.MaskRows();
     int number = 10000;
     std::string text;
     auto line = [&](const std::string& body) {

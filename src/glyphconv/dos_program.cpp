@@ -35,7 +35,7 @@ void PutWord(std::string& bytes, unsigned word) {
 
 std::string WriteDosProgram(const PointerImage& glyph) {
     std::string bytes(reinterpret_cast<const char*>(kProgram), sizeof kProgram);
-    for (const uint16_t word : DriverWords(glyph)) {
+    for (const uint16_t word : glyph.MaskRows()) {
         PutWord(bytes, word);
     }
     PutWord(bytes, static_cast<unsigned>(glyph.hotSpot.x));

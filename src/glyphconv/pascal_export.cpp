@@ -10,7 +10,7 @@ namespace glyph {
 namespace {
 
 std::string Constants(const NamedPointer& pointer) {
-    const std::array<uint16_t, 32> words = DriverWords(pointer.glyph);
+    const std::array<uint16_t, kMaskRowCount>& words = pointer.glyph.MaskRows();
     const std::string& id = pointer.identifier;
     std::string text;
     text += "  { " + id + ", made from " + pointer.sourceName + " }\n";

@@ -51,6 +51,8 @@ class PointerImage {
     // pixel rows 0-15, rows 17-32 their cursor mask. Bit 15 is pixel x = 0.
     [[nodiscard]] uint16_t MaskRow(int i) const;
     void SetMaskRow(int i, uint16_t bits);
+    // All 32 mask rows, index 0 holding row 1: the words a program hands the driver.
+    [[nodiscard]] const std::array<uint16_t, kMaskRowCount>& MaskRows() const { return rows_; }
     // The rows as the driver takes them, each read as a signed word.
     [[nodiscard]] PointerWords Words() const;
 

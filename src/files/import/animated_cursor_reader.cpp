@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "files/import/c_scanner.h"
 #include "files/import/windows_cursor_reader.h"
 #include "model/little_endian.h"
 
@@ -32,17 +33,6 @@ struct ChunkWalk {
     std::string error;  // why the walk stopped, when it did
 };
 
-// A chunk's four-character name as a message shows it: unprintable bytes as '?'.
-std::string ShownId(std::string_view id) {
-    std::string shown(id);
-    for (char& c : shown) {
-        if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) {
-            c = '?';
-        }
-    }
-    return shown;
-}
-
 // The chunks one after the other in body, each padded to an even length (a missing
 // pad byte at the very end is forgiven, as writers often leave it out).
 ChunkWalk Chunks(std::string_view body) {
@@ -56,7 +46,7 @@ ChunkWalk Chunks(std::string_view body) {
         const std::string_view id = body.substr(at, 4);
         const uint32_t size = Get32(body, at + 4);
         if (size > body.size() - at - 8) {
-            walk.error = "its \"" + ShownId(id) + "\" chunk of " + std::to_string(size) +
+            walk.error = "its \"" + ShownSource(id) + "\" chunk of " + std::to_string(size) +
                          " bytes runs past the end";
             return walk;
         }

@@ -8,14 +8,12 @@
 
 namespace glyph {
 
-namespace {
-
-// An animation's header, as glyphconv writes one: NAME_FRAME_COUNT, the NAME_hot_x and
-// NAME_hot_y tables and NAME_frames[N][32].
 bool IsAnimatedCHeader(std::string_view text) {
     return text.find("_FRAME_COUNT") != std::string_view::npos &&
            text.find("_frames[") != std::string_view::npos;
 }
+
+namespace {
 
 // The first frame of an animation's header, with its hot spot; a warning says the
 // others were left. Each table is "NAME[N] = { v, ... }" (the frames "[N][32]" and one

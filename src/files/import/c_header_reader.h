@@ -14,4 +14,8 @@ namespace glyph {
 // first frame, with a warning when it has more.
 ReadResult ReadCHeader(std::string_view text, const std::string& name);
 
+// Whether text looks like an animation's header, as glyphconv writes one: a
+// NAME_FRAME_COUNT define and a NAME_frames[N][32] table.
+bool IsAnimatedCHeader(std::string_view text);
+
 }  // namespace glyph

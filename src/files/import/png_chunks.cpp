@@ -4,7 +4,8 @@
 #include "files/import/png_chunks.h"
 
 #include <array>
-#include <cctype>
+
+#include "files/import/c_scanner.h"
 
 namespace glyph {
 
@@ -100,11 +101,7 @@ NeededPngChunks PngWithoutUnneededChunks(std::string_view bytes) {
             const std::optional<std::string_view> chunk = PngChunkAt(bytes, at);
             if (!chunk) {
                 if (at + 8 <= bytes.size()) {
-                    std::string type(bytes.substr(at + 4, 4));
-                    for (char& c : type) {
-                        c = std::isalpha(static_cast<unsigned char>(c)) != 0 ? c : '?';
-                    }
-                    result.cutChunk = type;
+                    result.cutChunk = ShownSource(bytes.substr(at + 4, 4));
                     result.cutLength = PngNumber(bytes, at);
                 }
                 break;

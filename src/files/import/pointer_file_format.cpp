@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "files/import/animated_cursor_reader.h"
+#include "files/import/c_header_reader.h"
 #include "files/import/c_scanner.h"
 #include "files/import/classic_pointers.h"
 #include "files/import/png_chunks.h"
@@ -128,9 +129,7 @@ std::optional<FileFormat> FormatOfContent(std::string_view bytes) {
         }
         // glyphconv's headers define NAME_HOT_X, or for an animation NAME_FRAME_COUNT
         // and a table of frames; C from anywhere else is a listing.
-        const bool animation = text.find("_FRAME_COUNT") != std::string_view::npos &&
-                               text.find("_frames[") != std::string_view::npos;
-        if (text.find("_HOT_X") == std::string_view::npos && !animation &&
+        if (text.find("_HOT_X") == std::string_view::npos && !IsAnimatedCHeader(text) &&
             LooksLikeWordListing(text)) {
             return FileFormat::WordListing;
         }
