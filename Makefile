@@ -16,7 +16,10 @@ WEB_PORT ?= 8000
 MAKEFLAGS += --no-print-directory
 
 RUN_PACKAGES = cmake gcc g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev console-data
+# Debian brings clang's sanitizer runtime only as a Recommends of clang, and ImageMagick
+# draws SVG only through rsvg-convert; both are named, as apt installs no Recommends here.
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev clang libfuzzer-14-dev \
+	libclang-rt-14-dev clang-tidy-14 librsvg2-bin \
 	xvfb xdotool imagemagick x11-xserver-utils x11-utils libxcursor-dev dosbox nasm python3-pcbasic \
 	xbitmaps dmz-cursor-theme xcursor-themes adwaita-icon-theme lazarus-src-2.2 strace \
 	fp-compiler liballegro4-dev \
@@ -39,31 +42,34 @@ DEB_PACKAGES = cmake gcc g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev d
 PACKAGE_TEST_PACKAGES = $(DEB_PACKAGES) debootstrap xvfb xdotool imagemagick
 
 # Missing packages are installed as root: directly when make runs as root, else
-# through sudo. Without sudo, or with a sudo that wants a password and no terminal to
-# ask it on, one line says what to run as root instead.
+# through $(SUDO). Without sudo, with a sudo that wants a password and no terminal to
+# ask it on, or with a sudo that refuses, one line says what to run as root instead.
 APT_INSTALL = apt-get install -y -q --no-install-recommends
+SUDO ?= sudo
 
 # None of these is a file: build/ and the other build folders must never stand in for
 # the targets of the same name.
 .PHONY: run test check build install deps-run deps-test deps-web deps-deb deps-package-test \
 	packages packages-run packages-test deb package-test tidy layers web web-serve \
-	sanitize-test fuzz-test suite screenshots clean
+	sanitize-test fuzz-test suite screenshots clean fresh-test
 
 define install_missing
-	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	@missing=$$(for p in $(call unique,$(1)); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 		missing=$$(echo $$missing); \
+		as_root="Missing Debian packages; as root, run: apt-get update && $(APT_INSTALL) $$missing"; \
 		if [ "$$(id -u)" = 0 ]; then \
 			sudo=""; \
-		elif ! command -v sudo >/dev/null 2>&1 || { ! sudo -n true 2>/dev/null && ! [ -t 0 ]; }; then \
-			echo "Missing Debian packages; as root, run: apt-get update && $(APT_INSTALL) $$missing" >&2; \
+		elif ! command -v $(SUDO) >/dev/null 2>&1 || { ! $(SUDO) -n true 2>/dev/null && ! [ -t 0 ]; }; then \
+			echo "$$as_root" >&2; \
 			exit 1; \
 		else \
-			sudo=sudo; \
+			sudo=$(SUDO); \
 		fi; \
 		echo "Installing: $$missing"; \
-		$$sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
-		$$sudo env DEBIAN_FRONTEND=noninteractive $(APT_INSTALL) $$missing; \
+		{ $$sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
+		  $$sudo env DEBIAN_FRONTEND=noninteractive $(APT_INSTALL) $$missing; } || \
+		{ echo "$$as_root" >&2; exit 1; }; \
 	fi
 endef
 
@@ -197,4 +203,12 @@ screenshots: build
 	$(BUILD_DIR)/glyph_screenshot $(ROOT)/docs
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_DIR) $(DEB_DIR) $(TIDY_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WEB_DIR) $(DEB_DIR) $(TIDY_DIR) $(FRESH_DIR)
+
+# `make test` on a fresh Debian 12 root, as an ordinary user with sudo, in a clone of
+# the committed tree: the check that the package lists are whole. Needs root and the
+# Debian mirror; it downloads about as much as a newcomer's `make test` does.
+FRESH_DIR ?= $(ROOT)/build-fresh
+fresh-test:
+	$(call install_missing,debootstrap git)
+	@$(ROOT)/tools/fresh_test.sh $(FRESH_DIR) $(JOBS)

@@ -21,7 +21,10 @@ if [ "${1:-}" != --stage ]; then
             "$stage/installed_programs.sh" --stage hide "$stage" "$source_dir" "$build_dir"
     elif strace -f -o /dev/null true 2>/dev/null; then
         # Where no namespace may be made (a container), every file name any program of
-        # the run looks up is traced instead, and none may lie in the trees.
+        # the run looks up is traced instead, and none may lie in the trees. It starts in
+        # the stage, as the shell's look at its own working folder (ctest's, in the build
+        # folder) is none of the programs'.
+        cd "$stage"
         strace -f -qq -e trace=%file,%process -o "$stage/trace" \
             "$stage/installed_programs.sh" --stage trace "$stage" "$source_dir" "$build_dir"
         # A name a call looks up, not an argument handed to the stage.

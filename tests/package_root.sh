@@ -6,15 +6,8 @@
 # Needs root (debootstrap, chroot) and the Debian mirror.
 set -euo pipefail
 deb=$(realpath "${1:?usage: package_root.sh glyphmonger_VERSION_ARCH.deb [MIRROR]}")
-# The mirror this machine's apt uses, which is the one known to be reachable.
-host_mirror() {
-    { sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/*.sources 2>/dev/null
-      sed -n 's/^deb  *\(\[[^]]*\]  *\)\{0,1\}\([^ ]*\) .*/\2/p' /etc/apt/sources.list 2>/dev/null
-    } | tr ' ' '\n' | grep -E '^https?://' | grep -v -- '-security' | head -n 1 || true
-}
-mirror=${2:-$(host_mirror)}
-mirror=${mirror:-http://deb.debian.org/debian}
 here=$(cd "$(dirname "$0")" && pwd)
+mirror=${2:-$("$here/../tools/debian_mirror.sh")}
 if [ "$(id -u)" != 0 ]; then
     echo "package test skipped: debootstrap and chroot need root"
     exit 0
