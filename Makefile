@@ -14,6 +14,9 @@ WEB_DIR ?= $(ROOT)/build-web
 WEB_PORT ?= 8000
 
 MAKEFLAGS += --no-print-directory
+# WERROR=ON makes every compiler warning an error, in every build below; CI sets it.
+WERROR ?= OFF
+WARNINGS = -DGLYPH_WARNINGS_AS_ERRORS=$(WERROR)
 
 RUN_PACKAGES = cmake gcc g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev console-data
 # Debian brings clang's sanitizer runtime only as a Recommends of clang, and ImageMagick
@@ -32,7 +35,7 @@ WEB_PACKAGES = cmake make emscripten console-data python3
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
 # What the installed-programs test and the package checks run.
-INSTALL_TEST_PACKAGES = man-db desktop-file-utils appstream shared-mime-info bash-completion \
+INSTALL_TEST_PACKAGES = man-db desktop-file-utils appstream shared-mime-info libglib2.0-bin bash-completion \
 	dpkg-dev lintian debootstrap strace
 
 # What `make deb` builds and checks the package with; debootstrap makes the clean
@@ -131,7 +134,7 @@ deb: deps-deb
 		CFLAGS="$$(dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 		CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 		LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
-		cmake -S $(ROOT) -B $(DEB_DIR) -DCMAKE_BUILD_TYPE=None -DGLYPH_BUILD_TESTS=OFF \
+		cmake -S $(ROOT) -B $(DEB_DIR) -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr -DGLYPH_BUILD_TESTS=OFF \
 		-DGLYPH_BUILD_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(DEB_DIR) -j $(JOBS) --target glyphmonger glyphconv glyph_desktop_files \
 		>$(DEB_DIR)/build.log 2>&1 || { tail -n 60 $(DEB_DIR)/build.log; exit 1; }
@@ -144,12 +147,14 @@ deb: deps-deb
 package-test: deps-package-test deb
 	@echo '== the package, installed in a Debian 12 root of its own'
 	@TMPDIR=$(DEB_DIR) $(ROOT)/tests/package_root.sh \
-		$(DEB_DIR)/glyphmonger_*_$$(dpkg --print-architecture).deb
+		$(DEB_DIR)/glyphmonger_*_$$(dpkg --print-architecture).deb || \
+		{ status=$$?; [ "$$status" = 77 ] || exit "$$status"; \
+		  echo "skipped: the package test (it needs root, for debootstrap and chroot)"; }
 
 # clang-tidy with the project's .clang-tidy over src/, as clang builds it.
 TIDY_DIR ?= $(ROOT)/build-tidy
 tidy: deps-test
-	@CC=clang CXX=clang++ cmake -S $(ROOT) -B $(TIDY_DIR) -DGLYPH_BUILD_TESTS=OFF \
+	@CC=clang CXX=clang++ cmake -S $(ROOT) -B $(TIDY_DIR) $(WARNINGS) -DGLYPH_BUILD_TESTS=OFF \
 		-DGLYPH_BUILD_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(TIDY_DIR) -j $(JOBS) >$(TIDY_DIR)/build.log 2>&1 || { tail -n 30 $(TIDY_DIR)/build.log; exit 1; }
 	@run-clang-tidy-14 -p $(TIDY_DIR) -j $(JOBS) -quiet '$(ROOT)/src/' >$(TIDY_DIR)/tidy.log 2>&1; \
@@ -165,7 +170,7 @@ layers:
 web: deps-web
 	@echo '== the web page, into $(WEB_DIR)/site'
 	@mkdir -p $(WEB_DIR)
-	@$(EMSCRIPTEN_ENV) emcmake cmake -S $(ROOT) -B $(WEB_DIR) -DGLYPH_WEB=ON \
+	@$(EMSCRIPTEN_ENV) emcmake cmake -S $(ROOT) -B $(WEB_DIR) -DGLYPH_WEB=ON $(WARNINGS) \
 		-DCMAKE_BUILD_TYPE=MinSizeRel >$(WEB_DIR)/configure.log 2>&1 || { tail -n 30 $(WEB_DIR)/configure.log; exit 1; }
 	@$(EMSCRIPTEN_ENV) cmake --build $(WEB_DIR) -j $(JOBS) >$(WEB_DIR)/build.log 2>&1 || { tail -n 60 $(WEB_DIR)/build.log; exit 1; }
 
@@ -176,27 +181,27 @@ web-serve: web
 
 sanitize-test: deps-test
 	@echo '== the suite built by clang under AddressSanitizer, UndefinedBehaviorSanitizer and the implicit-truncation check'
-	@CC=clang CXX=clang++ cmake -S $(ROOT) -B $(SANITIZE_DIR) -DGLYPH_SANITIZE=ON -DGLYPH_BUILD_BENCHMARKS=OFF \
+	@CC=clang CXX=clang++ cmake -S $(ROOT) -B $(SANITIZE_DIR) $(WARNINGS) -DGLYPH_SANITIZE=ON -DGLYPH_BUILD_BENCHMARKS=OFF \
 		-DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS) >$(SANITIZE_DIR)/build.log 2>&1 || { tail -n 60 $(SANITIZE_DIR)/build.log; exit 1; }
 	@$(ROOT)/tools/run_ctest.sh $(SANITIZE_DIR) -LE link
 
 fuzz-test: deps-test
 	@echo '== fuzzing for $(FUZZ_SECONDS) s'
-	@CC=clang CXX=clang++ cmake -S $(ROOT) -B $(FUZZ_DIR) -DGLYPH_BUILD_FUZZERS=ON >/dev/null
+	@CC=clang CXX=clang++ cmake -S $(ROOT) -B $(FUZZ_DIR) $(WARNINGS) -DGLYPH_BUILD_FUZZERS=ON >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) >$(FUZZ_DIR)/build.log 2>&1 || { tail -n 60 $(FUZZ_DIR)/build.log; exit 1; }
 	@$(ROOT)/tools/run_fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 suite: deps-test web
 	@echo '== the full suite, with the window and browser tests'
-	@cmake -S $(ROOT) -B $(BUILD_DIR) -DGLYPH_BUILD_TESTS=ON -DGLYPH_BUILD_BENCHMARKS=ON \
+	@cmake -S $(ROOT) -B $(BUILD_DIR) $(WARNINGS) -DGLYPH_BUILD_TESTS=ON -DGLYPH_BUILD_BENCHMARKS=ON \
 		-DGLYPH_WEB_SITE=$(WEB_DIR)/site >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS) >$(BUILD_DIR)/build.log 2>&1 || { tail -n 60 $(BUILD_DIR)/build.log; exit 1; }
 	@$(ROOT)/tools/run_ctest.sh $(BUILD_DIR)
 
-check: deps-test layers sanitize-test suite
+check: deps-test layers tidy sanitize-test suite
 
-test: deps-test layers sanitize-test fuzz-test suite package-test
+test: deps-test layers tidy sanitize-test fuzz-test suite package-test
 
 screenshots: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target glyph_screenshot

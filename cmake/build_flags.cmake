@@ -8,6 +8,17 @@ add_library(glyph_flags INTERFACE)
 target_compile_features(glyph_flags INTERFACE cxx_std_20)
 target_compile_options(glyph_flags INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+# The version, from project(), as a header every library can include.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/version.h.in ${CMAKE_BINARY_DIR}/generated/glyph_version.h
+               @ONLY)
+target_include_directories(glyph_flags INTERFACE ${CMAKE_BINARY_DIR}/generated)
+
+# CI builds with warnings as errors, so that a warning fails the run rather than
+# scrolling past in a build log nobody reads.
+option(GLYPH_WARNINGS_AS_ERRORS "Make every compiler warning an error" OFF)
+if(GLYPH_WARNINGS_AS_ERRORS)
+  target_compile_options(glyph_flags INTERFACE -Werror)
+endif()
 
 if(GLYPH_SANITIZE)
   set(glyph_sanitizers -fsanitize=address,undefined)

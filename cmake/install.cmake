@@ -8,8 +8,6 @@ include(GNUInstallDirs)
 
 set(GLYPH_APP_ID "org.glyphmonger.Glyphmonger" CACHE STRING
     "The reverse-DNS name of the desktop entry and the AppStream description")
-set(GLYPH_HOMEPAGE "https://glyphmonger.invalid/" CACHE STRING
-    "The project's web address, ending in /, where editor.png is the screenshot")
 
 set(GLYPH_ICON_POINTER ${PROJECT_SOURCE_DIR}/docs/icon/glyphmonger.BIN)
 set(GLYPH_DESKTOP_DIR ${CMAKE_BINARY_DIR}/desktop)
@@ -38,9 +36,11 @@ add_custom_command(OUTPUT ${svg}
 list(APPEND desktopFiles ${svg})
 install(FILES ${svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# Debian keeps manual pages compressed; man reads them either way.
+# Debian keeps manual pages compressed; man reads them either way. Each page's title
+# line takes the version from project().
 foreach(page glyphmonger glyphconv)
-  set(source ${PROJECT_SOURCE_DIR}/docs/man/${page}.1)
+  set(source ${GLYPH_DESKTOP_DIR}/man/${page}.1)
+  configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.1 ${source} @ONLY)
   set(compressed ${GLYPH_DESKTOP_DIR}/man/${page}.1.gz)
   add_custom_command(OUTPUT ${compressed}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${GLYPH_DESKTOP_DIR}/man
@@ -73,6 +73,31 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/completion/glyphmonger
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The editor draws its text with console-data's VGA 8x16 font. The package ships its
+# own copy of that one file (with console-data's copyright), as the web page does, so
+# that installing asks nothing: console-data would bring in console-common and kbd,
+# which stop at a question about the console's keymap. The editor looks for the copy
+# first and then for the system's console fonts, which hold the same glyphs.
+set(GLYPH_CONSOLE_FONT "/usr/share/consolefonts/default8x16.psf.gz" CACHE FILEPATH
+    "console-data's VGA 8x16 font, installed with the editor")
+set(GLYPH_CONSOLE_FONT_COPYRIGHT "/usr/share/doc/console-data/copyright" CACHE FILEPATH
+    "console-data's copyright file, installed beside the font")
+if(TARGET glyph_console_fonts)
+  set(GLYPH_FONT_DIR ${CMAKE_INSTALL_DATADIR}/glyphmonger)
+  target_compile_definitions(glyph_console_fonts PRIVATE
+    GLYPH_INSTALLED_FONT="${CMAKE_INSTALL_FULL_DATADIR}/glyphmonger/default8x16.psf.gz")
+  if(TARGET glyphmonger)
+    foreach(file GLYPH_CONSOLE_FONT GLYPH_CONSOLE_FONT_COPYRIGHT)
+      if(NOT EXISTS ${${file}})
+        message(FATAL_ERROR "${${file}} is missing: install the Debian package console-data")
+      endif()
+    endforeach()
+    install(FILES ${GLYPH_CONSOLE_FONT} DESTINATION ${GLYPH_FONT_DIR})
+    install(FILES ${GLYPH_CONSOLE_FONT_COPYRIGHT} DESTINATION ${GLYPH_FONT_DIR}
+            RENAME font-copyright.txt)
+  endif()
+endif()
 
 # The window's own icon is the same picture, compiled into the editor so that it needs
 # no installed file to show it.

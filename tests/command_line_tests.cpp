@@ -25,6 +25,14 @@ TEST(CommandLine, Arguments) {
         {{"--version", "--bogus"}, Action::ShowVersion, "", ""},
         {{"--", "--help"}, Action::Edit, "--help", ""},
         {{"--bogus"}, Action::UsageError, "", "unknown option '--bogus'"},
+        {{"-x"}, Action::UsageError, "", "unknown option '-x'"},
+        {{"--version=2"}, Action::UsageError, "", "option '--version' takes no value"},
+        // As GNU tools read them: an unambiguous abbreviation, options after the
+        // FILE, and "--" anywhere.
+        {{"--vers"}, Action::ShowVersion, "", ""},
+        {{"A.BIN", "--he"}, Action::ShowHelp, "", ""},
+        {{"--", "-x.BIN"}, Action::Edit, "-x.BIN", ""},
+        {{"A.BIN", "--", "-x.BIN"}, Action::UsageError, "", "expected at most one FILE"},
         {{"A.BIN", "B.BIN"}, Action::UsageError, "", "expected at most one FILE"},
         {{""}, Action::UsageError, "", "an empty FILE name"},
     };
@@ -44,7 +52,8 @@ TEST(CommandLine, HelpNamesTheFileAndTheKeptImage) {
     const std::string usage(EditorUsage());
     EXPECT_EQ(usage.rfind("Usage: glyphmonger [FILE]\n", 0), 0u);
     EXPECT_NE(usage.find("unsaved.BIN"), std::string::npos);
-    EXPECT_EQ(std::string(EditorVersion()), "glyphmonger 1.0.0 (Glyphmonger)\n");
+    EXPECT_EQ(std::string(EditorVersion()),
+              std::string("glyphmonger ") + GLYPH_PROJECT_VERSION + " (Glyphmonger)\n");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // themes, animations and the sources for every toolchain.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <streambuf>
@@ -46,6 +48,11 @@ TEST(GlyphconvCli, ExitStatusesAndMessages) {
         {{}, 2, "expected INPUT and OUTPUT"},
         {{a}, 2, "expected INPUT and OUTPUT"},
         {{"--bogus", a, "x.hex"}, 2, "unknown option '--bogus'"},
+        {{"-x", a, "x.hex"}, 2, "unknown option '-x'"},
+        {{a, "x.png", "--scale"}, 2, "--scale needs a value"},
+        {{"--show=yes", a}, 2, "option '--show' takes no value"},
+        {{"--scale=0", a, "x.png"}, 2, "--scale takes a whole number from 1 to 64, not '0'"},
+        {{"--", "--help"}, 2, "expected INPUT and OUTPUT"},
         {{"--to", "gif", a, "x"}, 2, "unknown format 'gif'"},
         {{"--hotspot", "16,0", a, "x.cur"}, 2, "--hotspot takes X,Y"},
         {{"--crop", "1,2,3", a, "x.cur"},
@@ -84,6 +91,40 @@ TEST(GlyphconvCli, ExitStatusesAndMessages) {
         EXPECT_NE(cli.err.str().find(c.errContains), std::string::npos)
             << ::testing::PrintToString(c.args) << ": " << cli.err.str();
     }
+}
+
+// The forms every GNU tool takes give the same output as the spelled-out ones: a value
+// after '=', an unambiguous abbreviation, options after the files, and "--" before a
+// file whose name begins with '-'.
+TEST(GlyphconvCli, OptionsAsGnuToolsTakeThem) {
+    TemporaryDirectory dir;
+    WriteWholeFile(dir / "-x.BIN", BinaryFormat(DefaultImage()));
+    const std::string input = (dir / "-x.BIN").string();
+    const std::string expected = (dir / "spelled.png").string();
+    Cli cli;
+    ASSERT_EQ(cli.Run({"--scale", "4", input, expected}), 0) << cli.err.str();
+    const std::vector<std::vector<std::string>> forms = {
+        {"--scale=4", input, "OUT"},
+        {"--sc", "4", input, "OUT"},
+        {input, "OUT", "--scale", "4"},
+        {"--scale=4", "--", input, "OUT"},
+    };
+    for (const std::vector<std::string>& form : forms) {
+        std::vector<std::string> args = form;
+        const std::string output = (dir / "form.png").string();
+        std::replace(args.begin(), args.end(), std::string("OUT"), output);
+        ASSERT_EQ(cli.Run(args), 0) << ::testing::PrintToString(form) << ": " << cli.err.str();
+        EXPECT_EQ(ReadWholeFile(output), ReadWholeFile(expected)) << ::testing::PrintToString(form);
+    }
+    // A name that begins with '-' is a file after "--", as the shell hands it over.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const int status = cli.Run({"--", "-x.BIN", "x.cur"});
+    const int withoutEnd = cli.Run({"-x.BIN", "y.cur"});
+    std::filesystem::current_path(before);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(withoutEnd, 2);
+    EXPECT_TRUE(std::filesystem::exists(dir / "x.cur"));
 }
 
 TEST(GlyphconvCli, StandardInputAndOutputAndContentDetection) {

@@ -89,13 +89,27 @@ done
 # The desktop's files are what their validators accept.
 desktop=$(echo "$share"/applications/*.desktop)
 desktop-file-validate "$desktop" || fail "desktop-file-validate: $desktop"
-appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml >"$work/appstream.log" ||
+# With the network allowed: the description names no address that would need it.
+appstreamcli validate "$share"/metainfo/*.metainfo.xml >"$work/appstream.log" ||
     fail "appstreamcli: $(cat "$work/appstream.log")"
 cp -r "$share/mime" "$work/mime"
 XDG_DATA_DIRS="$work" update-mime-database "$work/mime" 2>"$work/mime.log" || fail "update-mime-database failed"
 [ -s "$work/mime.log" ] && fail "update-mime-database: $(cat "$work/mime.log")"
 for type in binary hex basic-data; do
     grep -q "text/x-glyphmonger-$type" "$work/mime/types" || fail "no MIME type for $type files"
+done
+# A binary pointer file is known by its content, whatever its name; other .bin files
+# (firmware, disk images, text) and a pointer file named as text keep their own types.
+head -c 576 /dev/urandom >firmware.bin
+printf 'not a pointer\r\n' >notes.bin
+cp HALF.BIN pointer.bin
+cp HALF.BIN rows.txt
+for expected in HALF.BIN:text/x-glyphmonger-binary pointer.bin:text/x-glyphmonger-binary \
+    firmware.bin:application/octet-stream notes.bin:text/plain rows.txt:text/plain; do
+    file=${expected%%:*}
+    type=$(XDG_DATA_DIRS="$work:/usr/share" gio info -a standard::content-type "$file" |
+        sed -n 's/^ *standard::content-type: //p')
+    [ "$type" = "${expected#*:}" ] || fail "the desktop takes $file for $type, not ${expected#*:}"
 done
 for size in 16 32 48 64 128 256; do
     icon=$share/icons/hicolor/${size}x${size}/apps/glyphmonger.png

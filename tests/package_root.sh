@@ -3,19 +3,22 @@
 # makes a minimal root, apt-get installs the package there with what it depends on,
 # the installed glyphmonger and glyphconv run from /usr/bin (the editor's first screen
 # in an X server of the test's own), and apt-get purge removes every file it brought.
-# Needs root (debootstrap, chroot) and the Debian mirror.
+# Installing asks nothing: the package ships its VGA font rather than bringing in the
+# console packages that ask for a keymap, and the editor's screen drawn with that copy
+# is pixel for pixel the one the same program draws with this machine's console-data.
+# Needs root (debootstrap, chroot) and the Debian mirror; skips (77) without them.
 set -euo pipefail
 deb=$(realpath "${1:?usage: package_root.sh glyphmonger_VERSION_ARCH.deb [MIRROR]}")
 here=$(cd "$(dirname "$0")" && pwd)
 mirror=${2:-$("$here/../tools/debian_mirror.sh")}
 if [ "$(id -u)" != 0 ]; then
     echo "package test skipped: debootstrap and chroot need root"
-    exit 0
+    exit 77
 fi
 
 if ! unshare --mount --propagation private true 2>/dev/null; then
     echo "package test skipped: no mount namespace can be made here (a container?)"
-    exit 0
+    exit 77
 fi
 if [ "${GLYPH_PACKAGE_ROOT_INSIDE:-}" != 1 ]; then
     # The root's /proc and the X server's socket are mounted in a namespace of the
@@ -55,6 +58,10 @@ in_root apt-get update -q >"$work/apt.log" 2>&1 || fail "apt-get update: $(tail 
 in_root apt-get install -y -q "./tmp/$(basename "$deb")" >>"$work/apt.log" 2>&1 ||
     fail "apt-get install: $(tail -n 30 "$work/apt.log")"
 in_root dpkg -L glyphmonger | sort >"$work/files"
+# With its Recommends, as the README installs it, and nothing that asks at a terminal.
+for asking in console-data console-common kbd; do
+    in_root dpkg -s "$asking" >/dev/null 2>&1 && fail "installing brought in $asking, which asks for a keymap"
+done
 
 step "the installed programs"
 in_root glyphmonger --version | grep -q '^glyphmonger ' || fail "glyphmonger --version"
@@ -76,6 +83,40 @@ pixel_is() {
     [ "$(convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6)" = "$3" ]
 }
 wait_until 10 pixel_is 345 151 FFFFFF || fail "the editor's first screen did not appear"
+# The screen above the bottom line, where the pointer's cell is shown, with the pointer
+# at the same place over the blank right edge: the font's text and nothing that moves.
+settled_screen() {
+    xdotool mousemove --window "$window" 632 300 &&
+        import -window "$window" "$work/whole.png" 2>/dev/null &&
+        convert "$work/whole.png" -crop 640x464+0+0 +repage "$1"
+}
+# Two shots in a row alike: the editor has drawn the pointer where it was moved to.
+packaged_settled() {
+    settled_screen "$work/packaged.png" && settled_screen "$work/again.png" &&
+        [ "$(compare -metric AE "$work/packaged.png" "$work/again.png" null: 2>&1)" = 0 ]
+}
+wait_until 10 packaged_settled || fail "the packaged editor's screen did not settle"
+kill "$app"
+wait "$app" || true
+
+# The same program outside the root, where no copy of the font is installed and it
+# reads this machine's console-data, draws the same first screen.
+dpkg-deb -x "$deb" "$work/unpacked"
+(cd "$work" && XDG_STATE_HOME="$work/state" exec "$work/unpacked/usr/bin/glyphmonger") \
+    >"$work/host-editor.log" 2>&1 &
+app=$!
+window=$(wait_for_window "$app") || fail "no window outside the root: $(cat "$work/host-editor.log")"
+same_screen() {
+    pixel_is 345 151 FFFFFF && settled_screen "$work/shot.png" &&
+        [ "$(compare -metric AE "$work/shot.png" "$work/packaged.png" null: 2>&1)" = 0 ]
+}
+if ! wait_until 10 same_screen; then
+    # Both screens are kept beside the package, where they can be looked at.
+    cp "$work/packaged.png" "$(dirname "$deb")/package-test-packaged.png"
+    cp "$work/shot.png" "$(dirname "$deb")/package-test-console-data.png"
+    fail "the packaged font's first screen differs from console-data's in \
+$(compare -metric AE "$work/shot.png" "$work/packaged.png" null: 2>&1) pixels (both kept in $(dirname "$deb"))"
+fi
 kill "$app"
 wait "$app" || true
 app=""

@@ -121,8 +121,9 @@ stop_xvfb
 rm -rf "$work/state"
 
 if [ "$(id -u)" != 0 ]; then
-    echo "window kept image: 4 scenarios passed (not root: no other user to plant files)"
-    exit 0
+    # A skip, so that the run says so: the scenarios below need another user.
+    echo "4 scenarios passed; the rest need root, to plant another user's files"
+    exit 77
 fi
 
 # 5. Root's editor in a shared state home (mode 1777) where user 65534 made the

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Each layer includes only itself and the layers below it, and each backend only the
 # platform's core: model/ sees nothing but model/; platform/ sees model/, and none of
-# its backends; each backend (platform/sdl, platform/web, platform/headless) sees the
+# its backends; each backend (every folder in platform/, such as sdl/) sees the
 # platform's core and model/, never another backend; files/ sees model/ and platform/;
 # the importers in files/import/ see no dialog; editor/ sees all of these; glyphconv
 # sees the files layer and below, never the editor; the two programs' entries
@@ -11,18 +11,26 @@ set -e
 cd "$(dirname "$0")/.."
 status=0
 
-# The folders a set of files includes from (the part of each quoted include before
-# its last '/').
+# The project's own folders are those under src/; an include in angle brackets names
+# one of them when its first part does (<editor/program.h>), and is the system's
+# otherwise (<sys/stat.h>).
+project_folder() { [ -d "src/${1%%/*}" ]; }
+
+# The folders a set of files includes from: the part of each include before its last
+# '/', quoted or in angle brackets.
 included_dirs() {
-    grep -hoE '#include[[:space:]]*"[a-z_0-9/]+/[^"/]+"' "$@" 2>/dev/null \
-        | sed -E 's/.*"(.*)\/[^\/]*"/\1/' | sort -u
+    grep -hoE '#include[[:space:]]*["<][a-z_0-9/]+/[^"<>/]+[">]' "$@" 2>/dev/null \
+        | sed -E 's/.*["<](.*)\/[^\/]*[">]/\1/' | sort -u \
+        | while read -r dir; do project_folder "$dir" && echo "$dir"; done
 }
 
+checked=" "
 # check NAME "FILES" "ALLOWED FOLDERS"
 check() {
     name=$1
     files=$2
     allowed=$3
+    checked="$checked$name "
     [ -n "$files" ] || return 0
     # shellcheck disable=SC2086
     for dir in $(included_dirs $files); do
@@ -31,7 +39,7 @@ check() {
             *)
                 echo "$name includes $dir/, which it may not:" >&2
                 # shellcheck disable=SC2086
-                grep -lE "#include[[:space:]]*\"$dir/[^/\"]+\"" $files >&2
+                grep -lE "#include[[:space:]]*[\"<]$dir/[^/\"<>]+[\">]" $files >&2
                 status=1
                 ;;
         esac
@@ -43,7 +51,8 @@ in_folder() { find "src/$1" -maxdepth 1 -type f \( -name '*.cpp' -o -name '*.h' 
 
 check "src/model/" "$(in_folder model)" "model"
 check "src/platform/" "$(in_folder platform)" "platform model"
-for backend in sdl web headless; do
+# Every folder in src/platform/ is a backend, however new.
+for backend in $(find src/platform -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort); do
     check "src/platform/$backend/" "$(in_folder "platform/$backend")" \
         "platform/$backend platform model"
 done
@@ -53,6 +62,18 @@ check "src/editor/" "$(in_folder editor)" "editor files files/import platform mo
 check "src/glyphconv/" "$(in_folder glyphconv)" "glyphconv files files/import platform model"
 check "src/web/" "$(in_folder web)" "web editor files files/import platform platform/web model"
 check "src/main.cpp" "src/main.cpp" "editor files files/import platform platform/sdl model"
+
+# A folder of sources that no rule above names has no layer yet: it must be given one.
+for folder in $(find src -mindepth 1 -type d | sort); do
+    [ -n "$(in_folder "${folder#src/}")" ] || continue
+    case "$checked" in
+        *" $folder/ "*) ;;
+        *)
+            echo "$folder/ has no layer in tools/check_layers.sh" >&2
+            status=1
+            ;;
+    esac
+done
 
 # The importers read bytes; the dialogs that show what they read sit above them.
 dialogs=$(grep -lE '#include[[:space:]]*"files/(load_dialog|save_dialog|dialog_panel|dialog_context|file_picker)\.h"' \

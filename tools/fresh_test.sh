@@ -47,6 +47,8 @@ mount -t proc proc "$root/proc"
 mount --rbind /sys "$root/sys"
 mount --rbind /dev "$root/dev"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# sudo looks its host name up.
+echo "127.0.1.1 $(cat /proc/sys/kernel/hostname)" >>"$root/etc/hosts"
 
 step "apt-get install make git sudo, and a user with sudo"
 in_root apt-get update -q >>"$log" 2>&1 || fail "apt-get update: $(tail "$log")"

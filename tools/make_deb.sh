@@ -1,8 +1,9 @@
 #!/bin/bash
 # Builds the Debian package glyphmonger_VERSION_ARCH.deb from a build folder: the
 # files `cmake --install` puts under /usr, stripped, with Debian's copyright and
-# changelog, and the run-time dependencies dpkg-shlibdeps finds plus console-data,
-# whose VGA font the editor draws its text with.
+# changelog, and the run-time dependencies dpkg-shlibdeps finds. The VGA font the
+# editor draws its text with is console-data's, shipped in the package with its
+# copyright, so that the package needs neither console-data nor what that brings in.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:?usage: make_deb.sh BUILD_DIR OUTPUT_DIR}")
@@ -26,6 +27,12 @@ rm -f "$doc/LICENSE"
     echo "Copyright: $(sed -n 's/^Copyright (c) //p' "$root/LICENSE")"
     echo "License: Expat"
     sed -n '/^Permission is hereby granted/,$p' "$root/LICENSE" | sed 's/^$/./; s/^/ /'
+    echo
+    echo "Files: usr/share/glyphmonger/default8x16.psf.gz"
+    echo "Copyright: the authors of Debian's console-data (see usr/share/glyphmonger/font-copyright.txt)"
+    echo "License: GPL-2"
+    echo " On Debian systems, the full text of the GNU General Public License version 2"
+    echo " can be found in /usr/share/common-licenses/GPL-2."
 } >"$doc/copyright"
 {
     echo "glyphmonger ($version) unstable; urgency=medium"
@@ -56,7 +63,7 @@ Version: $version
 Architecture: $arch
 Maintainer: The Glyphmonger authors <glyphmonger@users.noreply.invalid>
 Installed-Size: $(du -sk --exclude=DEBIAN "$package" | cut -f1)
-Depends: $libraries, console-data
+Depends: $libraries
 Section: graphics
 Priority: optional
 Description: editor for the 16 x 16 DOS mouse pointer

@@ -1,6 +1,12 @@
 // The editor takes at most one file; everything else it needs is chosen inside it.
 #include "editor/command_line.h"
 
+#include <array>
+#include <string>
+
+#include "glyph_version.h"
+#include "platform/command_arguments.h"
+
 namespace glyph {
 
 std::string_view EditorUsage() {
@@ -22,36 +28,38 @@ std::string_view EditorUsage() {
 }
 
 std::string_view EditorVersion() {
-    return "glyphmonger 1.0.0 (Glyphmonger)\n";
+    static const std::string version = std::string("glyphmonger ") + kVersion + " (Glyphmonger)\n";
+    return version;
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
-    CommandLine line;
-    bool optionsEnded = false;
-    // Help and version win wherever they stand before "--", as in glyphconv.
-    for (const std::string& arg : args) {
-        if (arg == "--") {
-            break;
-        }
-        if (arg == "--help" || arg == "-h") {
+    enum Option { kHelpOption, kVersionOption };
+    static constexpr std::array<OptionSpec, 2> kOptions = {{
+        {"help", false, kHelpOption, 'h'},
+        {"version", false, kVersionOption, '\0'},
+    }};
+    const CommandArguments read = ReadCommandArguments(args, kOptions);
+    // Help and version win wherever they stand before "--", as in glyphconv, even over
+    // an option that could not be read.
+    for (const GivenOption& option : read.options) {
+        if (option.id == kHelpOption) {
             return {CommandLine::Action::ShowHelp, {}, {}};
         }
-        if (arg == "--version") {
+        if (option.id == kVersionOption) {
             return {CommandLine::Action::ShowVersion, {}, {}};
         }
     }
-    for (const std::string& arg : args) {
-        if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            return {CommandLine::Action::UsageError, {}, "unknown option '" + arg + "'"};
-        } else if (!line.startFile.empty() || arg.empty()) {
+    if (!read.problem.empty()) {
+        return {CommandLine::Action::UsageError, {}, read.problem};
+    }
+    CommandLine line;
+    for (const std::string& operand : read.operands) {
+        if (!line.startFile.empty() || operand.empty()) {
             return {CommandLine::Action::UsageError,
                     {},
-                    arg.empty() ? "an empty FILE name" : "expected at most one FILE"};
-        } else {
-            line.startFile = arg;
+                    operand.empty() ? "an empty FILE name" : "expected at most one FILE"};
         }
+        line.startFile = operand;
     }
     return line;
 }

@@ -4,11 +4,13 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "editor/command_table.h"
 #include "editor/pen_swatches.h"
 #include "editor/video_mode_view.h"
+#include "glyph_version.h"
 
 namespace glyph {
 
@@ -33,9 +35,10 @@ void PrintAt(Display& display, int row, int column, std::string_view text) {
 // Columns 53-80 of rows 22-26, inside the credits panel. The year line's eight
 // leading blanks leave room for the copyright mark drawn at columns 59-60 of row 23.
 constexpr int kCreditsColumn = 53;
-constexpr std::array<std::string_view, 5> kCredits = {
-    "Glyphmonger 1.0",         "        2026",
-    "the Glyphmonger authors", "MIT License: free to use,",
+constexpr std::array<std::string_view, 4> kCreditsAfterTitle = {
+    "        2026",
+    "the Glyphmonger authors",
+    "MIT License: free to use,",
     "copy, modify and share.",
 };
 
@@ -137,8 +140,9 @@ void DrawEditorScreen(EditorSession& session) {
     display.FillBox(325, 330, 640, 480, 0);
     display.DrawBox(325, 330, 640, 480, 11);
     display.SetTextColor(12);
-    for (size_t i = 0; i < kCredits.size(); ++i) {
-        PrintAt(display, 22 + static_cast<int>(i), kCreditsColumn, kCredits[i]);
+    PrintAt(display, 22, kCreditsColumn, std::string("Glyphmonger ") + kVersionShort);
+    for (size_t i = 0; i < kCreditsAfterTitle.size(); ++i) {
+        PrintAt(display, 23 + static_cast<int>(i), kCreditsColumn, kCreditsAfterTitle[i]);
     }
     display.DrawCircle(470, 359, 5, 12);
     display.DrawCircle(470, 359, 3, 12, 1.0, 5.28);

@@ -10,6 +10,7 @@
 
 #include "files/import/pointer_input.h"
 #include "files/import/pointer_raster.h"
+#include "glyph_version.h"
 #include "glyphconv/animated_cursor.h"
 #include "glyphconv/asm_export.h"
 #include "glyphconv/c_header.h"
@@ -21,6 +22,7 @@
 #include "glyphconv/terminal_view.h"
 #include "glyphconv/usage_text.h"
 #include "glyphconv/x_cursor_formats.h"
+#include "platform/command_arguments.h"
 
 namespace glyph {
 
@@ -102,76 +104,135 @@ InvertPolicy ParsePolicy(const std::string& policy) {
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
+    enum Option {
+        kFrom,
+        kTo,
+        kHotspot,
+        kCrop,
+        kSize,
+        kFit,
+        kStrict,
+        kMask,
+        kOrder,
+        kBits,
+        kInvert,
+        kScale,
+        kShow,
+        kProof,
+        kDelay,
+        kTheme,
+        kHelpOption,
+        kVersionOption,
+    };
+    static constexpr std::array<OptionSpec, 18> kOptions = {{
+        {"from", true, kFrom, '\0'},
+        {"to", true, kTo, '\0'},
+        {"hotspot", true, kHotspot, '\0'},
+        {"crop", true, kCrop, '\0'},
+        {"size", true, kSize, '\0'},
+        {"fit", false, kFit, '\0'},
+        {"strict", false, kStrict, '\0'},
+        {"mask", true, kMask, '\0'},
+        {"order", true, kOrder, '\0'},
+        {"bits", true, kBits, '\0'},
+        {"invert", true, kInvert, '\0'},
+        {"scale", true, kScale, '\0'},
+        {"show", false, kShow, '\0'},
+        {"proof", true, kProof, '\0'},
+        {"delay", true, kDelay, '\0'},
+        {"theme", true, kTheme, '\0'},
+        // Answered before the options are read; named so that no abbreviation of
+        // theirs reads as another option.
+        {"help", false, kHelpOption, 'h'},
+        {"version", false, kVersionOption, '\0'},
+    }};
+    const CommandArguments read = ReadCommandArguments(args, kOptions);
+    if (!read.problem.empty()) {
+        throw UsageError(read.problem);
+    }
     Options options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) {
-                throw UsageError(arg + " needs a value");
+    options.files = read.operands;
+    for (const GivenOption& given : read.options) {
+        const std::string& arg = given.name;
+        const std::string value = given.value.value_or("");
+        switch (static_cast<Option>(given.id)) {
+            case kFrom:
+                options.from = ParseFormat(value);
+                break;
+            case kTo:
+                options.to = ParseFormat(value);
+                break;
+            case kHotspot: {
+                const std::optional<std::pair<int, int>> at = ParsePair(value, kHotSpotLimit);
+                if (!at) {
+                    throw UsageError("--hotspot takes X,Y with each from 0 to 15, not '" + value +
+                                     "'");
+                }
+                options.import.hotSpot =
+                    HotSpot{static_cast<int16_t>(at->first), static_cast<int16_t>(at->second)};
+                break;
             }
-            return args[++i];
-        };
-        if (arg == "--from") {
-            options.from = ParseFormat(value());
-        } else if (arg == "--to") {
-            options.to = ParseFormat(value());
-        } else if (arg == "--hotspot") {
-            const std::string& spot = value();
-            const std::optional<std::pair<int, int>> at = ParsePair(spot, kHotSpotLimit);
-            if (!at) {
-                throw UsageError("--hotspot takes X,Y with each from 0 to 15, not '" + spot + "'");
+            case kCrop: {
+                const std::optional<std::pair<int, int>> at = ParsePair(value, kLargestPicture);
+                if (value != "auto" && !at) {
+                    throw UsageError(
+                        "--crop takes X,Y (the window's top-left pixel) or auto, not '" + value +
+                        "'");
+                }
+                options.import.crop = at ? CropMode::At : CropMode::Auto;
+                options.import.cropX = at ? at->first : 0;
+                options.import.cropY = at ? at->second : 0;
+                break;
             }
-            options.import.hotSpot =
-                HotSpot{static_cast<int16_t>(at->first), static_cast<int16_t>(at->second)};
-        } else if (arg == "--crop") {
-            const std::string& window = value();
-            const std::optional<std::pair<int, int>> at = ParsePair(window, kLargestPicture);
-            if (window != "auto" && !at) {
-                throw UsageError("--crop takes X,Y (the window's top-left pixel) or auto, not '" +
-                                 window + "'");
-            }
-            options.import.crop = at ? CropMode::At : CropMode::Auto;
-            options.import.cropX = at ? at->first : 0;
-            options.import.cropY = at ? at->second : 0;
-        } else if (arg == "--size") {
-            options.import.size = ParseWholeNumber(arg, value(), 1, kLargestPicture);
-        } else if (arg == "--fit") {
-            options.import.fit = true;
-        } else if (arg == "--strict") {
-            options.import.strict = true;
-        } else if (arg == "--mask") {
-            options.mask = value();
-        } else if (arg == "--order") {
-            const std::string& order = value();
-            if (order != "screen-first" && order != "cursor-first") {
-                throw UsageError("--order takes screen-first or cursor-first, not '" + order + "'");
-            }
-            options.import.order =
-                order == "screen-first" ? WordOrder::ScreenFirst : WordOrder::CursorFirst;
-        } else if (arg == "--bits") {
-            const std::string& bits = value();
-            if (bits != "msb" && bits != "lsb") {
-                throw UsageError("--bits takes msb or lsb, not '" + bits + "'");
-            }
-            options.import.leastSignificantBitFirst = bits == "lsb";
-            options.bitsGiven = true;
-        } else if (arg == "--invert") {
-            options.invert = ParsePolicy(value());
-        } else if (arg == "--scale") {
-            options.scale = ParseWholeNumber(arg, value(), 1, 64);
-            options.scaleGiven = true;
-        } else if (arg == "--show") {
-            options.show = true;
-        } else if (arg == "--proof") {
-            options.proof = value();
-        } else if (arg == "--delay") {
-            options.delay_ms = ParseWholeNumber(arg, value(), 1, 60000);
-        } else if (arg == "--theme") {
-            options.theme = value();
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            throw UsageError("unknown option '" + arg + "'");
-        } else {
-            options.files.push_back(arg);
+            case kSize:
+                options.import.size = ParseWholeNumber(arg, value, 1, kLargestPicture);
+                break;
+            case kFit:
+                options.import.fit = true;
+                break;
+            case kStrict:
+                options.import.strict = true;
+                break;
+            case kMask:
+                options.mask = value;
+                break;
+            case kOrder:
+                if (value != "screen-first" && value != "cursor-first") {
+                    throw UsageError("--order takes screen-first or cursor-first, not '" + value +
+                                     "'");
+                }
+                options.import.order =
+                    value == "screen-first" ? WordOrder::ScreenFirst : WordOrder::CursorFirst;
+                break;
+            case kBits:
+                if (value != "msb" && value != "lsb") {
+                    throw UsageError("--bits takes msb or lsb, not '" + value + "'");
+                }
+                options.import.leastSignificantBitFirst = value == "lsb";
+                options.bitsGiven = true;
+                break;
+            case kInvert:
+                options.invert = ParsePolicy(value);
+                break;
+            case kScale:
+                options.scale = ParseWholeNumber(arg, value, 1, 64);
+                options.scaleGiven = true;
+                break;
+            case kShow:
+                options.show = true;
+                break;
+            case kProof:
+                options.proof = value;
+                break;
+            case kDelay:
+                options.delay_ms = ParseWholeNumber(arg, value, 1, 60000);
+                break;
+            case kTheme:
+                options.theme = value;
+                break;
+            case kHelpOption:
+            case kVersionOption:
+                break;
         }
     }
     if (options.import.fit && options.import.crop != CropMode::None) {
@@ -538,12 +599,15 @@ int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream&
 int RunGlyphconv(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                  std::ostream& err) {
     for (const std::string& arg : args) {
+        if (arg == "--") {
+            break;
+        }
         if (arg == "--help" || arg == "-h") {
             out << kUsage;
             return kExitSuccess;
         }
         if (arg == "--version") {
-            out << "glyphconv 1.0.0 (Glyphmonger)\n";
+            out << "glyphconv " << kVersion << " (Glyphmonger)\n";
             return kExitSuccess;
         }
     }

@@ -7,7 +7,9 @@
 namespace glyph {
 
 std::vector<std::string> StandardFontPaths() {
-    return {"/usr/share/consolefonts/default8x16.psf.gz",
+    // The copy installed with the editor comes first; the system's console fonts are
+    // there for a build that runs where it was built.
+    return {GLYPH_INSTALLED_FONT, "/usr/share/consolefonts/default8x16.psf.gz",
             "/usr/share/consolefonts/Lat15-VGA16.psf.gz"};
 }
 
