@@ -22,9 +22,11 @@ if [ "${1:-}" != --stage ]; then
     elif strace -f -o /dev/null true 2>/dev/null; then
         # Where no namespace may be made (a container), every file name any program of
         # the run looks up is traced instead, and none may lie in the trees. It starts in
-        # the stage, as the shell's look at its own working folder (ctest's, in the build
+        # the stage, as the shell's look at its working folders (ctest's, in the build
         # folder) is none of the programs'.
+        # Bash also looks at the folder it was in before (OLDPWD) as it starts.
         cd "$stage"
+        unset OLDPWD
         strace -f -qq -e trace=%file,%process -o "$stage/trace" \
             "$stage/installed_programs.sh" --stage trace "$stage" "$source_dir" "$build_dir"
         # A name a call looks up, not an argument handed to the stage.

@@ -65,9 +65,16 @@ git clone -q "$tree" "$root/home/newcomer/glyphmonger"
 in_root chown -R newcomer:newcomer /home/newcomer/glyphmonger
 
 step "make test JOBS=$jobs as the user newcomer"
+# The root is made the root of a mount namespace of its own rather than a chroot: the
+# kernel lets no chrooted process make a user namespace, which Chromium's sandbox needs
+# when it runs as an ordinary user.
 status=0
-chroot "$root" runuser -u newcomer -- env -i PATH=/usr/bin:/bin HOME=/home/newcomer \
-    LANG=C.UTF-8 sh -c "cd ~/glyphmonger && make test JOBS=$jobs" </dev/null || status=$?
+unshare --mount --propagation private sh -c '
+    mount --rbind "$1" "$1" && cd "$1" && mkdir -p .host && pivot_root . .host &&
+        umount -l /.host && rmdir /.host &&
+        exec runuser -u newcomer -- env -i PATH=/usr/bin:/bin HOME=/home/newcomer \
+            LANG=C.UTF-8 sh -c "cd ~/glyphmonger && make test JOBS=$2"' \
+    _ "$root" "$jobs" </dev/null || status=$?
 
 fetched_mb=$(( $(fetched_bytes) / 1000000 ))
 installed_mb=$(( ($(installed_kb) - before_kb) / 1000 ))

@@ -9,14 +9,20 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Each target: its name and its longest input. The file-load target stretches its
 # inputs past the 64 KiB read buffer itself; glyphconv's readers take whole Xcursor
-# files of both sizes.
-targets=("fuzz_pointer_load 4096" "fuzz_file_load 4096" "fuzz_glyphconv_readers 8192")
+# files of both sizes; the font parser takes a font of 512 glyphs with its Unicode table.
+targets=("fuzz_pointer_load 4096" "fuzz_file_load 4096" "fuzz_glyphconv_readers 8192"
+         "fuzz_psf_font 16384")
 share=$(( seconds / ${#targets[@]} ))
 (( share > 0 )) || share=1
 for entry in "${targets[@]}"; do
     read -r name max_len <<<"$entry"
     mkdir -p "$work/$name"
     cp "$root"/fuzz/corpus/* "$work/$name"/
+    # The font parser starts from the real console font too, which is console-data's
+    # and so is not copied into the tree.
+    if [ "$name" = fuzz_psf_font ]; then
+        gzip -dc /usr/share/consolefonts/default8x16.psf.gz >"$work/$name/default8x16.psf"
+    fi
     "$build"/fuzz/"$name" -max_total_time="$share" -max_len="$max_len" -print_final_stats=1 \
         -artifact_prefix="$work/$name-" \
         "$work/$name" >"$work/$name.log" 2>&1 || { tail -n 40 "$work/$name.log"; exit 1; }
