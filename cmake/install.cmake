@@ -84,9 +84,7 @@ set(GLYPH_CONSOLE_FONT "/usr/share/consolefonts/default8x16.psf.gz" CACHE FILEPA
 set(GLYPH_CONSOLE_FONT_COPYRIGHT "/usr/share/doc/console-data/copyright" CACHE FILEPATH
     "console-data's copyright file, installed beside the font")
 if(TARGET glyph_console_fonts)
-  set(GLYPH_FONT_DIR ${CMAKE_INSTALL_DATADIR}/glyphmonger)
-  target_compile_definitions(glyph_console_fonts PRIVATE
-    GLYPH_INSTALLED_FONT="${CMAKE_INSTALL_FULL_DATADIR}/glyphmonger/default8x16.psf.gz")
+  set(GLYPH_FONT_DIR ${GLYPH_FONT_INSTALL_DIR})
   if(TARGET glyphmonger)
     foreach(file GLYPH_CONSOLE_FONT GLYPH_CONSOLE_FONT_COPYRIGHT)
       if(NOT EXISTS ${${file}})
