@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "editor/command_table.h"
 #include "editor/extra_keys_panel.h"
@@ -56,19 +58,28 @@ TEST(CommandTable, TheF1PanelShowsEveryAddedCommandInsideItsFrame) {
     h.StartEditor();
     EXPECT_THROW(h.RunPasses(1), CloseRequested);
     const ExtraKeysLayout layout = LayOutExtraKeys(EditorCommands());
-    size_t row = 12;
+    // Read from the screen alone, row by row from row 12: each added command's key
+    // starts its first line, each line holds its text, and the texts start in one
+    // column, whatever the key's width.
+    int row = 12;
+    std::optional<size_t> textColumn;
     for (const Command& command : EditorCommands()) {
         for (size_t i = 0; i < command.panelText.size(); ++i, ++row) {
-            const std::string& line = layout.entries.at(row - 12);
-            EXPECT_EQ(h.Text(static_cast<int>(row), 15, static_cast<int>(line.size())), line)
-                << command.readmeKey;
+            const std::string shown = h.Text(row, 15, 56);
+            const std::string where = "row " + std::to_string(row) + " '" + shown + "' (" +
+                                      std::string(command.readmeKey) + ")";
             if (i == 0) {
-                EXPECT_EQ(line.substr(2, command.panelKey.size()), command.panelKey);
+                EXPECT_EQ(shown.rfind("  " + std::string(command.panelKey) + " ", 0), 0u) << where;
             }
-            EXPECT_NE(line.find(command.panelText[i]), std::string::npos) << command.readmeKey;
+            const size_t at = shown.find(command.panelText[i]);
+            ASSERT_NE(at, std::string::npos) << where;
+            if (i == 0) {
+                textColumn = textColumn.value_or(at);
+                EXPECT_EQ(at, *textColumn) << where << ": the texts are not in one column";
+            }
         }
     }
-    EXPECT_EQ(row, 12 + layout.entries.size());
+    EXPECT_EQ(static_cast<size_t>(row - 12), layout.entries.size());
     EXPECT_EQ(h.Text(layout.closeRow, 15, 26), "  Press any key to return.");
     EXPECT_EQ(h.Pixel(300, layout.innerBottom), 0) << "the panel reaches below the last line";
     EXPECT_EQ(h.Pixel(300, layout.outerBottom), 15) << "the frame's bottom edge";

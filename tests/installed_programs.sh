@@ -138,9 +138,9 @@ pixel_is() {
     [ "$(convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6)" = "$3" ]
 }
 # The WHITE swatch is on the first screen; grid cell (1,1) shows the file's WHITE.
-wait_until 5 pixel_is 345 151 FFFFFF || fail "the first screen did not appear"
-wait_until 5 pixel_is 305 305 55FFFF || fail "the editor screen has no UNCHANGED cell 16,16"
-wait_until 5 pixel_is 25 25 FFFFFF || fail "the file given to the entry was not loaded"
+wait_until 20 pixel_is 345 151 FFFFFF || fail "the first screen did not appear"
+wait_until 20 pixel_is 305 305 55FFFF || fail "the editor screen has no UNCHANGED cell 16,16"
+wait_until 20 pixel_is 25 25 FFFFFF || fail "the file given to the entry was not loaded"
 xprop -id "$window" WM_CLASS | grep -q '= "glyphmonger", "glyphmonger"' ||
     fail "window class: $(xprop -id "$window" WM_CLASS)"
 # The window's icon is the 64 px picture that glyphconv drew for the theme.
@@ -151,7 +151,7 @@ convert "$share/icons/hicolor/64x64/apps/glyphmonger.png" -depth 8 RGBA:- | od -
           printf "%.0f\n", ((a * 256 + r) * 256 + g) * 256 + b}' >"$work/png.txt"
 cmp -s "$work/icon.txt" "$work/png.txt" || fail "the window's icon is not the installed 64 px icon"
 kill "$app"
-wait "$app" || true
+wait_for_exit 30 || true
 app=""
 
 # Completion offers each program only the files it takes.

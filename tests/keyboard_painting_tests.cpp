@@ -167,8 +167,16 @@ TEST(KeyboardPainting, OtherCommandsAndTheMouseWorkInsideIt) {
     h.RunPasses(2);
     EXPECT_EQ(FramePixel(h, 1, 1), kKeyboardCursorColour) << "and the repaint";
     EXPECT_TRUE(h.session.keyboard.active);
+    // Q still quits, with nothing lost: the painted image was kept or saved first.
     h.backend.Key("q");
-    EXPECT_NO_THROW(h.RunPasses(0));
+    int status = -1;
+    try {
+        // The passes that take what the script held before the Q, then the Q's.
+        h.RunPasses(4);
+    } catch (const ProgramEnd& end) {
+        status = end.exitStatus;
+    }
+    EXPECT_EQ(status, 0) << "Q while keyboard painting did not end the program with status 0";
 }
 
 TEST(KeyboardPainting, ItsKeysTakeNoKeyTwice) {

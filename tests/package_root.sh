@@ -97,7 +97,7 @@ packaged_settled() {
 }
 wait_until 10 packaged_settled || fail "the packaged editor's screen did not settle"
 kill "$app"
-wait "$app" || true
+wait_for_exit 30 || true
 
 # The same program outside the root, where no copy of the font is installed and it
 # reads this machine's console-data, draws the same first screen.
@@ -118,7 +118,7 @@ if ! wait_until 10 same_screen; then
 $(compare -metric AE "$work/shot.png" "$work/packaged.png" null: 2>&1) pixels (both kept in $(dirname "$deb"))"
 fi
 kill "$app"
-wait "$app" || true
+wait_for_exit 30 || true
 app=""
 umount "$root/tmp/.X11-unix"
 

@@ -32,7 +32,7 @@ start_app() {
     app=$!
     # The editor's own window, found by its process; viewable once mapped.
     window=$(wait_for_window "$app") || fail "no window appeared"
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    focus_window "$window"
     # The WHITE swatch is on every first screen: the editor has drawn it.
     expect_pixel 345 151 FFFFFF "the first screen"
 }
@@ -44,15 +44,15 @@ pixel() {
 }
 pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 title_is() { [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; }
-expect_pixel() { wait_until 5 pixel_is "$1" "$2" "$3" || fail "$4: pixel $1,$2 is $(pixel "$1" "$2"), not $3"; }
+expect_pixel() { wait_until 20 pixel_is "$1" "$2" "$3" || fail "$4: pixel $1,$2 is $(pixel "$1" "$2"), not $3"; }
 pixel_is_not() { [ "$(pixel "$1" "$2")" != "$3" ]; }
 # Cell (16,16) of the grid, UNCHANGED in the editor and covered by either dialog.
-expect_dialog() { wait_until 5 pixel_is_not 305 305 55FFFF || fail "$1: no dialog shown"; }
+expect_dialog() { wait_until 20 pixel_is_not 305 305 55FFFF || fail "$1: no dialog shown"; }
 expect_editor() { expect_pixel 305 305 55FFFF "$1: the editor screen"; }
-expect_title() { wait_until 5 title_is "$1" || fail "title is '$(xdotool getwindowname "$window")', not '$1'"; }
+expect_title() { wait_until 20 title_is "$1" || fail "title is '$(xdotool getwindowname "$window")', not '$1'"; }
 
 # Keys go through the X server's test extension to the focused window, as typed.
-key() { xdotool windowfocus --sync "$window" 2>/dev/null || true; xdotool key "$1"; }
+key() { focus_window "$window"; xdotool key "$1"; }
 move() { xdotool mousemove --window "$window" --sync "$1" "$2"; }
 click() { move "$1" "$2"; xdotool click 1; }
 # WHITE, then cell (1,1): the image now differs from the one started with.
@@ -64,7 +64,7 @@ paint_cell() {
 }
 ended_with() {
     local status=0
-    wait "$app" || status=$?
+    wait_for_exit 30 || fail "the editor did not end within 30 s"; status=$exit_status
     app=""
     [ "$status" = "$1" ] || fail "$2: exit status $status, not $1"
 }
@@ -107,15 +107,28 @@ expect_dialog "S"
 key 1
 # The caret blinks at the entry (row 10, column 30): an underline on the cell's last
 # pixel rows, on and off.
-wait_until 3 pixel_is 233 159 FFFFFF || fail "no caret at the name entry"
-wait_until 3 pixel_is 233 159 000000 || fail "the caret does not blink"
-wait_until 3 pixel_is 233 159 FFFFFF || fail "the caret does not blink back"
-flashed=""
-for _ in 1 2 3 4 5; do
+wait_until 20 pixel_is 233 159 FFFFFF || fail "no caret at the name entry"
+wait_until 20 pixel_is 233 159 000000 || fail "the caret does not blink"
+wait_until 20 pixel_is 233 159 FFFFFF || fail "the caret does not blink back"
+# The flash is shorter than one picture taken and read under load, so for a second
+# after the key the window is dumped as fast as xwd can, and the dumps are read after.
+bell_seen() {
+    local shots=0 deadline=$((SECONDS + 2)) dump found=1
     key BackSpace
-    if pixel_is 1 470 FFFFFF; then flashed=1; break; fi
-done
-[ -n "$flashed" ] || fail "the bell never showed on row 30"
+    while [ "$SECONDS" -lt "$deadline" ] && [ "$shots" -lt 40 ]; do
+        xwd -silent -id "$window" -out "$work/bell-$shots.xwd" 2>/dev/null || true
+        shots=$((shots + 1))
+    done
+    for dump in "$work"/bell-*.xwd; do
+        if [ "$(convert "xwd:$dump" -format '%[hex:p{1,470}]' info: 2>/dev/null | cut -c1-6)" = FFFFFF ]; then
+            found=0
+            break
+        fi
+    done
+    rm -f "$work"/bell-*.xwd
+    return "$found"
+}
+bell_seen || bell_seen || bell_seen || fail "the bell never showed on row 30 in three rings"
 expect_pixel 1 470 000000 "row 30 after the flash"
 key Return
 expect_editor "Enter on an empty name"

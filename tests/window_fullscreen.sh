@@ -16,7 +16,7 @@ start_app() {
     (cd "$work" && exec "$binary") >"$work/out.log" 2>&1 &
     app=$!
     window=$(wait_for_window "$app") || fail "no window appeared: $(cat "$work/out.log")"
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    focus_window "$window"
 }
 
 # The expected window: black, with the screen's picture scaled and placed.
@@ -42,7 +42,7 @@ shows() {
 }
 
 toggle() {  # COUNT
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    focus_window "$window"
     local presses=()
     for _ in $(seq "$1"); do presses+=(alt+Return); done
     # Presses closer than 2 ms apart would read as auto-repeat, which never toggles.
@@ -82,7 +82,7 @@ shows 640x480+192+144 1 0 0 "back after the burst"
 
 xdotool key q
 status=0
-wait "$app" || status=$?
+wait_for_exit 30 || fail "the editor did not end within 30 s"; status=$exit_status
 app=""
 [ "$status" = 0 ] || fail "Q should exit 0, got $status"
 
@@ -102,7 +102,7 @@ shows 700x500+0+32 1 30 10 "resized from outside"
 
 kill -TERM "$app"
 status=0
-wait "$app" || status=$?
+wait_for_exit 30 || fail "the editor did not end within 30 s"; status=$exit_status
 app=""
 [ "$status" = 0 ] || fail "SIGTERM should exit 0, got $status"
 echo "window fullscreen: 5 scenarios passed"

@@ -37,7 +37,7 @@ xdotool mousemove 900 700
 (cd "$work" && exec "$binary") >"$work/out.log" 2>&1 &
 app=$!
 window=$(wait_for_window "$app") || fail "no window appeared: $(cat "$work/out.log")"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+focus_window "$window"
 wait_for_pixel 345 151 FFFFFF "the first screen"
 
 # 1. Idle: no wake-ups. Then a click picks WHITE and one paints cell (1,1).
@@ -74,7 +74,7 @@ while kill -0 "$app" 2>/dev/null && ! grep -q '^State:.*Z' "/proc/$app/status" 2
     sleep 0.02
 done
 status=0
-wait "$app" || status=$?
+wait_for_exit 30 || fail "the editor did not end within 30 s"; status=$exit_status
 app=""
 [ "$status" = 0 ] || fail "SIGTERM should exit 0, got $status"
 echo "window idle: 4 scenarios passed"

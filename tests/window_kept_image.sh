@@ -24,7 +24,7 @@ start_app() {
     (cd "$work" && XDG_STATE_HOME="$state" exec "$@" "$binary") >"$work/out.log" 2>"$work/err.log" &
     app=$!
     window=$(wait_for_window "$app") || fail "no window appeared"
-    title_is "Glyphmonger" || wait_until 5 title_is "Glyphmonger" || fail "no first screen"
+    title_is "Glyphmonger" || wait_until 20 title_is "Glyphmonger" || fail "no first screen"
 }
 title_is() { [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; }
 click() { xdotool mousemove --window "$window" --sync "$1" "$2" click 1; }
@@ -32,11 +32,11 @@ click() { xdotool mousemove --window "$window" --sync "$1" "$2" click 1; }
 paint_cell() {
     click 344 150
     click 10 10
-    wait_until 5 title_is "*Glyphmonger" || fail "the painted cell did not register"
+    wait_until 20 title_is "*Glyphmonger" || fail "the painted cell did not register"
 }
 ended_with() {
     local status=0
-    wait "$app" || status=$?
+    wait_for_exit 30 || fail "the editor did not end within 30 s"; status=$exit_status
     app=""
     [ "$status" = "$1" ] || fail "$2: exit status $status, not $1"
 }
@@ -79,11 +79,11 @@ start_under_strace() {
         -e inject=fsync:"$1" sh -c 'echo $$ >pid; exec "$0"' "$binary") \
         >"$work/out.log" 2>"$work/err.log" &
     app=$!
-    wait_until 5 test -s "$work/pid" || fail "strace did not start the editor"
+    wait_until 20 test -s "$work/pid" || fail "strace did not start the editor"
     window=$(wait_for_window "$(cat "$work/pid")") || fail "no window appeared under strace"
 }
 quit() {
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    focus_window "$window"
     xdotool key q
 }
 

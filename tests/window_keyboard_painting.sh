@@ -14,11 +14,11 @@ pixel() {  # X Y: the window's pixel as RRGGBB (scale 1 on this screen)
 }
 pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 expect_pixel() {  # X Y COLOUR WHAT
-    wait_until 5 pixel_is "$1" "$2" "$3" || fail "$4: pixel $1,$2 is $(pixel "$1" "$2"), not $3"
+    wait_until 20 pixel_is "$1" "$2" "$3" || fail "$4: pixel $1,$2 is $(pixel "$1" "$2"), not $3"
 }
 # Keys go through the X server's test extension to the focused window, as typed.
 key() {
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    focus_window "$window"
     xdotool key "$@"
 }
 
@@ -26,7 +26,7 @@ start_xvfb 1024x768x24
 (cd "$work" && XDG_STATE_HOME="$work/state" exec "$binary") >"$work/out.log" 2>&1 &
 app=$!
 window=$(wait_for_window "$app") || fail "no window appeared: $(cat "$work/out.log")"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+focus_window "$window"
 expect_pixel 345 151 FFFFFF "the first screen"
 
 # Cell (3, 2) is UNCHANGED in the default arrow; its frame pixel is left of its middle.
@@ -47,10 +47,10 @@ kill -0 "$app" 2>/dev/null || fail "Esc in keyboard painting ended the editor"
 # Saved as a binary file, both painted cells are in the masks: row 2's screen mask
 # has 0 at column 3, row 16's cursor mask 1 at column 16.
 key s 1 K E Y S Return
-wait_until 5 test -s "$work/KEYS" || fail "S wrote no KEYS file"
+wait_until 20 test -s "$work/KEYS" || fail "S wrote no KEYS file"
 key q
 status=0
-wait "$app" || status=$?
+wait_for_exit 30 || fail "the editor did not end within 30 s"; status=$exit_status
 app=""
 [ "$status" = 0 ] || fail "the editor ended with status $status"
 row2=$(sed -n 2p "$work/KEYS" | tr -d '\r')

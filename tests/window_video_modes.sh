@@ -17,7 +17,7 @@ expect_pixel() {  # X Y COLOUR WHAT
     wait_until 10 pixel_is "$1" "$2" "$3" || fail "$4: pixel $1,$2 is $(pixel "$1" "$2"), not $3"
 }
 press_v() {
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    focus_window "$window"
     xdotool key v
 }
 
@@ -59,6 +59,6 @@ expect_pixel 345 151 FFFFFF "the swatches stay"
 
 xdotool key q
 status=0
-wait "$app" || status=$?
+wait_for_exit 30 || fail "the editor did not end within 30 s"; status=$exit_status
 app=""
 [ "$status" = 0 ] || fail "Q after V: exit status $status"

@@ -61,6 +61,33 @@ wait_until() {
     done
 }
 
+# focus_window WINDOW: gives WINDOW the keyboard and waits until the X server says it
+# has it; fails after 20 s, saying where the focus is instead.
+focus_window() {
+    xdotool windowfocus "$1" 2>/dev/null || true
+    wait_until 20 window_has_focus "$1" ||
+        fail "window $1 never took the keyboard focus (it is on $(xdotool getwindowfocus 2>/dev/null))"
+}
+window_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# wait_for_exit SECONDS: waits for the program under test ($app) to end and sets
+# exit_status to its status. One still running after SECONDS is killed, and the wait
+# fails with a line saying so, rather than waiting for ever.
+wait_for_exit() {
+    if ! wait_until "$1" app_ended; then
+        echo "the program (pid $app) was still running after $1 s; killed" >&2
+        kill -KILL "$app" 2>/dev/null || true
+        wait "$app" 2>/dev/null || true
+        app=""
+        return 1
+    fi
+    exit_status=0
+    wait "$app" || exit_status=$?
+    app=""
+}
+# Bash collects an ended child at once, so kill -0 stops finding it.
+app_ended() { ! kill -0 "$app" 2>/dev/null; }
+
 # wait_for_window PID [SECONDS]: prints the id of PID's viewable window once there is
 # one; fails after SECONDS (10).
 wait_for_window() {
