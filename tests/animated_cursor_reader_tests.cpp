@@ -9,7 +9,7 @@
 #include "glyphconv/windows_cursor.h"
 #include "hostile_files.h"
 #include "model/little_endian.h"
-#include "test_support.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "editor/command_table.h"
 #include "editor/extra_keys_panel.h"
-#include "test_support.h"
+#include "editor_harness.h"
 
 namespace glyph {
 namespace {

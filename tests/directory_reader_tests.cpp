@@ -7,7 +7,7 @@
 
 #include "files/directory_listing.h"
 #include "files/directory_reader.h"
-#include "test_support.h"
+#include "test_files.h"
 
 namespace glyph {
 namespace {

@@ -1,7 +1,8 @@
 // The editor screen as the user first sees it, and after C and after S.
 #include <gtest/gtest.h>
 
-#include "test_support.h"
+#include "editor_harness.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

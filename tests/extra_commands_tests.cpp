@@ -7,7 +7,8 @@
 #include "files/pointer_formats.h"
 #include "model/image_transforms.h"
 #include "model/pen_edits.h"
-#include "test_support.h"
+#include "editor_harness.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

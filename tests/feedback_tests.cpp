@@ -10,7 +10,8 @@
 #include "platform/machine.h"
 #include "platform/screen.h"
 #include "platform/visible_bell.h"
-#include "test_support.h"
+#include "editor_harness.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

@@ -8,7 +8,8 @@
 
 #include "files/file_names.h"
 #include "files/pointer_formats.h"
-#include "test_support.h"
+#include "editor_harness.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

@@ -6,7 +6,8 @@
 
 #include "editor/saved_state.h"
 #include "files/gallery.h"
-#include "test_support.h"
+#include "editor_harness.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

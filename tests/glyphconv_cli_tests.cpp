@@ -17,7 +17,8 @@
 #include "glyphconv/glyphconv_cli.h"
 #include "glyphconv_cli_run.h"
 #include "model/little_endian.h"
-#include "test_support.h"
+#include "test_files.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

@@ -9,7 +9,7 @@
 #include "glyphconv_cli_run.h"
 #include "model/pointer_image.h"
 #include "model/pointer_shape.h"
-#include "test_support.h"
+#include "test_files.h"
 
 namespace glyph {
 namespace {

@@ -12,7 +12,7 @@
 #include "glyphconv/sdl_export.h"
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
-#include "test_support.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

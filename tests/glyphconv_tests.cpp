@@ -15,7 +15,8 @@
 #include "glyphconv/windows_cursor.h"
 #include "glyphconv/x_cursor_formats.h"
 #include "model/little_endian.h"
-#include "test_support.h"
+#include "test_files.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

@@ -10,7 +10,7 @@
 #include "glyphconv/glyphconv_cli.h"
 #include "glyphconv_cli_run.h"
 #include "model/pointer_shape.h"
-#include "test_support.h"
+#include "test_files.h"
 
 namespace glyph {
 namespace {

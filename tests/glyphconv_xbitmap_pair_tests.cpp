@@ -7,7 +7,8 @@
 #include "files/pointer_formats.h"
 #include "glyphconv/x_cursor_formats.h"
 #include "glyphconv_cli_run.h"
-#include "test_support.h"
+#include "test_files.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "files/pointer_formats.h"
 #include "model/pointer_shape.h"
-#include "test_support.h"
+#include "test_files.h"
 
 namespace glyph {
 namespace {

@@ -10,7 +10,7 @@
 #include "files/row_encoding.h"
 #include "files/validated_load.h"
 #include "glyphconv/glyphconv_cli.h"
-#include "test_support.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "files/file_errors.h"
 #include "files/validated_load.h"
-#include "test_support.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

@@ -10,7 +10,8 @@
 
 #include "files/pointer_formats.h"
 #include "files/unsaved_image.h"
-#include "test_support.h"
+#include "model/pointer_shape.h"
+#include "test_files.h"
 
 namespace glyph {
 namespace {

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "editor/keyboard_painting.h"
-#include "test_support.h"
+#include "editor_harness.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

@@ -1,7 +1,7 @@
 // Key values of ReadKey and WaitKey, and line entry.
 #include <gtest/gtest.h>
 
-#include "test_support.h"
+#include "editor_harness.h"
 
 namespace glyph {
 namespace {

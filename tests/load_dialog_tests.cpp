@@ -4,7 +4,8 @@
 
 #include "files/pointer_formats.h"
 #include "files/validated_load.h"
-#include "test_support.h"
+#include "editor_harness.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

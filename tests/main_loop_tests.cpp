@@ -4,7 +4,8 @@
 #include "editor/editor_screen.h"
 #include "editor/main_loop.h"
 #include "editor/program.h"
-#include "test_support.h"
+#include "editor_harness.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

@@ -8,7 +8,8 @@
 #include "editor/painting.h"
 #include "editor/pen_swatches.h"
 #include "editor/program.h"
-#include "test_support.h"
+#include "editor_harness.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

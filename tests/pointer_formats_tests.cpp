@@ -4,7 +4,7 @@
 #include "files/pointer_formats.h"
 #include "files/row_encoding.h"
 #include "model/pointer_shape.h"
-#include "test_support.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "files/in_place_write.h"
 #include "files/safe_file_writer.h"
-#include "test_support.h"
+#include "test_files.h"
 
 namespace glyph {
 namespace {

@@ -6,7 +6,8 @@
 
 #include "files/pointer_formats.h"
 #include "model/pointer_shape.h"
-#include "test_support.h"
+#include "editor_harness.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

@@ -7,7 +7,8 @@
 #include "files/pointer_formats.h"
 #include "files/unsaved_image.h"
 #include "platform/key_codes.h"
-#include "test_support.h"
+#include "editor_harness.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {

@@ -1,7 +1,7 @@
 // The text-output rules: fit check, waiting cursor, line ends, scrolling, row 30.
 #include <gtest/gtest.h>
 
-#include "test_support.h"
+#include "editor_harness.h"
 
 namespace glyph {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "editor_harness.h"
 
 namespace glyph {
 namespace {

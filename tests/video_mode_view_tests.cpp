@@ -7,7 +7,8 @@
 
 #include "platform/key_codes.h"
 #include "platform/video_mode_pointer.h"
-#include "test_support.h"
+#include "editor_harness.h"
+#include "test_images.h"
 
 namespace glyph {
 namespace {
