@@ -17,7 +17,8 @@ class EventBackend : public Backend {
     KeyRead PollKey() final;
     KeyRead WaitForKey() final;
     KeyRead WaitForKeyFor(int timeout_ms) final;
-    void DiscardTypedKeys() final;
+    // Handles the events that have arrived, then drops the keys they typed.
+    void DiscardTypedKeys() override;
     [[nodiscard]] bool LastKeyRepeated() const final { return input_.LastKeyRepeated(); }
     // PointingDevice
     PointerSample Sample() final { return input_.Sample(); }

@@ -87,15 +87,15 @@ HeadlessBackend& HeadlessBackend::Then(std::function<void()> action) {
 void HeadlessBackend::ApplyMouseSteps() {
     while (!script_.empty()) {
         if (const auto* move = std::get_if<MoveStep>(&script_.front())) {
-            input_.PointerAt(move->x, move->y);
+            Input().PointerAt(move->x, move->y);
         } else if (const auto* button = std::get_if<ButtonStep>(&script_.front())) {
             if (button->down) {
-                input_.ButtonDown(button->button);
+                Input().ButtonDown(button->button);
             } else {
-                input_.ButtonUp(button->button);
+                Input().ButtonUp(button->button);
             }
         } else if (const auto* release = std::get_if<KeyReleaseStep>(&script_.front())) {
-            input_.KeyUp(KeyIdentity(release->key));
+            Input().KeyUp(KeyIdentity(release->key));
         } else if (auto* run = std::get_if<ActionStep>(&script_.front())) {
             // Taken off the script first: the action may add steps of its own.
             const std::function<void()> action = std::move(run->action);
@@ -114,46 +114,39 @@ void HeadlessBackend::ApplyMouseSteps() {
     }
 }
 
-KeyRead HeadlessBackend::PollKey() {
-    if (input_.Ended()) {
-        return KeyRead::End();
-    }
+bool HeadlessBackend::PumpEvents() {
     ++polls_;
-    input_.BeginPoll();
     ApplyMouseSteps();
     if (script_.empty()) {
         // The script's user closes the window.
-        input_.End();
-        return KeyRead::End();
+        Input().End();
+        return false;
     }
     Step step = std::move(script_.front());
     script_.pop_front();
-    lastRepeated_ = false;
+    bool typed = false;
     if (auto* key = std::get_if<KeyStep>(&step)) {
-        if (key->kind == KeyKind::Tap) {
-            return {key->key};
-        }
+        // A tap is a key typed; a held key types only what the held-key rule lets
+        // through, as it does in a window.
         const bool repeat = key->kind == KeyKind::Repeat;
-        if (!input_.KeyDown(KeyIdentity(key->key), repeat)) {
-            return {};
-        }
-        lastRepeated_ = repeat;
-        return {key->key};
-    }
-    return {};
-}
-
-KeyRead HeadlessBackend::WaitForKeyFor(int) {
-    return PollKey();
-}
-
-KeyRead HeadlessBackend::WaitForKey() {
-    while (true) {
-        KeyRead read = PollKey();
-        if (read.ended || !read.key.empty()) {
-            return read;
+        typed = key->kind == KeyKind::Tap || Input().KeyDown(KeyIdentity(key->key), repeat);
+        if (typed) {
+            Input().PushKey(key->key, repeat);
         }
     }
+    if (!typed) {
+        now_ms_ += kQuietStep_ms;
+    }
+    // Every step is something the user did, even a quiet poll: the program never
+    // sleeps on a script.
+    return true;
+}
+
+bool HeadlessBackend::WaitForEvents(int timeout_ms) {
+    if (timeout_ms > 0) {
+        now_ms_ += static_cast<uint64_t>(timeout_ms);
+    }
+    return false;
 }
 
 bool HeadlessBackend::OpenGraphics(std::string& error) {

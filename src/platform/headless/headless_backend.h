@@ -1,24 +1,29 @@
 // The in-memory backend: a scripted user, a record of everything the program said.
 #pragma once
 
-#include <atomic>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/event_backend.h"
 #include "platform/input_queue.h"
 #include "platform/key_codes.h"
 
 namespace glyph {
 
-// The script is consumed as the program polls: each poll first applies every mouse
-// step at the front, then delivers the next key (or one empty poll for Idle). When the
-// script runs out, the user closes the window.
-class HeadlessBackend final : public Backend {
+// The script is the user's events, and the backend feeds them into the same input
+// queue and the same reads (EventBackend) that a window and a page use. Each pump of
+// events, one per poll of the program, first applies every mouse step at the front,
+// then the next key step (or one quiet poll for Idle). When the script runs out, the
+// user closes the window.
+class HeadlessBackend final : public EventBackend {
   public:
+    // A script's pointer starts where the script says, at 0, 0 until it moves.
+    HeadlessBackend() { Input().PointerAt(0, 0); }
+
     // Scripting.
     HeadlessBackend& Key(std::string keyValue);
     HeadlessBackend& Type(std::string_view text);  // one key per character
@@ -58,35 +63,34 @@ class HeadlessBackend final : public Backend {
     void SetInteractive(bool interactive) { interactive_ = interactive; }
     void SetGraphicsAvailable(bool available) { graphicsAvailable_ = available; }
 
-    // KeyboardDevice
-    KeyRead PollKey() override;
-    KeyRead WaitForKey() override;
-    // An Idle step of the script is the timeout passing.
-    KeyRead WaitForKeyFor(int timeout_ms) override;
-    // Keys the script holds are the user's future, not typed ahead (the queue holds
-    // none); only the repeats of keys held now are dropped.
-    void DiscardTypedKeys() override { input_.DiscardKeys(); }
-    [[nodiscard]] bool LastKeyRepeated() const override { return lastRepeated_; }
-    // PointingDevice
-    PointerSample Sample() override { return input_.Sample(); }
-    [[nodiscard]] PointerSample Peek() const override { return input_.Peek(); }
-    void MoveTo(int x, int y) override { input_.PointerAt(x, y); }
+    // Keys the script holds are the user's future, not typed ahead (none has arrived
+    // to be pumped); only the repeats of keys held now are dropped.
+    void DiscardTypedKeys() override { Input().DiscardKeys(); }
     // Console
     void Bell() override { ++bells_; }
     void WriteTerminal(std::string_view text) override { terminal_ += text; }
     void WriteError(std::string_view text) override { errors_ += text; }
     [[nodiscard]] bool IsInteractive() const override { return interactive_; }
-    void Pause(int) override {}
+    // A pause is time passing, with nothing of the script's user in it.
+    void Pause(int duration_ms) override {
+        now_ms_ += static_cast<uint64_t>(duration_ms > 0 ? duration_ms : 0);
+    }
     // VideoOutput
     bool OpenGraphics(std::string& error) override;
     void CloseGraphics() override { graphicsOpen_ = false; }
     void SetFrameSource(const FrameSource* source) override { frames_ = source; }
     void SetTitle(std::string_view title) override { titles_.emplace_back(title); }
     void SetDisplayLossHandler(DisplayLossHandler* handler) override { displayLoss_ = handler; }
-    // StopRequests: the next poll ends the run as closing the window does.
-    void RequestStop() override { input_.End(); }
 
   private:
+    // EventBackend: the script's steps are the events.
+    bool PumpEvents() override;
+    // Nothing arrives between the script's steps: a wait is only time passing.
+    bool WaitForEvents(int timeout_ms) override;
+    bool Present() override { return false; }
+    [[nodiscard]] bool CanWait() const override { return !Input().Ended(); }
+    [[nodiscard]] uint64_t Now_ms() const override { return now_ms_; }
+
     enum class KeyKind { Tap, Press, Repeat };
     struct KeyStep {
         std::string key;
@@ -116,11 +120,13 @@ class HeadlessBackend final : public Backend {
     // Applies the mouse steps at the front of the script.
     void ApplyMouseSteps();
 
+    // Longer than any timed wait of the program's.
+    static constexpr uint64_t kQuietStep_ms = 60ull * 60 * 1000;
+
     std::deque<Step> script_;
-    // The script's user as every backend keeps its user; the script itself stands in
-    // for the events, one key step a poll.
-    InputQueue input_{0, 0};
-    bool lastRepeated_ = false;
+    // The script's own clock: a step that brings no key lets time pass (a quiet poll of
+    // the user's), so that a timed wait for a key ends on it as its time running out.
+    uint64_t now_ms_ = 0;
     std::vector<std::string> titles_;
     DisplayLossHandler* displayLoss_ = nullptr;
     int bells_ = 0;
