@@ -23,7 +23,7 @@ RUN_PACKAGES = cmake gcc g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev c
 # draws SVG only through rsvg-convert; both are named, as apt installs no Recommends here.
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev clang libfuzzer-14-dev \
 	libclang-rt-14-dev clang-tidy-14 librsvg2-bin \
-	xvfb xdotool imagemagick x11-xserver-utils x11-utils libxcursor-dev dosbox nasm python3-pcbasic \
+	xvfb xdotool imagemagick x11-apps x11-xserver-utils x11-utils libxcursor-dev dosbox nasm python3-pcbasic \
 	xbitmaps dmz-cursor-theme xcursor-themes adwaita-icon-theme lazarus-src-2.2 strace \
 	fp-compiler liballegro4-dev \
 	wine64 gcc-mingw-w64-x86-64-win32 \

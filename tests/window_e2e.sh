@@ -116,7 +116,8 @@ bell_seen() {
     local shots=0 deadline=$((SECONDS + 2)) dump found=1
     key BackSpace
     while [ "$SECONDS" -lt "$deadline" ] && [ "$shots" -lt 40 ]; do
-        xwd -silent -id "$window" -out "$work/bell-$shots.xwd" 2>/dev/null || true
+        xwd -silent -id "$window" -out "$work/bell-$shots.xwd" 2>"$work/xwd.log" ||
+            fail "xwd could not dump the window: $(cat "$work/xwd.log")"
         shots=$((shots + 1))
     done
     for dump in "$work"/bell-*.xwd; do
