@@ -5,8 +5,8 @@
 
 #include "editor/saved_state.h"
 #include "files/pointer_formats.h"
-#include "files/unsaved_image.h"
 #include "platform/key_codes.h"
+#include "storage/unsaved_image.h"
 #include "test_support.h"
 
 namespace glyph {
