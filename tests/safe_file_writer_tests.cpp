@@ -394,6 +394,57 @@ TEST(SaveKilled, TheNextSaveClearsWhatAKilledOneLeftAndNothingElse) {
     }
 }
 
+// The copies a killed in-place save left go with the next good save of the name, also
+// when that save goes by rename (the second link is gone by then).
+TEST(SaveKilled, TheNextSaveByRenameRemovesTheCopiesToo) {
+    TemporaryDirectory dir;
+    WriteWholeFile(dir / "T.HEX", "old");
+    WriteWholeFile(dir / "T.HEX.glyphmonger-old", "old bytes of a killed save");
+    WriteWholeFile(dir / "T.HEX.glyphmonger-old-2", "and of another");
+    const ino_t before = StatOf(dir / "T.HEX").st_ino;
+    ASSERT_EQ(WriteFileSafely(dir / "T.HEX", "new"), FileError::None);
+    EXPECT_NE(StatOf(dir / "T.HEX").st_ino, before) << "the save went by rename";
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"T.HEX"}));
+}
+
+// In a sticky folder anyone may write, a link another user planted is followed exactly
+// when the kernel follows it for this user (fs.protected_symlinks decides): the save
+// is refused where a shell's "echo > link" is, and the link's target then keeps its
+// bytes.
+TEST(SaveAsUser, APlantedLinkInAStickyFolderIsFollowedOnlyAsTheKernelWould) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to plant a link as another user";
+    }
+    TemporaryDirectory dir;
+    chmod(dir.path().c_str(), 0755);
+    std::filesystem::create_directory(dir / "sticky");
+    chmod((dir / "sticky").c_str(), 01777);
+    WriteWholeFile(dir / "VICTIM", "root's own");
+    const std::string planted = InChildAsNobody([&] {
+        return symlink((dir / "VICTIM").c_str(), (dir / "sticky" / "x.HEX").c_str()) == 0
+                   ? ""
+                   : "the link could not be planted";
+    });
+    ASSERT_EQ(planted, "");
+    const int probe = open((dir / "sticky" / "x.HEX").c_str(), O_WRONLY | O_CLOEXEC);
+    const bool kernelFollows = probe >= 0;
+    if (probe >= 0) {
+        close(probe);
+    }
+    const FileError error = WriteFileSafely(dir / "sticky" / "x.HEX", "new");
+    struct stat link {};
+    ASSERT_EQ(lstat((dir / "sticky" / "x.HEX").c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode)) << "the planted link is never replaced by a file";
+    if (kernelFollows) {
+        EXPECT_EQ(error, FileError::None);
+        EXPECT_EQ(ReadWholeFile(dir / "VICTIM"), "new");
+    } else {
+        EXPECT_EQ(error, FileError::PathFileAccessError);
+        EXPECT_EQ(ReadWholeFile(dir / "VICTIM"), "root's own");
+    }
+    EXPECT_EQ(Names(dir / "sticky"), (std::vector<std::string>{"x.HEX"}));
+}
+
 TEST(SaveRoutes, BackupNamesFitAndCount) {
     struct Case {
         std::string path;
