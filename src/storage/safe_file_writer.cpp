@@ -25,20 +25,10 @@ bool RenameKeepsTheFile(const FileTarget& target) {
     if (target.info.st_nlink != 1) {
         return false;
     }
-    const ssize_t listed = flistxattr(
-        OwnedDescriptor(openat(target.folder.get(), target.name.c_str(),
-                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC))
-            .get(),
-        nullptr, 0);
-    if (listed >= 0) {
-        return listed == 0;
-    }
-    if (errno == ENOTSUP || errno == ENOSYS) {
-        return true;
-    }
-    // The file cannot be opened for reading (mode 0200): ask by name.
-    const ssize_t byName = llistxattr(target.Path().c_str(), nullptr, 0);
-    return byName == 0 || (byName < 0 && (errno == ENOTSUP || errno == ENOSYS));
+    // By name: the target is the file the kernel opened, in a folder checked to hold
+    // it, and the name is not a link.
+    const ssize_t listed = listxattr(target.Path().c_str(), nullptr, 0);
+    return listed == 0 || (listed < 0 && (errno == ENOTSUP || errno == ENOSYS));
 }
 
 FileError WriteResolved(FileTarget& target, std::string_view contents, SaveOutcome& outcome) {
