@@ -22,6 +22,8 @@ struct Member {
     FileTarget target;
     PreparedReplacement replacement;
     std::filesystem::path copy;
+    // Where a link the file replaces led, so that a failed set can put it back.
+    std::string linkWas;
     bool committed = false;
 };
 
@@ -31,6 +33,11 @@ FileSetOutcome Refused(int error, size_t index) {
 
 // Puts the old bytes of a renamed member back from its copy, with the old mode.
 void PutBack(Member& member) {
+    if (!member.linkWas.empty()) {
+        static_cast<void>(
+            ReplaceWithLink(member.target.folder.get(), member.target.name, member.linkWas));
+        return;
+    }
     if (member.copy.empty()) {
         unlinkat(member.target.folder.get(), member.target.name.c_str(), 0);
         return;
@@ -69,6 +76,8 @@ FileSetOutcome ReplaceFileSet(const std::vector<FileToReplace>& files) {
             }
             target.folderPath = files[i].path.parent_path();
             target.name = files[i].path.filename().string();
+            std::error_code code;
+            member->linkWas = std::filesystem::read_symlink(files[i].path, code).string();
         } else if (const int failed = ResolveTarget(files[i].path, target); failed != 0) {
             return Refused(failed, i);
         }
