@@ -8,12 +8,12 @@
 
 #include "editor/command_line.h"
 #include "editor/program.h"
-#include "files/unsaved_image.h"
 #include "platform/font.h"
 #include "platform/machine.h"
 #include "platform/stop_signals.h"
 #include "platform/terminal_text.h"
 #include "platform/window_backend.h"
+#include "storage/unsaved_image.h"
 
 int main(int argc, char** argv) {
     // A file size limit makes write() fail with EFBIG, which the save reports as "Disk

@@ -150,5 +150,40 @@ TEST(GlyphconvTheme, AThemeThatFailsPutsTheFolderBack) {
     }
 }
 
+// A theme never leaves its folder through a link it did not make: a link at the index
+// or in place of the cursors' folder refuses the run, and what it leads to is untouched.
+TEST(GlyphconvTheme, ALinkOutOfTheThemeIsNotWrittenThrough) {
+    TemporaryDirectory dir;
+    WriteWholeFile(dir / "ARROW.BIN", ArrowFile());
+    const std::string arrow = (dir / "ARROW.BIN").string();
+    fs::create_directories(dir / "elsewhere");
+    WriteWholeFile(dir / "elsewhere" / "victim", "someone's file");
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& theme)> plant;
+    };
+    const Case cases[] = {
+        {"index.theme", [&](const fs::path& theme) {
+             fs::create_directories(theme);
+             fs::create_symlink(dir / "elsewhere" / "victim", theme / "index.theme");
+         }},
+        {"cursors", [&](const fs::path& theme) {
+             fs::create_directories(theme);
+             fs::create_symlink(dir / "elsewhere", theme / "cursors");
+         }},
+    };
+    for (const Case& c : cases) {
+        const fs::path theme = dir / (std::string("theme-") + c.name);
+        c.plant(theme);
+        Cli cli;
+        EXPECT_EQ(cli.Run({"--theme", theme.string(), arrow + "=left_ptr"}), 1) << c.name;
+        EXPECT_NE(cli.err.str().find("a link, which a theme does not write through"),
+                  std::string::npos)
+            << c.name << ": " << cli.err.str();
+        EXPECT_EQ(ReadWholeFile(dir / "elsewhere" / "victim"), "someone's file") << c.name;
+        EXPECT_EQ(Describe(dir / "elsewhere" / "left_ptr"), "nothing") << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace glyph

@@ -1,8 +1,8 @@
 // The item reader and the validated load over byte strings.
 #include <gtest/gtest.h>
 
-#include "files/file_errors.h"
 #include "files/validated_load.h"
+#include "storage/file_errors.h"
 #include "test_images.h"
 
 namespace glyph {

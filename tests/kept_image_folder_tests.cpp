@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "files/pointer_formats.h"
-#include "files/unsaved_image.h"
 #include "model/pointer_shape.h"
+#include "storage/unsaved_image.h"
 #include "test_files.h"
 
 namespace glyph {
@@ -116,7 +116,7 @@ TEST(KeptImageFolder, AnotherUsersPlantsAreRefusedOrReplacedNeverFollowed) {
         attack.plant(shared, victim);
 
         const std::filesystem::path kept = shared / "glyphmonger" / "unsaved.BIN";
-        const std::string error = KeepUnsavedImage(kept, Image());
+        const std::string error = KeepUnsavedImage(kept, BinaryFormat(Image()));
         EXPECT_EQ(ReadWholeFile(victim), "the user's own secret") << attack.name;
         EXPECT_FALSE(std::filesystem::exists(mine / "unsaved.BIN")) << attack.name;
         EXPECT_FALSE(std::filesystem::exists(shared / "CHOSEN")) << attack.name;
@@ -163,17 +163,19 @@ TEST(KeptImageFolder, TheUsersOwnFolder) {
          [](const auto& folder) {
              std::filesystem::create_directories(folder);
              chmod(folder.c_str(), 0700);
-             // No process has this number: the kernel's limit is below it.
-             WriteWholeFile(folder / "unsaved.BIN.2000000000-1f-0", "half an ima");
+             WriteWholeFile(folder / ".glyphmonger=17", "half an ima");
          },
          ""},
-        {"a temporary of a writer still running is left to it",
+        {"names of the user's beside it stay, whatever they look like",
          [](const auto& folder) {
              std::filesystem::create_directories(folder);
              chmod(folder.c_str(), 0700);
+             // The first named no process, the second this one.
+             WriteWholeFile(folder / "unsaved.BIN.2000000000-1f-0", "a copy of mine");
+             WriteWholeFile(folder / "unsaved.BIN.2024-01-05", "a dated copy");
              WriteWholeFile(folder / ("unsaved.BIN." + std::to_string(getpid()) + "-1f-0"), "");
          },
-         "", false, 2},
+         "", false, 4},
         {"a folder the group may write",
          [](const auto& folder) {
              std::filesystem::create_directories(folder);
@@ -191,7 +193,7 @@ TEST(KeptImageFolder, TheUsersOwnFolder) {
         TemporaryDirectory dir;
         const std::filesystem::path folder = dir / "a" / "b" / "glyphmonger";
         c.prepare(folder);
-        const std::string error = KeepUnsavedImage(folder / "unsaved.BIN", Image());
+        const std::string error = KeepUnsavedImage(folder / "unsaved.BIN", BinaryFormat(Image()));
         if (*c.refusal != '\0') {
             EXPECT_NE(error.find(c.refusal), std::string::npos) << c.name << ": " << error;
             continue;

@@ -11,10 +11,11 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
-#include "files/in_place_write.h"
-#include "files/safe_file_writer.h"
+#include "storage/in_place_write.h"
+#include "storage/safe_file_writer.h"
 #include "test_files.h"
 
 namespace glyph {
@@ -160,38 +161,61 @@ TEST(SaveRoutes, RootKeepsAnotherUsersFileHisAndRefusesOneWithNoWriteBit) {
     EXPECT_EQ(WriteFileSafely(dir / "W.BIN", "new"), FileError::None);
 }
 
-// A directory that takes no new file: the save writes the file in place, and a
-// failure there leaves the old bytes.
-TEST(SaveAsUser, InAClosedDirectoryTheOldBytesSurviveAFullDisk) {
+// A directory that takes no new file: the save writes the file in place with the copy
+// of its old bytes in the user's state folder, and a failure there, or a state folder
+// that cannot take the copy, refuses the save and leaves the old bytes.
+TEST(SaveAsUser, InAClosedDirectoryTheOldBytesSurviveAFullDiskOrNoCopy) {
     TemporaryDirectory dir;
     GiveToNobody(dir.path());
+    std::filesystem::create_directories(dir / "home" / "glyphmonger");
+    std::filesystem::create_directories(dir / "roots" / "glyphmonger");
+    chmod((dir / "home" / "glyphmonger").c_str(), 0700);
+    chmod((dir / "roots" / "glyphmonger").c_str(), 0700);
+    GiveToNobody(dir / "home");
+    GiveToNobody(dir / "home" / "glyphmonger");
     WriteWholeFile(dir / "OLD.BIN", std::string(1000, 'o'));
     WriteWholeFile(dir / "OK.BIN", std::string(1000, 'o'));
     GiveToNobody(dir / "OLD.BIN");
     GiveToNobody(dir / "OK.BIN");
     chmod(dir.path().c_str(), 0555);
+    const bool startedAsRoot = geteuid() == 0;
     const std::string report = InChildAsNobody([&] {
         std::string problems;
         const std::string fresh(576, 'n');
+        const std::string old(1000, 'o');
+        setenv("XDG_STATE_HOME", (dir / "home").c_str(), 1);
         problems += Expect(WriteFileSafely(dir / "OK.BIN", fresh) == FileError::None, "OK.BIN");
         problems += Expect(ReadWholeFile(dir / "OK.BIN") == fresh, "OK.BIN's bytes");
+        // A state folder of another user's takes no copy: no save.
+        if (geteuid() == kNobody && getuid() == kNobody && startedAsRoot) {
+            setenv("XDG_STATE_HOME", (dir / "roots").c_str(), 1);
+            problems += Expect(WriteFileSafely(dir / "OLD.BIN", fresh) != FileError::None,
+                               "a save without a copy of the old bytes refused");
+            problems += Expect(ReadWholeFile(dir / "OLD.BIN") == old, "OLD.BIN without a copy");
+        }
+        unsetenv("XDG_STATE_HOME");
+        setenv("HOME", "relative", 1);
+        problems += Expect(WriteFileSafely(dir / "OLD.BIN", fresh) != FileError::None,
+                           "a save without a state folder refused");
+        problems += Expect(ReadWholeFile(dir / "OLD.BIN") == old, "OLD.BIN without a folder");
+        setenv("XDG_STATE_HOME", (dir / "home").c_str(), 1);
         signal(SIGXFSZ, SIG_IGN);
         struct rlimit small = {100, 100};
         setrlimit(RLIMIT_FSIZE, &small);
         problems += Expect(WriteFileSafely(dir / "OLD.BIN", fresh) == FileError::DiskFull,
                            "Disk full reported");
-        problems +=
-            Expect(ReadWholeFile(dir / "OLD.BIN") == std::string(1000, 'o'), "OLD.BIN as it was");
+        problems += Expect(ReadWholeFile(dir / "OLD.BIN") == old, "OLD.BIN as it was");
         const std::string longer(3000, 'n');
         problems += Expect(WriteFileSafely(dir / "OLD.BIN", longer) == FileError::DiskFull,
                            "Disk full for a longer file");
-        problems += Expect(ReadWholeFile(dir / "OLD.BIN") == std::string(1000, 'o'),
-                           "OLD.BIN as it was after a longer one");
+        problems +=
+            Expect(ReadWholeFile(dir / "OLD.BIN") == old, "OLD.BIN as it was after a longer one");
         return problems;
     });
     chmod(dir.path().c_str(), 0755);
     EXPECT_EQ(report, "");
-    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"OK.BIN", "OLD.BIN"}));
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"OK.BIN", "OLD.BIN", "home", "roots"}));
+    EXPECT_EQ(Names(dir / "home" / "glyphmonger"), (std::vector<std::string>{}));
 }
 
 TEST(SaveAsUser, WriteAccessIsWhatTheUserMayReallyDo) {
@@ -324,27 +348,101 @@ TEST(SaveKilled, TwoSavesOfOneLinkedFileDoNotMix) {
 }
 
 // What a killed save can leave, and what the next save does with it: its own stale
-// temporary files and copies of old bytes go, a live save's temporary file and every
-// other name stay.
-TEST(SaveKilled, TheNextSaveClearsWhatAKilledOneLeft) {
+// temporary files and copies of old bytes go; a live save's temporary file, names the
+// user gave that look like ours, and a temporary name held by another user's file, a
+// link or a second hard link all stay.
+TEST(SaveKilled, TheNextSaveClearsWhatAKilledOneLeftAndNothingElse) {
     TemporaryDirectory dir;
     WriteWholeFile(dir / "T.HEX", std::string(1200, 'a'));
     std::filesystem::create_hard_link(dir / "T.HEX", dir / "L.HEX");
-    WriteWholeFile(dir / ".glyphmonger-Stale1", "dead save");
-    WriteWholeFile(dir / ".glyphmonger-Live22", "live save");
-    WriteWholeFile(dir / ".glyphmonger-other", "not ours: not six letters");
+    WriteWholeFile(dir / ".glyphmonger=05", "dead save");
+    WriteWholeFile(dir / ".glyphmonger=06", "live save");
+    const std::vector<std::string> usersOwn = {
+        ".glyphmonger-Stale1", ".glyphmonger-config", ".glyphmonger-abc123", ".glyphmonger=5",
+        ".glyphmonger=07x", ".glyphmonger=32"};
+    for (const std::string& name : usersOwn) {
+        WriteWholeFile(dir / name, "the user's own");
+    }
+    WriteWholeFile(dir / "precious", "linked twice");
+    std::filesystem::create_hard_link(dir / "precious", dir / ".glyphmonger=08");
+    std::filesystem::create_symlink("precious", dir / ".glyphmonger=09");
+    WriteWholeFile(dir / ".glyphmonger=10", "another user's");
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown((dir / ".glyphmonger=10").c_str(), kNobody, kNobody), 0);
+    }
     WriteWholeFile(dir / "T.HEX.glyphmonger-old", "old bytes of a killed save");
     WriteWholeFile(dir / "L.HEX.glyphmonger-old", "the other name's, kept");
     WriteWholeFile(dir / "T.HEX.glyphmonger-old-10", "not a name the save makes");
-    const int live = open((dir / ".glyphmonger-Live22").c_str(), O_RDONLY | O_CLOEXEC);
+    const int live = open((dir / ".glyphmonger=06").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(flock(live, LOCK_EX), 0);
     ASSERT_EQ(WriteFileSafely(dir / "T.HEX", "new"), FileError::None);
     close(live);
     EXPECT_EQ(ReadWholeFile(dir / "L.HEX"), "new");
-    EXPECT_EQ(
-        Names(dir.path()),
-        (std::vector<std::string>{".glyphmonger-Live22", ".glyphmonger-other", "L.HEX",
-                                  "L.HEX.glyphmonger-old", "T.HEX", "T.HEX.glyphmonger-old-10"}));
+    std::vector<std::string> expected = usersOwn;
+    expected.insert(expected.end(), {".glyphmonger=06", ".glyphmonger=08", ".glyphmonger=09",
+                                     "L.HEX", "L.HEX.glyphmonger-old", "T.HEX",
+                                     "T.HEX.glyphmonger-old-10", "precious"});
+    if (geteuid() == 0) {
+        expected.push_back(".glyphmonger=10");
+    }
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> names = Names(dir.path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, expected);
+    for (const std::string& name : usersOwn) {
+        EXPECT_EQ(ReadWholeFile(dir / name), "the user's own") << name;
+    }
+}
+
+// The copies a killed in-place save left go with the next good save of the name, also
+// when that save goes by rename (the second link is gone by then).
+TEST(SaveKilled, TheNextSaveByRenameRemovesTheCopiesToo) {
+    TemporaryDirectory dir;
+    WriteWholeFile(dir / "T.HEX", "old");
+    WriteWholeFile(dir / "T.HEX.glyphmonger-old", "old bytes of a killed save");
+    WriteWholeFile(dir / "T.HEX.glyphmonger-old-2", "and of another");
+    const ino_t before = StatOf(dir / "T.HEX").st_ino;
+    ASSERT_EQ(WriteFileSafely(dir / "T.HEX", "new"), FileError::None);
+    EXPECT_NE(StatOf(dir / "T.HEX").st_ino, before) << "the save went by rename";
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"T.HEX"}));
+}
+
+// In a sticky folder anyone may write, a link another user planted is followed exactly
+// when the kernel follows it for this user (fs.protected_symlinks decides): the save
+// is refused where a shell's "echo > link" is, and the link's target then keeps its
+// bytes.
+TEST(SaveAsUser, APlantedLinkInAStickyFolderIsFollowedOnlyAsTheKernelWould) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to plant a link as another user";
+    }
+    TemporaryDirectory dir;
+    chmod(dir.path().c_str(), 0755);
+    std::filesystem::create_directory(dir / "sticky");
+    chmod((dir / "sticky").c_str(), 01777);
+    WriteWholeFile(dir / "VICTIM", "root's own");
+    const std::string planted = InChildAsNobody([&] {
+        return symlink((dir / "VICTIM").c_str(), (dir / "sticky" / "x.HEX").c_str()) == 0
+                   ? ""
+                   : "the link could not be planted";
+    });
+    ASSERT_EQ(planted, "");
+    const int probe = open((dir / "sticky" / "x.HEX").c_str(), O_WRONLY | O_CLOEXEC);
+    const bool kernelFollows = probe >= 0;
+    if (probe >= 0) {
+        close(probe);
+    }
+    const FileError error = WriteFileSafely(dir / "sticky" / "x.HEX", "new");
+    struct stat link {};
+    ASSERT_EQ(lstat((dir / "sticky" / "x.HEX").c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode)) << "the planted link is never replaced by a file";
+    if (kernelFollows) {
+        EXPECT_EQ(error, FileError::None);
+        EXPECT_EQ(ReadWholeFile(dir / "VICTIM"), "new");
+    } else {
+        EXPECT_EQ(error, FileError::PathFileAccessError);
+        EXPECT_EQ(ReadWholeFile(dir / "VICTIM"), "root's own");
+    }
+    EXPECT_EQ(Names(dir / "sticky"), (std::vector<std::string>{"x.HEX"}));
 }
 
 TEST(SaveRoutes, BackupNamesFitAndCount) {

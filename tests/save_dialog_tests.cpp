@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "files/pointer_formats.h"
 #include "model/pointer_shape.h"
@@ -143,7 +144,16 @@ TEST(SaveFaults, TheEditorComesBackAndNothingIsLost) {
          "A.BIN", "Path/File access error"},
         {"a FIFO", [](const TemporaryDirectory& d) { mkfifo((d / "A.BIN").c_str(), 0600); },
          "A.BIN", "Path/File access error"},
-        {"a device", [](const TemporaryDirectory&) {}, "/dev/null", "Path/File access error"},
+        // A device made in the test's own folder (as /dev/null is one), so that a fault
+        // of the device check replaces nothing of the machine's (a FIFO where only root
+        // may make a device).
+        {"a device",
+         [](const TemporaryDirectory& d) {
+             if (mknod((d / "A.BIN").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+                 mkfifo((d / "A.BIN").c_str(), 0600);
+             }
+         },
+         "A.BIN", "Path/File access error"},
         // Names DOS refuses are refused as DOS did, before anything is written.
         {"a wildcard", [](const TemporaryDirectory&) {}, "A*.BIN", "Bad file name"},
         {"a comma and quotes", [](const TemporaryDirectory&) {}, "with,comma \"q\"",

@@ -5,9 +5,9 @@
 
 #include "editor/saved_state.h"
 #include "files/pointer_formats.h"
-#include "files/unsaved_image.h"
 #include "platform/key_codes.h"
 #include "editor_harness.h"
+#include "storage/unsaved_image.h"
 #include "test_images.h"
 
 namespace glyph {

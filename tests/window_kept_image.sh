@@ -101,15 +101,16 @@ grep -qx "glyphmonger: could not keep the unsaved image in .*: Disk full" "$work
 [ "$(cat "$work/state/glyphmonger/unsaved.BIN")" = "an older image" ] || fail "the older image"
 [ "$(ls -A "$work/state/glyphmonger")" = unsaved.BIN ] || fail "a failed keep left a file"
 
-# 4. An editor killed in the middle of keeping (at its fsync) leaves its temporary
-#    beside the kept name; the next editor that keeps an image removes it, so the
-#    folder then holds the kept image alone.
+# 4. An editor killed in the middle of keeping (at its fsync) leaves at most its
+#    temporary beside the kept name (none where the file system has unnamed files);
+#    the next editor that keeps an image removes it, so the folder then holds the kept
+#    image alone.
 start_under_strace signal=SIGKILL
 paint_cell
 quit
 ended_with 137 "a kill at the keeping's fsync"
 left=$(ls -A "$work/state/glyphmonger" | grep -vx unsaved.BIN || true)
-case "$left" in unsaved.BIN.*) ;; *) fail "the killed keep should leave its temporary: '$left'" ;; esac
+case "$left" in "" | .glyphmonger=[0-9][0-9]) ;; *) fail "the killed keep left '$left'" ;; esac
 start_app "$work/state"
 paint_cell
 quit
@@ -120,13 +121,42 @@ expect_kept "$work/state/glyphmonger/unsaved.BIN" "Q after a killed keep"
 stop_xvfb
 rm -rf "$work/state"
 
+# 5. Every signal whose default would end the editor ends it as Q does: status 0 and
+#    the image kept.
+start_xvfb 1024x768x24 || fail "Xvfb did not start"
+for signal in TERM INT HUP QUIT USR1 USR2 ALRM PIPE PROF VTALRM XCPU IO PWR STKFLT RTMIN RTMAX; do
+    start_app "$work/state"
+    paint_cell
+    kill -"$signal" "$app"
+    ended_with 0 "SIG$signal"
+    expect_kept "$work/state/glyphmonger/unsaved.BIN" "SIG$signal"
+    rm -rf "$work/state"
+done
+
+# 6. A Q held down as the window opens was pressed for something else: the editor
+#    stays, through the key's auto-repeat, until a Q it sees pressed.
+xdotool keydown q
+start_app "$work/state"
+paint_cell
+sleep_until=$((SECONDS + 2))
+while [ "$SECONDS" -lt "$sleep_until" ] && kill -0 "$app" 2>/dev/null; do
+    sleep 0.1
+done
+xdotool keyup q
+kill -0 "$app" 2>/dev/null || fail "a Q held as the window opened quit the editor"
+quit
+ended_with 0 "Q after the held one was let go"
+expect_kept "$work/state/glyphmonger/unsaved.BIN" "Q after a held one"
+rm -rf "$work/state"
+stop_xvfb
+
 if [ "$(id -u)" != 0 ]; then
     # A skip, so that the run says so: the scenarios below need another user.
-    echo "4 scenarios passed; the rest need root, to plant another user's files"
+    echo "6 scenarios passed; the rest need root, to plant another user's files"
     exit 77
 fi
 
-# 5. Root's editor in a shared state home (mode 1777) where user 65534 made the
+# 7. Root's editor in a shared state home (mode 1777) where user 65534 made the
 #    folder and a link in it to root's private file: the folder is refused in one line,
 #    the status is 3, and the file keeps its bytes.
 chmod 0755 "$work"
@@ -146,7 +176,7 @@ grep -q "belongs to user 65534, not to you" "$work/err.log" || fail "the refusal
 # The sanitizers' leak report may follow; the editor's own lines are what count.
 [ "$(grep -c '^glyphmonger:' "$work/err.log")" = 1 ] || fail "the refusal is one line"
 
-# 6. User 65534's editor loses the X server too and keeps the image in a state folder
+# 8. User 65534's editor loses the X server too and keeps the image in a state folder
 #    it makes for itself.
 if $as_nobody test -x "$binary"; then
     mkdir -m 0755 "$work/nobody"

@@ -2,7 +2,8 @@
 # Each layer includes only itself and the layers below it, and each backend only the
 # platform's core: model/ sees nothing but model/; platform/ sees model/, and none of
 # its backends; each backend (every folder in platform/, such as sdl/) sees the
-# platform's core and model/, never another backend; files/ sees model/ and platform/;
+# platform's core and model/, never another backend; storage/ (files on the disk, with
+# no screen, pointer or format) sees platform/ and model/; files/ sees those and storage/;
 # the importers in files/import/ see no dialog; editor/ sees all of these; glyphconv
 # sees the files layer and below, never the editor; the two programs' entries
 # (main.cpp, web/) see the editor and their own backend. No source outside
@@ -56,12 +57,13 @@ for backend in $(find src/platform -mindepth 1 -maxdepth 1 -type d -printf '%f\n
     check "src/platform/$backend/" "$(in_folder "platform/$backend")" \
         "platform/$backend platform model"
 done
-check "src/files/" "$(in_folder files)" "files files/import platform model"
-check "src/files/import/" "$(in_folder files/import)" "files files/import platform model"
-check "src/editor/" "$(in_folder editor)" "editor files files/import platform model"
-check "src/glyphconv/" "$(in_folder glyphconv)" "glyphconv files files/import platform model"
-check "src/web/" "$(in_folder web)" "web editor files files/import platform platform/web model"
-check "src/main.cpp" "src/main.cpp" "editor files files/import platform platform/sdl model"
+check "src/storage/" "$(in_folder storage)" "storage platform model"
+check "src/files/" "$(in_folder files)" "files files/import storage platform model"
+check "src/files/import/" "$(in_folder files/import)" "files files/import storage platform model"
+check "src/editor/" "$(in_folder editor)" "editor files files/import storage platform model"
+check "src/glyphconv/" "$(in_folder glyphconv)" "glyphconv files files/import storage platform model"
+check "src/web/" "$(in_folder web)" "web editor files files/import storage platform platform/web model"
+check "src/main.cpp" "src/main.cpp" "editor files files/import storage platform platform/sdl model"
 
 # A folder of sources that no rule above names has no layer yet: it must be given one.
 for folder in $(find src -mindepth 1 -type d | sort); do

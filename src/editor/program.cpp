@@ -6,9 +6,9 @@
 #include "editor/main_loop.h"
 #include "editor/saved_state.h"
 #include "files/import/imported_load.h"
-#include "files/in_place_write.h"
 #include "files/validated_load.h"
 #include "platform/program_end.h"
+#include "storage/in_place_write.h"
 
 namespace glyph {
 

@@ -2,7 +2,8 @@
 #include "editor/saved_state.h"
 
 #include "files/file_names.h"
-#include "files/unsaved_image.h"
+#include "files/pointer_formats.h"
+#include "storage/unsaved_image.h"
 
 namespace glyph {
 
@@ -29,7 +30,7 @@ bool KeepImageOnQuit(EditorSession& session) {
         return true;
     }
     const std::filesystem::path& path = *session.unsavedPath;
-    const std::string error = KeepUnsavedImage(path, session.shape.image);
+    const std::string error = KeepUnsavedImage(path, BinaryFormat(session.shape.image));
     if (!error.empty()) {
         session.display.ReportError("glyphmonger: could not keep the unsaved image" +
                                     (path.empty() ? std::string() : " in " + path.string()) + ": " +

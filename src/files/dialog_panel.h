@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "files/file_errors.h"
 #include "platform/display.h"
+#include "storage/file_errors.h"
 
 namespace glyph {
 

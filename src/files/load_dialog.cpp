@@ -7,8 +7,8 @@
 #include "files/file_names.h"
 #include "files/file_picker.h"
 #include "files/import/imported_load.h"
-#include "files/in_place_write.h"
 #include "files/validated_load.h"
+#include "storage/in_place_write.h"
 
 namespace glyph {
 

@@ -6,8 +6,8 @@
 #include "files/dialog_panel.h"
 #include "files/file_names.h"
 #include "files/pointer_formats.h"
-#include "files/safe_file_writer.h"
 #include "platform/key_codes.h"
+#include "storage/safe_file_writer.h"
 
 namespace glyph {
 

@@ -9,9 +9,9 @@
 #include <array>
 #include <cerrno>
 
-#include "files/file_errors.h"
 #include "files/pointer_formats.h"
 #include "files/row_encoding.h"
+#include "storage/file_errors.h"
 
 namespace glyph {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "files/file_errors.h"
 #include "files/item_reader.h"
 #include "model/pointer_image.h"
+#include "storage/file_errors.h"
 
 namespace glyph {
 

@@ -3,7 +3,12 @@
 // that is itself given as a role keeps its own file.
 #include "glyphconv/cursor_theme.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <array>
 #include <cctype>
 #include <filesystem>
@@ -13,6 +18,8 @@
 
 #include "glyphconv/output_files.h"
 #include "glyphconv/x_cursor_formats.h"
+#include "storage/descriptor.h"
+#include "storage/durable_replace.h"
 
 namespace glyph {
 
@@ -110,50 +117,38 @@ std::optional<std::string> RefusalToReplace(const ThemeLink& link) {
     return "a link to " + target + ", no name of " + link.role + "'s group";
 }
 
-// The links a run took away and made, so that a failed run can put the folder back.
+// The links a run replaced and made, so that a failed run can put the folder back.
+// Each change is one rename, so no alias is ever missing, even when the run is killed.
 class LinkChanges {
   public:
-    // Removes the link at path, remembering where it led.
-    bool Remove(const std::filesystem::path& path, std::ostream& err) {
-        std::error_code code;
-        const std::filesystem::path target = std::filesystem::read_symlink(path, code);
-        if (!code) {
-            std::filesystem::remove(path, code);
-        }
-        if (code) {
-            err << "glyphconv: " << path.string() << ": the old link cannot be replaced ("
-                << code.message() << ")\n";
-            return false;
-        }
-        removed_.emplace_back(path, target);
-        return true;
-    }
+    explicit LinkChanges(int folderFd) : folderFd_(folderFd) {}
     bool Make(const ThemeLink& link, std::ostream& err) {
+        const std::string name = link.path.filename().string();
         std::error_code code;
-        std::filesystem::create_symlink(link.role, link.path, code);
-        if (code) {
+        const std::filesystem::path before = std::filesystem::read_symlink(link.path, code);
+        if (const int failed = ReplaceWithLink(folderFd_, name, link.role); failed != 0) {
             err << "glyphconv: " << link.path.string() << ": the link cannot be made ("
-                << code.message() << ")\n";
+                << std::strerror(failed) << ")\n";
             return false;
         }
-        made_.push_back(link.path);
+        changed_.emplace_back(name, code ? std::string() : before.string());
         return true;
     }
     void Undo() {
-        std::error_code code;
-        for (const std::filesystem::path& path : made_) {
-            std::filesystem::remove(path, code);
+        for (const auto& [name, before] : changed_) {
+            if (before.empty()) {
+                unlinkat(folderFd_, name.c_str(), 0);
+            } else {
+                static_cast<void>(ReplaceWithLink(folderFd_, name, before));
+            }
         }
-        for (const auto& [path, target] : removed_) {
-            std::filesystem::create_symlink(target, path, code);
-        }
-        made_.clear();
-        removed_.clear();
+        changed_.clear();
     }
 
   private:
-    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> removed_;
-    std::vector<std::filesystem::path> made_;
+    int folderFd_;
+    // Each alias changed, and where it led before ("" where there was none).
+    std::vector<std::pair<std::string, std::string>> changed_;
 };
 
 bool IsSymlink(const std::filesystem::path& path) {
@@ -188,6 +183,15 @@ bool WriteCursorTheme(const std::string& directory, const std::vector<ThemeCurso
             return false;
         }
     }
+    // The theme stays inside its folder: a link at the index or at the cursors' folder
+    // would lead the run out of it to where whoever made the link chose.
+    for (const fs::path& inside : {root / "index.theme", folder}) {
+        if (IsSymlink(inside)) {
+            err << "glyphconv: " << inside.string()
+                << ": a link, which a theme does not write through; nothing was written\n";
+            return false;
+        }
+    }
     std::error_code code;
     const bool rootWasThere = fs::exists(fs::symlink_status(root, code));
     const bool folderWasThere = fs::exists(fs::symlink_status(folder, code));
@@ -204,19 +208,20 @@ bool WriteCursorTheme(const std::string& directory, const std::vector<ThemeCurso
         {(root / "index.theme").string(),
          "[Icon Theme]\nName=" + name +
              "\nComment=Mouse pointers made with Glyphmonger\nInherits=default\n"}};
-    for (const ThemeCursor& cursor : cursors) {
-        files.push_back({(folder / cursor.role).string(), WriteXcursor(cursor.glyph)});
-    }
-    LinkChanges changes;
-    bool done = true;
     // A link left by an earlier run is replaced by the cursor file, not written through.
     for (const ThemeCursor& cursor : cursors) {
-        done =
-            done && (!IsSymlink(folder / cursor.role) || changes.Remove(folder / cursor.role, err));
+        files.push_back({(folder / cursor.role).string(), WriteXcursor(cursor.glyph), true});
     }
+    const OwnedDescriptor folderFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folderFd.valid()) {
+        err << "glyphconv: " << folder.string() << ": cannot be opened (" << std::strerror(errno)
+            << ")\n";
+        return false;
+    }
+    LinkChanges changes(folderFd.get());
+    bool done = true;
     for (const ThemeLink& link : links) {
-        done = done && (!IsSymlink(link.path) || changes.Remove(link.path, err)) &&
-               changes.Make(link, err);
+        done = done && changes.Make(link, err);
     }
     std::ostringstream unused;
     done = done && WriteOutputs(files, unused, err);

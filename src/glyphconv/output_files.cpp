@@ -1,21 +1,25 @@
 // Files are saved as the editor saves. A set is checked first (every file that exists
-// must be one this run may write and read back), and when a later file still fails,
-// the earlier ones get their old contents back and the ones this run made are
-// removed, so a failed run leaves every old file as it was and every name it found.
+// must be one this run may write and read back) and then replaced together by the
+// storage's set replace. A set that holds a file only an in-place write keeps (a
+// second hard link) is written file by file instead, and when a later file fails, the
+// earlier ones get their old contents back and the ones this run made are removed, so
+// a failed run leaves every old file as it was and every name it found.
 #include "glyphconv/output_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
 #include <ostream>
 #include <string_view>
 
-#include "files/file_errors.h"
-#include "files/safe_file_writer.h"
+#include "storage/file_errors.h"
+#include "storage/file_set.h"
+#include "storage/safe_file_writer.h"
 
 namespace glyph {
 
@@ -178,6 +182,23 @@ bool WriteOutputs(const std::vector<OutputFile>& files, std::ostream& out, std::
             return false;
         }
     }
+    const bool toStandardOutput = std::any_of(
+        files.begin(), files.end(), [](const OutputFile& file) { return file.path == "-"; });
+    if (isSet && !toStandardOutput) {
+        std::vector<FileToReplace> set;
+        for (const OutputFile& file : files) {
+            set.push_back({file.path, file.bytes, file.replacesLink});
+        }
+        const FileSetOutcome outcome = ReplaceFileSet(set);
+        if (outcome.result == FileSetOutcome::Result::Replaced) {
+            return true;
+        }
+        if (outcome.result == FileSetOutcome::Result::Refused) {
+            err << "glyphconv: " << files[outcome.index].path << ": "
+                << ErrorMessage(outcome.error) << "; nothing was written\n";
+            return false;
+        }
+    }
     for (size_t i = 0; i < files.size(); ++i) {
         const OutputFile& file = files[i];
         if (file.path == "-") {
@@ -186,6 +207,10 @@ bool WriteOutputs(const std::vector<OutputFile>& files, std::ostream& out, std::
                 return false;
             }
             continue;
+        }
+        struct stat named {};
+        if (file.replacesLink && lstat(file.path.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) {
+            unlink(file.path.c_str());
         }
         const SaveOutcome outcome = SaveFileSafely(file.path, file.bytes);
         if (outcome.error == FileError::None) {

@@ -1,5 +1,7 @@
 // Writing what glyphconv made: to standard output, to one file, or to a set of files
-// (an X bitmap pair) that are replaced together or not at all.
+// (an X bitmap pair, a set, a theme's cursors) that are replaced together: whatever
+// stops the run, each name holds its old bytes or its new ones, and the old bytes of
+// the new ones wait beside them until the whole set is new.
 #pragma once
 
 #include <iosfwd>
@@ -11,6 +13,8 @@ namespace glyph {
 struct OutputFile {
     std::string path;  // "-" is standard output
     std::string bytes;
+    // A symbolic link at path (one an earlier run made) is replaced, not followed.
+    bool replacesLink = false;
 };
 
 // Reports each failure on err as "glyphconv: PATH: message"; true when all were written.

@@ -8,6 +8,9 @@ namespace glyph {
 bool HeldKeys::Press(int id, bool repeat) {
     auto found =
         std::find_if(held_.begin(), held_.end(), [id](const Held& h) { return h.id == id; });
+    if (found != held_.end() && found->before) {
+        return false;
+    }
     if (!repeat) {
         if (found == held_.end()) {
             held_.push_back({id, false});
@@ -22,6 +25,17 @@ bool HeldKeys::Press(int id, bool repeat) {
 
 void HeldKeys::Release(int id) {
     std::erase_if(held_, [id](const Held& h) { return h.id == id; });
+}
+
+void HeldKeys::HeldBefore(int id) {
+    auto found =
+        std::find_if(held_.begin(), held_.end(), [id](const Held& h) { return h.id == id; });
+    if (found == held_.end()) {
+        held_.push_back({id, true, true});
+    } else {
+        found->stale = true;
+        found->before = true;
+    }
 }
 
 void HeldKeys::MarkAllStale() {

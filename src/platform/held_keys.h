@@ -15,11 +15,15 @@ class HeldKeys {
     void Release(int id);
     // Every key down now becomes stale until it is released.
     void MarkAllStale();
+    // A key found down that was pressed before the program looked: stale, and a press
+    // of it (an auto-repeat that arrives looking like one) is not delivered either.
+    void HeldBefore(int id);
 
   private:
     struct Held {
         int id;
         bool stale;
+        bool before = false;
     };
     std::vector<Held> held_;
 };

@@ -26,6 +26,9 @@ class InputQueue {
     // types may reach the program: a repeat of a key held since the last discard may not.
     bool KeyDown(int keyId, bool repeat) { return held_.Press(keyId, repeat); }
     void KeyUp(int keyId) { held_.Release(keyId); }
+    // The key was down before the program could see it pressed: nothing it sends counts
+    // until it is released.
+    void KeyHeldBefore(int keyId) { held_.HeldBefore(keyId); }
     void PushKey(std::string value, bool repeat);
     [[nodiscard]] bool HasKey() const { return !keys_.empty(); }
     // The oldest key not yet read, or "" when none is queued.

@@ -5,11 +5,28 @@
 
 namespace glyph {
 
+namespace {
+
+// Every signal whose default ends the process and that comes from outside it, rather
+// than from a fault of its own code (SIGSEGV, SIGFPE and the like), which a waiting
+// thread could never take. SIGXFSZ is left out: the program ignores it, so that a file
+// too large for the limit is a full disk, not an end.
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT,    SIGHUP,  SIGQUIT, SIGUSR1,
+                                  SIGUSR2, SIGALRM,   SIGPIPE, SIGPROF, SIGVTALRM,
+                                  SIGXCPU, SIGIO,     SIGPWR,  SIGSTKFLT};
+
+}  // namespace
+
 StopSignals::StopSignals(StopRequests& target) : target_(target) {
     sigemptyset(&signals_);
-    sigaddset(&signals_, SIGTERM);
-    sigaddset(&signals_, SIGINT);
-    sigaddset(&signals_, SIGHUP);
+    for (const int ending : kEndingSignals) {
+        sigaddset(&signals_, ending);
+    }
+    // The real-time signals end the process too; those the C library keeps for its
+    // threads lie below SIGRTMIN.
+    for (int realTime = SIGRTMIN; realTime <= SIGRTMAX; ++realTime) {
+        sigaddset(&signals_, realTime);
+    }
     pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
     watcher_ = std::thread([this] { Watch(); });
 }

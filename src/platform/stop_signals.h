@@ -1,4 +1,6 @@
-// SIGTERM, SIGINT and SIGHUP as a request to stop, so the program ends as if Q was pressed.
+// Every signal that would end the program (SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1,
+// SIGALRM, SIGPIPE and the rest) as a request to stop, so the program ends as if Q was
+// pressed and keeps what would be lost.
 #pragma once
 
 #include <signal.h>
@@ -10,7 +12,7 @@
 
 namespace glyph {
 
-// Blocks the three signals and waits for them on a thread of its own, which calls
+// Blocks those signals and waits for them on a thread of its own, which calls
 // target.RequestStop() for each. No handler runs inside the interrupted code, so the
 // request may take locks and wake the window's event wait. Construct it before any
 // other thread starts: threads inherit the blocked set, and a thread that did not

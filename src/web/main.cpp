@@ -11,12 +11,13 @@
 
 #include "editor/editor_session.h"
 #include "editor/program.h"
-#include "files/unsaved_image.h"
+#include "files/pointer_formats.h"
 #include "platform/font.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
 #include "platform/web/web_host.h"
 #include "platform/window_backend.h"
+#include "storage/unsaved_image.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int glyph_web_keep_unsaved(void* session) {
     if (!editor.unsavedPath || !editor.HasUnsavedChanges()) {
         return 1;
     }
-    const std::string error = glyph::KeepUnsavedImage(*editor.unsavedPath, editor.shape.image);
+    const std::string error = glyph::KeepUnsavedImage(*editor.unsavedPath, glyph::BinaryFormat(editor.shape.image));
     return error.empty() ? 0 : 1;
 }
 

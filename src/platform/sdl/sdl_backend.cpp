@@ -174,6 +174,15 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
                        event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 layoutDirty_ = true;
             }
+            // A key already down when the window appears or gets the keyboard was
+            // pressed for something else (the terminal's command, another window): only
+            // a press the editor saw begin counts.
+            if (event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                for (const SDL_Scancode held : KeysHeldNow(window_)) {
+                    Input().KeyHeldBefore(held);
+                }
+            }
             break;
         case SDL_MOUSEMOTION:
             // The driver clamps what lies outside the picture.

@@ -5,8 +5,10 @@
 #include <SDL_syswm.h>
 
 #if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #endif
 
 #include <unistd.h>
@@ -209,7 +211,43 @@ void EndCleanlyOnXConnectionLoss() {
     XSetIOErrorHandler(HandleXConnectionLoss);
 }
 
+std::vector<SDL_Scancode> KeysHeldNow(SDL_Window* window) {
+    const std::optional<X11Window> x11 = X11WindowOf(window);
+    if (!x11) {
+        return {};
+    }
+    char keys[32] = {};
+    XQueryKeymap(x11->display, keys);
+    std::vector<SDL_Scancode> held;
+    for (int keycode = 8; keycode < 256; ++keycode) {
+        if ((keys[keycode / 8] & (1 << (keycode % 8))) == 0) {
+            continue;
+        }
+        const KeySym symbol =
+            XkbKeycodeToKeysym(x11->display, static_cast<KeyCode>(keycode), 0, 0);
+        // The keys that type or end something: the printable ones, whose X symbols are
+        // SDL's key codes, Esc and Enter.
+        SDL_Keycode key = SDLK_UNKNOWN;
+        if (symbol >= 0x20 && symbol <= 0x7e) {
+            key = static_cast<SDL_Keycode>(symbol);
+        } else if (symbol == XK_Escape) {
+            key = SDLK_ESCAPE;
+        } else if (symbol == XK_Return || symbol == XK_KP_Enter) {
+            key = symbol == XK_Return ? SDLK_RETURN : SDLK_KP_ENTER;
+        }
+        const SDL_Scancode scancode = SDL_GetScancodeFromKey(key);
+        if (key != SDLK_UNKNOWN && scancode != SDL_SCANCODE_UNKNOWN) {
+            held.push_back(scancode);
+        }
+    }
+    return held;
+}
+
 #else
+
+std::vector<SDL_Scancode> KeysHeldNow(SDL_Window*) {
+    return {};
+}
 
 void SurviveXErrors() {}
 

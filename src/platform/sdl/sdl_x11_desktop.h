@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace glyph {
 
@@ -28,6 +29,11 @@ bool DesktopHandlesFullscreen(SDL_Window* window);
 // window is still hidden. No window manager means no frame. Nothing when it cannot
 // be known: not X11, or the window manager did not answer within timeout_ms.
 std::optional<FrameExtents> RequestFrameExtents(SDL_Window* window, int timeout_ms);
+
+// The keys (those that type, Esc and Enter) the X server says are down now, so that a
+// key held as the window appears or takes the focus is not taken for a press: the
+// server's auto-repeat of it would otherwise arrive as one. Empty off X11.
+std::vector<SDL_Scancode> KeysHeldNow(SDL_Window* window);
 
 // Replaces Xlib's default error handler, which ends the process with status 1 on any
 // protocol error, also one that arrives late on the connection SDL keeps for waking

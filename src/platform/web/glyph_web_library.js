@@ -255,11 +255,10 @@ mergeInto(LibraryManager.library, {
   // browser (its storeRename), so that a refused store fails the save itself, with the
   // old file kept. A rename made while the program already sleeps (keeping an unsaved
   // image for a hidden page) cannot wait again: it is done at once and stored after.
-  __syscall_rename__deps: ['$FS', '$SYSCALLS', '$Asyncify'],
-  __syscall_rename: function(oldPath, newPath) {
-    function paths() {
-      return [SYSCALLS.getStr(oldPath), SYSCALLS.getStr(newPath)];
-    }
+  // The storage renames by folder descriptor (renameat); the plain rename is kept for
+  // any other caller. Both go through the one wait.
+  $glyphRenameAfterStore__deps: ['$FS', '$Asyncify'],
+  $glyphRenameAfterStore: function(paths) {
     function rename(from, to) {
       try {
         FS.rename(from, to);
@@ -287,6 +286,19 @@ mergeInto(LibraryManager.library, {
         else if (refusal) wakeUp(-{{{ cDefine('EIO') }}});
         else wakeUp(rename(both[0], both[1]));
       });
+    });
+  },
+  __syscall_rename__deps: ['$SYSCALLS', '$glyphRenameAfterStore'],
+  __syscall_rename: function(oldPath, newPath) {
+    return glyphRenameAfterStore(function() {
+      return [SYSCALLS.getStr(oldPath), SYSCALLS.getStr(newPath)];
+    });
+  },
+  __syscall_renameat__deps: ['$SYSCALLS', '$glyphRenameAfterStore'],
+  __syscall_renameat: function(oldFolder, oldPath, newFolder, newPath) {
+    return glyphRenameAfterStore(function() {
+      return [SYSCALLS.calculateAt(oldFolder, SYSCALLS.getStr(oldPath)),
+              SYSCALLS.calculateAt(newFolder, SYSCALLS.getStr(newPath))];
     });
   },
 

@@ -4,15 +4,17 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
-#include "files/file_errors.h"
-#include "files/in_place_write.h"
+#include "storage/file_errors.h"
+#include "storage/in_place_write.h"
 
 namespace glyph {
 
 // Writes contents to path; through a symbolic link the link's target is written and
-// the link stays. A new name, or a file that renaming would leave the same file (one
+// the link stays, the link followed by the kernel's own rules for this user (any error
+// on the way refuses the save). A new name, or a file that renaming would leave the same file (one
 // link, the saver's owner and group, no extended attribute or ACL), gets a temporary
 // file beside it, flushed and renamed over the name. Any other existing file, or one
 // in a directory that takes no new file, is written in place through
@@ -32,5 +34,7 @@ namespace glyph {
 // root, whose access ignores the mode, only when some write bit is set, as a file with
 // DOS's read-only attribute was refused to everyone.
 FileError CheckWritable(const std::filesystem::path& path, const struct stat& info);
+// The same for name in an open folder.
+FileError CheckWritable(int folderFd, const std::string& name, const struct stat& info);
 
 }  // namespace glyph

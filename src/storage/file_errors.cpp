@@ -1,5 +1,5 @@
 // One table from errno to the error numbers the user sees.
-#include "files/file_errors.h"
+#include "storage/file_errors.h"
 
 #include <array>
 #include <cerrno>
