@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "glyphconv/format_tables.h"
-#include "glyphconv/x_cursor_formats.h"
+#include "formats/writer_table.h"
+#include "formats/x11/x_cursor_writers.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // built chunk by chunk, with the faults a damaged or hostile file can have.
 #include <gtest/gtest.h>
 
-#include "files/import/animated_cursor_reader.h"
-#include "files/import/pointer_file_format.h"
-#include "files/import/pointer_readers.h"
-#include "glyphconv/animated_cursor.h"
-#include "glyphconv/windows_cursor.h"
+#include "formats/pointer_readers.h"
+#include "formats/registry.h"
+#include "formats/windows/animated_cursor_reader.h"
+#include "formats/windows/animated_cursor_writer.h"
+#include "formats/windows/windows_cursor_writer.h"
 #include "hostile_files.h"
 #include "model/little_endian.h"
 #include "test_support.h"

@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "files/import/editor_format_readers.h"
-#include "files/pointer_formats.h"
+#include "formats/editor/editor_format_readers.h"
+#include "formats/editor/pointer_formats.h"
 #include "palette_screenshot.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_backend.h"

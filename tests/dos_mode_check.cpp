@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/import/editor_format_readers.h"
+#include "formats/editor/editor_format_readers.h"
 #include "palette_screenshot.h"
 #include "platform/video_mode_pointer.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "files/pointer_formats.h"
-#include "files/validated_load.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/editor/validated_load.h"
 #include "model/pointer_shape.h"
 #include "test_support.h"
 

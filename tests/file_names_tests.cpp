@@ -7,7 +7,7 @@
 #include <set>
 
 #include "files/file_names.h"
-#include "files/pointer_formats.h"
+#include "formats/editor/pointer_formats.h"
 #include "test_support.h"
 
 namespace glyph {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "formats/png/picture_export.h"
 #include "glyphconv/glyphconv_cli.h"
-#include "glyphconv/picture_export.h"
 #include "model/little_endian.h"
 
 namespace glyph {

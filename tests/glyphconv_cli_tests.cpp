@@ -7,11 +7,11 @@
 #include <sstream>
 #include <streambuf>
 
-#include "files/import/windows_cursor_reader.h"
-#include "files/import/x_cursor_readers.h"
-#include "files/pointer_formats.h"
-#include "files/row_encoding.h"
-#include "glyphconv/asm_export.h"
+#include "formats/dos_source/asm_export.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/editor/row_encoding.h"
+#include "formats/windows/windows_cursor_reader.h"
+#include "formats/x11/x_cursor_readers.h"
 #include "glyphconv/glyphconv_cli.h"
 #include "glyphconv_cli_run.h"
 #include "model/little_endian.h"

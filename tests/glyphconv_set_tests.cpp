@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "files/pointer_formats.h"
+#include "formats/editor/pointer_formats.h"
 #include "glyphconv/glyphconv_cli.h"
 #include "glyphconv_cli_run.h"
 #include "model/pointer_image.h"

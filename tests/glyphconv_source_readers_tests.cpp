@@ -2,16 +2,16 @@
 // of words from any language, identifiers, and telling a format from its content.
 #include <gtest/gtest.h>
 
-#include "files/import/c_header_reader.h"
-#include "files/import/inverted_stand_ins.h"
-#include "files/import/pointer_file_format.h"
-#include "files/import/pointer_readers.h"
-#include "glyphconv/c_header.h"
-#include "glyphconv/picture_export.h"
+#include "formats/c_source/c_header_reader.h"
+#include "formats/c_source/c_header_writer.h"
+#include "formats/c_source/sdl_export.h"
+#include "formats/inverted_stand_ins.h"
+#include "formats/png/picture_export.h"
+#include "formats/pointer_readers.h"
+#include "formats/registry.h"
+#include "formats/windows/windows_cursor_writer.h"
+#include "formats/x11/x_cursor_writers.h"
 #include "glyphconv/read_advice_words.h"
-#include "glyphconv/sdl_export.h"
-#include "glyphconv/windows_cursor.h"
-#include "glyphconv/x_cursor_formats.h"
 #include "test_support.h"
 
 namespace glyph {

@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <optional>
 
-#include "files/import/c_header_reader.h"
-#include "files/import/editor_format_readers.h"
-#include "files/import/pointer_readers.h"
-#include "files/import/windows_cursor_reader.h"
-#include "files/pointer_formats.h"
-#include "glyphconv/c_header.h"
-#include "glyphconv/format_tables.h"
-#include "glyphconv/windows_cursor.h"
-#include "glyphconv/x_cursor_formats.h"
+#include "formats/c_source/c_header_reader.h"
+#include "formats/c_source/c_header_writer.h"
+#include "formats/editor/editor_format_readers.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/pointer_readers.h"
+#include "formats/windows/windows_cursor_reader.h"
+#include "formats/windows/windows_cursor_writer.h"
+#include "formats/writer_table.h"
+#include "formats/x11/x_cursor_writers.h"
 #include "model/little_endian.h"
 #include "test_support.h"
 

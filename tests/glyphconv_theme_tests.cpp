@@ -5,8 +5,8 @@
 #include <functional>
 #include <sstream>
 
-#include "files/import/inverted_stand_ins.h"
-#include "files/pointer_formats.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/inverted_stand_ins.h"
 #include "glyphconv/glyphconv_cli.h"
 #include "glyphconv_cli_run.h"
 #include "model/pointer_shape.h"

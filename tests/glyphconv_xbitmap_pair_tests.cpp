@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "files/pointer_formats.h"
-#include "glyphconv/x_cursor_formats.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/x11/x_cursor_writers.h"
 #include "glyphconv_cli_run.h"
 #include "test_support.h"
 

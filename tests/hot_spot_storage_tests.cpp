@@ -4,11 +4,11 @@
 
 #include <sstream>
 
-#include "files/import/editor_format_readers.h"
-#include "files/item_reader.h"
-#include "files/pointer_formats.h"
-#include "files/row_encoding.h"
-#include "files/validated_load.h"
+#include "formats/editor/editor_format_readers.h"
+#include "formats/editor/item_reader.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/editor/row_encoding.h"
+#include "formats/editor/validated_load.h"
 #include "glyphconv/glyphconv_cli.h"
 #include "test_support.h"
 

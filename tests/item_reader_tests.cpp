@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "files/file_errors.h"
-#include "files/validated_load.h"
+#include "formats/editor/validated_load.h"
 #include "test_support.h"
 
 namespace glyph {

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "files/pointer_formats.h"
 #include "files/unsaved_image.h"
+#include "formats/editor/pointer_formats.h"
 #include "test_support.h"
 
 namespace glyph {

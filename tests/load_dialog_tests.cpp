@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "files/pointer_formats.h"
-#include "files/validated_load.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/editor/validated_load.h"
 #include "test_support.h"
 
 namespace glyph {

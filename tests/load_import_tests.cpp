@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "editor/saved_state.h"
-#include "files/import/inverted_stand_ins.h"
-#include "files/pointer_formats.h"
-#include "glyphconv/animated_cursor.h"
-#include "glyphconv/c_header.h"
-#include "glyphconv/picture_export.h"
-#include "glyphconv/windows_cursor.h"
-#include "glyphconv/x_cursor_formats.h"
+#include "formats/c_source/c_header_writer.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/inverted_stand_ins.h"
+#include "formats/png/picture_export.h"
+#include "formats/windows/animated_cursor_writer.h"
+#include "formats/windows/windows_cursor_writer.h"
+#include "formats/x11/x_cursor_writers.h"
 #include "model/pointer_shape.h"
 #include "test_support.h"
 

@@ -3,12 +3,12 @@
 // held are counted rather than timed.
 #include <gtest/gtest.h>
 
-#include "files/import/c_header_reader.h"
-#include "files/import/png_chunks.h"
-#include "files/import/png_reader.h"
-#include "files/import/pointer_readers.h"
-#include "files/import/windows_cursor_reader.h"
-#include "files/import/x_cursor_readers.h"
+#include "formats/c_source/c_header_reader.h"
+#include "formats/png/png_chunks.h"
+#include "formats/png/png_reader.h"
+#include "formats/pointer_readers.h"
+#include "formats/windows/windows_cursor_reader.h"
+#include "formats/x11/x_cursor_readers.h"
 #include "hostile_files.h"
 
 namespace glyph {

@@ -4,7 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "files/pointer_formats.h"
+#include "formats/editor/pointer_formats.h"
 #include "model/pointer_shape.h"
 #include "test_support.h"
 

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "editor/saved_state.h"
-#include "files/pointer_formats.h"
 #include "files/unsaved_image.h"
+#include "formats/editor/pointer_formats.h"
 #include "platform/key_codes.h"
 #include "test_support.h"
 

@@ -2,9 +2,10 @@
 # Each layer includes only itself and the layers below it, and each backend only the
 # platform's core: model/ sees nothing but model/; platform/ sees model/, and none of
 # its backends; each backend (platform/sdl, platform/web, platform/headless) sees the
-# platform's core and model/, never another backend; files/ sees model/ and platform/;
-# the importers in files/import/ see no dialog; editor/ sees all of these; glyphconv
-# sees the files layer and below, never the editor; the two programs' entries
+# platform's core and model/, never another backend; the formats in formats/ see
+# model/, platform/ and files/ (its file errors), and no dialog; files/ sees the
+# formats; editor/ sees all of these; glyphconv sees the files and formats layers and
+# below, never the editor; the two programs' entries
 # (main.cpp, web/) see the editor and their own backend. No source outside
 # src/platform/sdl/ (and the SDL backend's own tests) includes SDL.
 set -e
@@ -47,18 +48,24 @@ for backend in sdl web headless; do
     check "src/platform/$backend/" "$(in_folder "platform/$backend")" \
         "platform/$backend platform model"
 done
-check "src/files/" "$(in_folder files)" "files files/import platform model"
-check "src/files/import/" "$(in_folder files/import)" "files files/import platform model"
-check "src/editor/" "$(in_folder editor)" "editor files files/import platform model"
-check "src/glyphconv/" "$(in_folder glyphconv)" "glyphconv files files/import platform model"
-check "src/web/" "$(in_folder web)" "web editor files files/import platform platform/web model"
-check "src/main.cpp" "src/main.cpp" "editor files files/import platform platform/sdl model"
+# The formats' folders: the registry and its shared readers, then one a format family.
+formats="formats formats/raster formats/editor formats/windows formats/x11 formats/png formats/c_source formats/classic formats/listings formats/dos_source"
+for folder in $formats; do
+    # The editor's binary load still words its failures with the files layer's file
+    # errors, until the storage layer below takes them.
+    check "src/$folder/" "$(in_folder "$folder")" "$formats files platform model"
+done
+check "src/files/" "$(in_folder files)" "files $formats platform model"
+check "src/editor/" "$(in_folder editor)" "editor files $formats platform model"
+check "src/glyphconv/" "$(in_folder glyphconv)" "glyphconv files $formats platform model"
+check "src/web/" "$(in_folder web)" "web editor files $formats platform platform/web model"
+check "src/main.cpp" "src/main.cpp" "editor files $formats platform platform/sdl model"
 
 # The importers read bytes; the dialogs that show what they read sit above them.
-dialogs=$(grep -lE '#include[[:space:]]*"files/(load_dialog|save_dialog|dialog_panel|dialog_context|file_picker)\.h"' \
-    src/files/import/* 2>/dev/null || true)
+dialogs=$(grep -rlE '#include[[:space:]]*"files/(load_dialog|save_dialog|dialog_panel|dialog_context|file_picker)\.h"' \
+    src/formats 2>/dev/null || true)
 if [ -n "$dialogs" ]; then
-    echo "src/files/import/ includes a dialog:" >&2
+    echo "src/formats/ includes a dialog:" >&2
     echo "$dialogs" >&2
     status=1
 fi

@@ -5,9 +5,9 @@
 #include "editor/editor_screen.h"
 #include "editor/main_loop.h"
 #include "editor/saved_state.h"
-#include "files/import/imported_load.h"
 #include "files/in_place_write.h"
-#include "files/validated_load.h"
+#include "formats/editor/validated_load.h"
+#include "formats/imported_load.h"
 #include "platform/program_end.h"
 
 namespace glyph {

@@ -6,9 +6,9 @@
 #include "files/directory_listing.h"
 #include "files/file_names.h"
 #include "files/file_picker.h"
-#include "files/import/imported_load.h"
 #include "files/in_place_write.h"
-#include "files/validated_load.h"
+#include "formats/editor/validated_load.h"
+#include "formats/imported_load.h"
 
 namespace glyph {
 

@@ -5,8 +5,8 @@
 
 #include "files/dialog_panel.h"
 #include "files/file_names.h"
-#include "files/pointer_formats.h"
 #include "files/safe_file_writer.h"
+#include "formats/editor/pointer_formats.h"
 #include "platform/key_codes.h"
 
 namespace glyph {

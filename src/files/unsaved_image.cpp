@@ -16,8 +16,8 @@
 #include <ctime>
 
 #include "files/file_errors.h"
-#include "files/pointer_formats.h"
 #include "files/safe_file_writer.h"
+#include "formats/editor/pointer_formats.h"
 
 namespace glyph {
 

@@ -1,10 +1,10 @@
 // The editor never approximates: a file that glyphconv could read only by giving
 // pixels the nearest pen, or only through a window, is left to glyphconv, where the
 // user sees the count and chooses.
-#include "files/import/imported_load.h"
+#include "formats/imported_load.h"
 
-#include "files/import/pointer_input.h"
-#include "files/import/pointer_readers.h"
+#include "formats/pointer_input.h"
+#include "formats/pointer_readers.h"
 
 namespace glyph {
 

@@ -1,5 +1,5 @@
 // The stand-ins for INVERTED pixels.
-#include "files/import/inverted_stand_ins.h"
+#include "formats/inverted_stand_ins.h"
 
 namespace glyph {
 

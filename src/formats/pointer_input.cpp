@@ -1,6 +1,6 @@
 // Reads in blocks and stops past the bound, so a growing file is refused after 16 MB
 // instead of filling memory, and a large file is refused by its size unread.
-#include "files/import/pointer_input.h"
+#include "formats/pointer_input.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,16 +1,16 @@
 // One row a readable format; the editor's own formats take no import options, since
 // they are always 16 x 16 and hold only the four pens.
 
-#include "files/import/animated_cursor_reader.h"
-#include "files/import/c_header_reader.h"
-#include "files/import/classic_pointers.h"
-#include "files/import/editor_format_readers.h"
-#include "files/import/png_reader.h"
-#include "files/import/pointer_input.h"
-#include "files/import/pointer_readers.h"
-#include "files/import/windows_cursor_reader.h"
-#include "files/import/word_listing_reader.h"
-#include "files/import/x_cursor_readers.h"
+#include "formats/c_source/c_header_reader.h"
+#include "formats/classic/classic_pointer_readers.h"
+#include "formats/editor/editor_format_readers.h"
+#include "formats/listings/word_listing_reader.h"
+#include "formats/png/png_reader.h"
+#include "formats/pointer_input.h"
+#include "formats/pointer_readers.h"
+#include "formats/windows/animated_cursor_reader.h"
+#include "formats/windows/windows_cursor_reader.h"
+#include "formats/x11/x_cursor_readers.h"
 
 namespace glyph {
 

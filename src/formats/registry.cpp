@@ -1,17 +1,17 @@
 // One table of the formats: name, extension, and whether it can be read back.
-#include "files/import/pointer_file_format.h"
+#include "formats/registry.h"
 
 #include <array>
 #include <cctype>
 #include <filesystem>
 
-#include "files/import/animated_cursor_reader.h"
-#include "files/import/c_header_reader.h"
-#include "files/import/c_scanner.h"
-#include "files/import/classic_pointers.h"
-#include "files/import/png_chunks.h"
-#include "files/import/word_listing_reader.h"
-#include "files/import/x_bitmap_defines.h"
+#include "formats/c_source/c_header_reader.h"
+#include "formats/c_source/c_scanner.h"
+#include "formats/classic/classic_pointer_readers.h"
+#include "formats/listings/word_listing_reader.h"
+#include "formats/png/png_chunks.h"
+#include "formats/windows/animated_cursor_reader.h"
+#include "formats/x11/x_bitmap_defines.h"
 
 namespace glyph {
 

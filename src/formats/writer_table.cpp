@@ -2,19 +2,19 @@
 // X bitmap pair is written as one set.
 #include <filesystem>
 
-#include "files/pointer_formats.h"
-#include "glyphconv/allegro_export.h"
-#include "glyphconv/asm_export.h"
-#include "glyphconv/basic_exports.h"
-#include "glyphconv/c_header.h"
-#include "glyphconv/classic_pointer_formats.h"
-#include "glyphconv/dos_program.h"
-#include "glyphconv/format_tables.h"
-#include "glyphconv/pascal_export.h"
-#include "glyphconv/picture_export.h"
-#include "glyphconv/sdl_export.h"
-#include "glyphconv/windows_cursor.h"
-#include "glyphconv/x_cursor_formats.h"
+#include "formats/c_source/allegro_export.h"
+#include "formats/c_source/c_header_writer.h"
+#include "formats/c_source/sdl_export.h"
+#include "formats/classic/classic_pointer_writers.h"
+#include "formats/dos_source/asm_export.h"
+#include "formats/dos_source/basic_exports.h"
+#include "formats/dos_source/dos_program.h"
+#include "formats/dos_source/pascal_export.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/png/picture_export.h"
+#include "formats/windows/windows_cursor_writer.h"
+#include "formats/writer_table.h"
+#include "formats/x11/x_cursor_writers.h"
 
 namespace glyph {
 

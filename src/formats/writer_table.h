@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "files/import/inverted_stand_ins.h"
-#include "files/import/pointer_file_format.h"
-#include "files/import/pointer_readers.h"
-#include "glyphconv/output_files.h"
+#include "formats/inverted_stand_ins.h"
+#include "formats/output_file.h"
+#include "formats/pointer_readers.h"
+#include "formats/registry.h"
 #include "model/pointer_shape.h"
 
 namespace glyph {

@@ -11,8 +11,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "formats/x11/x_cursor_writers.h"
 #include "glyphconv/output_files.h"
-#include "glyphconv/x_cursor_formats.h"
 
 namespace glyph {
 

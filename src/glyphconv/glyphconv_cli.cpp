@@ -8,19 +8,20 @@
 #include <optional>
 #include <sstream>
 
-#include "files/import/pointer_input.h"
-#include "files/import/pointer_raster.h"
-#include "glyphconv/animated_cursor.h"
-#include "glyphconv/asm_export.h"
-#include "glyphconv/c_header.h"
+#include "formats/c_source/c_header_writer.h"
+#include "formats/dos_source/asm_export.h"
+#include "formats/png/picture_export.h"
+#include "formats/pointer_input.h"
+#include "formats/raster/pointer_raster.h"
+#include "formats/windows/animated_cursor_writer.h"
+#include "formats/writer_table.h"
+#include "formats/x11/x_cursor_writers.h"
 #include "glyphconv/cursor_theme.h"
-#include "glyphconv/format_tables.h"
-#include "glyphconv/picture_export.h"
+#include "glyphconv/output_files.h"
 #include "glyphconv/pointer_sets.h"
 #include "glyphconv/read_advice_words.h"
 #include "glyphconv/terminal_view.h"
 #include "glyphconv/usage_text.h"
-#include "glyphconv/x_cursor_formats.h"
 
 namespace glyph {
 

@@ -1,6 +1,6 @@
 // The picture is kept as rows of characters, so that it reads as the pointer in the
 // source, and drawn with makecol at run time, so one file serves every colour depth.
-#include "glyphconv/allegro_export.h"
+#include "formats/c_source/allegro_export.h"
 
 namespace glyph {
 

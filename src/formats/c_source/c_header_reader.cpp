@@ -1,10 +1,10 @@
 // Reading back the C headers glyphconv writes: the two hot-spot defines and the 32
 // words, or an animation's tables of hot spots and frames.
-#include "files/import/c_header_reader.h"
+#include "formats/c_source/c_header_reader.h"
 
 #include <optional>
 
-#include "files/import/c_scanner.h"
+#include "formats/c_source/c_scanner.h"
 
 namespace glyph {
 

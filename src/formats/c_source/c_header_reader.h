@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/import/conversion_result.h"
+#include "formats/conversion_result.h"
 
 namespace glyph {
 

@@ -3,7 +3,7 @@
 // it is, so that headers made from ARROW.h and arrow.h can be included side by side.
 // The reader is in files/import/c_header_reader.cpp, and reads the defines and the
 // first list only: the function after the list is never part of what it reads.
-#include "glyphconv/c_header.h"
+#include "formats/c_source/c_header_writer.h"
 
 #include <array>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Integer literals follow C's rules: 0x hexadecimal, a leading 0 octal, otherwise
 // decimal, with any of the u and l suffixes; a digit the base does not have is an error.
-#include "files/import/c_scanner.h"
+#include "formats/c_source/c_scanner.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 // SDL's bits run most significant first, eight pixels to a byte, two bytes to a row.
 // From the driver's planes: SDL's mask is set where the screen mask is clear (the
 // pixel is drawn over the screen), and its data where the two planes agree.
-#include "glyphconv/sdl_export.h"
+#include "formats/c_source/sdl_export.h"
 
 #include <array>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // Each reader checks the few fields the format has (the hot spot inside the 16 x 16,
 // one plane for GEM, the sprite's empty control and end words for the Amiga), so that
 // another file that happens to have the same size is refused rather than misread.
-#include "files/import/classic_pointers.h"
+#include "formats/classic/classic_pointer_readers.h"
 
-#include "files/import/c_scanner.h"
+#include "formats/c_source/c_scanner.h"
 
 namespace glyph {
 

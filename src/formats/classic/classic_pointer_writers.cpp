@@ -1,12 +1,12 @@
 // The planes of each format come from the pen of each pixel through the bit rules the
 // readers use, so that a file written here reads back to the same pointer.
-#include "glyphconv/classic_pointer_formats.h"
+#include "formats/classic/classic_pointer_writers.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 
-#include "files/import/classic_pointers.h"
+#include "formats/classic/classic_pointer_readers.h"
 
 namespace glyph {
 

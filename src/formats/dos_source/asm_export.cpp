@@ -1,13 +1,13 @@
 // The fragment is meant for %include: it reserves nothing and switches no section,
 // so it lands wherever the including program puts it, and each word carries its row
 // as a comment so that a reader can see the picture in the listing.
-#include "glyphconv/asm_export.h"
+#include "formats/dos_source/asm_export.h"
 
 #include <array>
 #include <cctype>
 #include <cstdio>
 
-#include "files/row_encoding.h"
+#include "formats/editor/row_encoding.h"
 
 namespace glyph {
 

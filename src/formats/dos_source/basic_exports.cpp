@@ -1,10 +1,10 @@
 // Each BASIC gets the words in its own notation and the smallest code that uses them:
 // FreeBASIC the DJGPP calls it wraps, QB64 a drawing routine, GW-BASIC DATA lines.
-#include "glyphconv/basic_exports.h"
+#include "formats/dos_source/basic_exports.h"
 
 #include <cctype>
 
-#include "glyphconv/pointer_words.h"
+#include "formats/pointer_words.h"
 
 namespace glyph {
 

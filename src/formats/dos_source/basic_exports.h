@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "files/import/inverted_stand_ins.h"
+#include "formats/inverted_stand_ins.h"
 
 namespace glyph {
 

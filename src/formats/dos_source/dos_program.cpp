@@ -2,11 +2,11 @@
 // kept here as its bytes, followed by the pointer's 32 words and its hot spot, which is
 // where that program reads them. The project's tests assemble the source with nasm
 // and compare, so the two cannot drift apart.
-#include "glyphconv/dos_program.h"
+#include "formats/dos_source/dos_program.h"
 
 #include <cstdint>
 
-#include "glyphconv/pointer_words.h"
+#include "formats/pointer_words.h"
 
 namespace glyph {
 

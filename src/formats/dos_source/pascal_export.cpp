@@ -1,9 +1,9 @@
 // The two branches are chosen by the compilers' own symbols: Free Pascal defines GO32V2
 // for its 32-bit DOS target, and both it (for the 16-bit msdos target) and Turbo
 // Pascal define MSDOS. Any other target gets the words and the hot spot only.
-#include "glyphconv/pascal_export.h"
+#include "formats/dos_source/pascal_export.h"
 
-#include "glyphconv/pointer_words.h"
+#include "formats/pointer_words.h"
 
 namespace glyph {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "files/import/inverted_stand_ins.h"
-#include "glyphconv/named_pointer.h"
+#include "formats/inverted_stand_ins.h"
+#include "formats/named_pointer.h"
 
 namespace glyph {
 

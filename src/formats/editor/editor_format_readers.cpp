@@ -1,13 +1,13 @@
 // The readers of the editor's formats. The binary reader goes through the editor's
 // own validated load, so the two can never disagree about a file.
-#include "files/import/editor_format_readers.h"
+#include "formats/editor/editor_format_readers.h"
 
 #include <cctype>
 
-#include "files/item_reader.h"
-#include "files/pointer_formats.h"
-#include "files/row_encoding.h"
-#include "files/validated_load.h"
+#include "formats/editor/item_reader.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/editor/row_encoding.h"
+#include "formats/editor/validated_load.h"
 
 namespace glyph {
 

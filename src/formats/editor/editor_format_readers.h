@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/import/conversion_result.h"
+#include "formats/conversion_result.h"
 
 namespace glyph {
 

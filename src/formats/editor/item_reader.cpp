@@ -2,7 +2,7 @@
 // quote; any other item runs to a comma or a line end. A line ends with a carriage
 // return and the line feed behind it, or with a line feed alone as text files on
 // this system do (and a carriage return right behind that line feed).
-#include "files/item_reader.h"
+#include "formats/editor/item_reader.h"
 
 #include <algorithm>
 #include <cerrno>

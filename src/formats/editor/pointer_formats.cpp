@@ -1,10 +1,10 @@
 // File contents for each format. Every line ends with CR LF; nothing follows the last.
-#include "files/pointer_formats.h"
+#include "formats/editor/pointer_formats.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "files/row_encoding.h"
+#include "formats/editor/row_encoding.h"
 
 namespace glyph {
 

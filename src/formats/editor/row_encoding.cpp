@@ -1,6 +1,6 @@
 // Mask rows as text. The row encoder walks right to left in groups of four, as the
 // driver's words are laid out with the leftmost pixel in the most significant bit.
-#include "files/row_encoding.h"
+#include "formats/editor/row_encoding.h"
 
 #include <array>
 

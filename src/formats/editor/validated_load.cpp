@@ -1,6 +1,6 @@
 // One read of the file, then one commit: a file that changes while it is read can
 // never leave the rows half loaded.
-#include "files/validated_load.h"
+#include "formats/editor/validated_load.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <cerrno>
 
 #include "files/file_errors.h"
-#include "files/pointer_formats.h"
-#include "files/row_encoding.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/editor/row_encoding.h"
 
 namespace glyph {
 

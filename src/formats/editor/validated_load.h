@@ -6,7 +6,7 @@
 #include <string>
 
 #include "files/file_errors.h"
-#include "files/item_reader.h"
+#include "formats/editor/item_reader.h"
 #include "model/pointer_image.h"
 
 namespace glyph {

@@ -3,7 +3,7 @@
 // only the numbers in its lists are words, so array sizes, line numbers and the
 // hot spot's constants are never taken for them (the hot spot is read from those
 // constants where glyphconv wrote them).
-#include "files/import/word_listing_reader.h"
+#include "formats/listings/word_listing_reader.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,12 @@
 // Both pictures go through libpng's simplified API.
-#include "glyphconv/picture_export.h"
+#include "formats/png/picture_export.h"
 
 #include <png.h>
 
 #include <vector>
 
-#include "files/import/png_pointer_note.h"
-#include "files/import/png_reader.h"
+#include "formats/png/png_pointer_note.h"
+#include "formats/png/png_reader.h"
 #include "platform/palette.h"
 
 namespace glyph {

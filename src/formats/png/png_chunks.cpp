@@ -1,11 +1,11 @@
 // Walks the chunk list as the PNG format lays it out: a signature, then chunks of a
 // four-byte big-endian length, a four-letter type, the data and a CRC. Only whole
 // chunks are left out, never a byte the decoder might need to judge a damaged file.
-#include "files/import/png_chunks.h"
+#include "formats/png/png_chunks.h"
 
 #include <array>
 
-#include "files/import/c_scanner.h"
+#include "formats/c_source/c_scanner.h"
 
 namespace glyph {
 

@@ -1,13 +1,13 @@
 // A PNG is a signature and a list of chunks (length, type, data, CRC-32 of type and
 // data); the note is one more chunk, so neither libpng nor any viewer minds it.
-#include "files/import/png_pointer_note.h"
+#include "formats/png/png_pointer_note.h"
 
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 
-#include "files/import/png_chunks.h"
+#include "formats/png/png_chunks.h"
 
 namespace glyph {
 

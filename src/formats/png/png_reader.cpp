@@ -1,10 +1,10 @@
 // Through libpng's simplified API, which converts every colour type to RGBA for us.
-#include "files/import/png_reader.h"
+#include "formats/png/png_reader.h"
 
 #include <png.h>
 
-#include "files/import/png_chunks.h"
-#include "files/import/png_pointer_note.h"
+#include "formats/png/png_chunks.h"
+#include "formats/png/png_pointer_note.h"
 
 namespace glyph {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "files/import/conversion_result.h"
-#include "files/import/import_options.h"
-#include "files/import/pointer_raster.h"
+#include "formats/conversion_result.h"
+#include "formats/import_options.h"
+#include "formats/raster/pointer_raster.h"
 
 namespace glyph {
 

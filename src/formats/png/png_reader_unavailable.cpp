@@ -1,6 +1,6 @@
 // For a build without libpng (the web page): PNG pictures (and Windows cursors whose
 // images are PNG-compressed) are refused with a reason instead of being read.
-#include "files/import/png_reader.h"
+#include "formats/png/png_reader.h"
 
 namespace glyph {
 

@@ -1,6 +1,6 @@
 // The images that fit are kept until there are more than a pointer file ever has; the
 // others leave only their label, and the narrowest of them in case a window is asked.
-#include "files/import/image_chooser.h"
+#include "formats/raster/image_chooser.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/import/pointer_raster.h"
+#include "formats/raster/pointer_raster.h"
 
 namespace glyph {
 

@@ -1,14 +1,14 @@
 // Scales only when asked: a picture larger than 16 x 16 is refused unless the user names
 // a window or asks for it to be scaled, and every pixel that is not exactly a pen is
 // counted, so a read says honestly whether it kept the picture.
-#include "files/import/pointer_raster.h"
+#include "formats/raster/pointer_raster.h"
 
-#include "files/import/image_chooser.h"
+#include "formats/raster/image_chooser.h"
 
 #include <algorithm>
 #include <climits>
 
-#include "files/import/raster_fit.h"
+#include "formats/raster/raster_fit.h"
 
 namespace glyph {
 

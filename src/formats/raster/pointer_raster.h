@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "files/import/conversion_result.h"
-#include "files/import/import_options.h"
+#include "formats/conversion_result.h"
+#include "formats/import_options.h"
 
 namespace glyph {
 

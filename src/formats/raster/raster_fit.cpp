@@ -1,7 +1,7 @@
 // Area averaging of pens rather than of colours: the readers have already given each
 // pixel its nearest pen (and an inverting pixel has no colour to average), and the
 // weights keep a thin outline from vanishing where nearest-pixel sampling would skip it.
-#include "files/import/raster_fit.h"
+#include "formats/raster/raster_fit.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // Scaling a picture larger than 16 x 16 down to a pointer, when the options ask for it.
 #pragma once
 
-#include "files/import/pointer_raster.h"
+#include "formats/raster/pointer_raster.h"
 
 namespace glyph {
 

@@ -1,14 +1,14 @@
 // The RIFF walk is bounded by the file itself: every chunk must lie inside the chunk
 // that holds it, and a file of more chunks than any animation needs is refused before
 // they are all looked at.
-#include "files/import/animated_cursor_reader.h"
+#include "formats/windows/animated_cursor_reader.h"
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "files/import/c_scanner.h"
-#include "files/import/windows_cursor_reader.h"
+#include "formats/c_source/c_scanner.h"
+#include "formats/windows/windows_cursor_reader.h"
 #include "model/little_endian.h"
 
 namespace glyph {

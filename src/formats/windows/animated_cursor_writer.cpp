@@ -1,11 +1,11 @@
 // RIFF "ACON": an "anih" header (36 bytes, the frame count and rate, the icon flag
 // that says each frame is a whole .cur), then a "LIST" "fram" of "icon" chunks. Every
 // chunk is padded to an even length, as RIFF requires.
-#include "glyphconv/animated_cursor.h"
+#include "formats/windows/animated_cursor_writer.h"
 
 #include <algorithm>
 
-#include "glyphconv/windows_cursor.h"
+#include "formats/windows/windows_cursor_writer.h"
 #include "model/little_endian.h"
 
 namespace glyph {

@@ -1,13 +1,13 @@
 // Every image a Windows cursor or icon may hold: 1-, 4- and 8-bit palette images, 24-
 // and 32-bit colour, and PNG-compressed entries; the AND mask decides what shows through.
-#include "files/import/windows_cursor_reader.h"
+#include "formats/windows/windows_cursor_reader.h"
 
 #include <algorithm>
 
-#include "files/import/image_chooser.h"
-#include "files/import/png_chunks.h"
-#include "files/import/png_reader.h"
-#include "files/import/pointer_raster.h"
+#include "formats/png/png_chunks.h"
+#include "formats/png/png_reader.h"
+#include "formats/raster/image_chooser.h"
+#include "formats/raster/pointer_raster.h"
 #include "model/little_endian.h"
 
 namespace glyph {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "files/import/conversion_result.h"
-#include "files/import/import_options.h"
+#include "formats/conversion_result.h"
+#include "formats/import_options.h"
 
 namespace glyph {
 

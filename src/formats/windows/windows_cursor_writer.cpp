@@ -1,6 +1,6 @@
 // The ICO/CUR container with BITMAPINFOHEADER images: a two-colour palette, the XOR
 // bitmap, then the AND bitmap, rows bottom-up and padded to four bytes.
-#include "glyphconv/windows_cursor.h"
+#include "formats/windows/windows_cursor_writer.h"
 
 #include "model/little_endian.h"
 

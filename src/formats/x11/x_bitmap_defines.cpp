@@ -1,6 +1,6 @@
 // Tokens that touch belong to one name: the scanner's tokens are views into the text,
 // so two touch when one ends where the next begins.
-#include "files/import/x_bitmap_defines.h"
+#include "formats/x11/x_bitmap_defines.h"
 
 namespace glyph {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/import/c_scanner.h"
+#include "formats/c_source/c_scanner.h"
 
 namespace glyph {
 

@@ -1,14 +1,14 @@
 // Reading the X formats: an X bitmap is C source (bits least significant first, rows
 // padded to whole bytes), an Xcursor file a table of contents over premultiplied ARGB
 // images.
-#include "files/import/x_cursor_readers.h"
+#include "formats/x11/x_cursor_readers.h"
 
 #include <algorithm>
 #include <map>
 
-#include "files/import/c_scanner.h"
-#include "files/import/pointer_raster.h"
-#include "files/import/x_bitmap_defines.h"
+#include "formats/c_source/c_scanner.h"
+#include "formats/raster/pointer_raster.h"
+#include "formats/x11/x_bitmap_defines.h"
 #include "model/little_endian.h"
 
 namespace glyph {

@@ -1,6 +1,6 @@
 // XBM is C source with bits least significant first; Xcursor is a table of contents
 // followed by ARGB images with their hot spots.
-#include "glyphconv/x_cursor_formats.h"
+#include "formats/x11/x_cursor_writers.h"
 
 #include <array>
 #include <cctype>
