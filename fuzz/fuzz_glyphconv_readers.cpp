@@ -1,6 +1,7 @@
-// Any bytes through the format detection and every glyphconv reader, each with a few
-// sets of import options: whatever a reader accepts is a whole pointer (32 rows of 16
-// '0'/'1', hot spot 0-15), and every format glyphconv writes reads back the same.
+// Any bytes through the format detection and every reader of the format registry, each
+// with a few sets of import options: whatever a reader accepts is a whole pointer (32
+// rows of 16 '0'/'1', hot spot 0-15), and every format written and read reads back the
+// same, with its hot spot where its row says it holds one.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,20 +13,6 @@
 namespace {
 
 using glyph::FileFormat;
-
-// The formats glyphconv both writes and reads.
-constexpr FileFormat kRoundTripFormats[] = {
-    FileFormat::Binary,       FileFormat::Hexadecimal,   FileFormat::BasicData,
-    FileFormat::CHeader,      FileFormat::WindowsCursor, FileFormat::XBitmap,
-    FileFormat::Xcursor,      FileFormat::Png,           FileFormat::MacCursor,
-    FileFormat::GemMouseForm, FileFormat::AmigaPointer};
-// Every format with a reader; an animated cursor and a listing of words are only read.
-constexpr FileFormat kReadFormats[] = {
-    FileFormat::Binary,       FileFormat::Hexadecimal,   FileFormat::BasicData,
-    FileFormat::CHeader,      FileFormat::WindowsCursor, FileFormat::XBitmap,
-    FileFormat::Xcursor,      FileFormat::Png,           FileFormat::MacCursor,
-    FileFormat::GemMouseForm, FileFormat::AmigaPointer,  FileFormat::AnimatedCursor,
-    FileFormat::WordListing};
 
 void Check(bool condition) {
     if (!condition) {
@@ -39,15 +26,15 @@ void CheckWhole(const glyph::PointerImage& glyph) {
           glyph.hotSpot.y <= 15);
 }
 
-// Every format but the hexadecimal one and a picture keeps the hot spot.
-bool KeepsHotSpot(FileFormat format) {
-    return format != FileFormat::Hexadecimal && format != FileFormat::Png;
-}
-
 // Writes the glyph in every format, tells each file's format from its bytes and reads
 // it back: the pixels the format can hold, and the hot spot where it has one, survive.
 void CheckRoundTrips(const glyph::PointerImage& glyph) {
-    for (FileFormat format : kRoundTripFormats) {
+    for (const glyph::FormatRow& row : glyph::Formats()) {
+        // An animated cursor is written only from frames.
+        if (!row.read || !row.write || row.format == FileFormat::AnimatedCursor) {
+            continue;
+        }
+        const FileFormat format = row.format;
         const glyph::InvertPolicy policy =
             format == FileFormat::Png ? glyph::InvertPolicy::Keep : glyph::InvertPolicy::Black;
         const glyph::PointerImage target =
@@ -67,7 +54,7 @@ void CheckRoundTrips(const glyph::PointerImage& glyph) {
         glyph::PointerImage pixels = *read.glyph;
         pixels.hotSpot = target.hotSpot;
         Check(pixels == target);
-        if (KeepsHotSpot(format)) {
+        if (row.can.holdsHotSpot) {
             Check(read.glyph->hotSpot == target.hotSpot);
         }
     }
@@ -89,7 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     window.size = 32;
     window.strict = true;
     bool roundTripped = false;
-    for (FileFormat format : kReadFormats) {
+    for (const glyph::FormatRow& row : glyph::Formats()) {
+        if (!row.read) {
+            continue;
+        }
+        const FileFormat format = row.format;
         for (const glyph::ImportOptions* options : {&plain, &automatic, &window}) {
             const glyph::ReadResult read = glyph::ReadAs(format, bytes, "f", *options);
             if (!read.glyph) {

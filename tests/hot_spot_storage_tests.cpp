@@ -9,6 +9,7 @@
 #include "formats/editor/pointer_formats.h"
 #include "formats/editor/row_encoding.h"
 #include "formats/editor/validated_load.h"
+#include "formats/writer_table.h"
 #include "glyphconv/glyphconv_cli.h"
 #include "test_support.h"
 
@@ -70,29 +71,30 @@ TEST(HotSpotLine, WrittenAndParsed) {
 
 TEST(HotSpotStorage, FilesAtOneOneAreAsBeforeAndOthersGainOneLine) {
     struct Case {
-        PointerFormat format;
+        FileFormat format;
         HotSpot hotSpot;
         size_t wantSize;
         std::string wantEnd;
     };
     const Case cases[] = {
-        {PointerFormat::Binary, {}, 576, "0000000000000000\r\n"},
-        {PointerFormat::Hexadecimal, {}, 256, "&H0000\r\n"},
-        {PointerFormat::BasicData, {}, 1302, "REM 0000000000000000\r\n"},
-        {PointerFormat::Binary, {7, 3}, 576 + 13, "0000000000000000\r\nHOTSPOT 7 3\r\n"},
+        {FileFormat::Binary, {}, 576, "0000000000000000\r\n"},
+        {FileFormat::Hexadecimal, {}, 256, "&H0000\r\n"},
+        {FileFormat::BasicData, {}, 1302, "REM 0000000000000000\r\n"},
+        {FileFormat::Binary, {7, 3}, 576 + 13, "0000000000000000\r\nHOTSPOT 7 3\r\n"},
         // The hexadecimal format's readers take exactly 32 items: it never holds one.
-        {PointerFormat::Hexadecimal, {7, 3}, 256, "&H0000\r\n"},
-        {PointerFormat::BasicData, {0, 15}, 1302 + 18, "0000\r\nREM HOTSPOT 0 15\r\n"},
+        {FileFormat::Hexadecimal, {7, 3}, 256, "&H0000\r\n"},
+        {FileFormat::BasicData, {0, 15}, 1302 + 18, "0000\r\nREM HOTSPOT 0 15\r\n"},
     };
     for (const Case& c : cases) {
         PointerImage rows = DefaultImage();
-        const std::string file = FormatFile(c.format, WithHotSpot(rows, c.hotSpot));
+        std::string error;
+        const std::string file = *WrittenBytes(c.format, WithHotSpot(rows, c.hotSpot), error);
         const std::string row = std::to_string(static_cast<int>(c.format)) + " at " +
                                 std::to_string(c.hotSpot.x) + "," + std::to_string(c.hotSpot.y);
         EXPECT_EQ(file.size(), c.wantSize) << row;
         EXPECT_TRUE(file.ends_with(c.wantEnd)) << row;
         if (c.hotSpot == HotSpot{}) {
-            EXPECT_EQ(file, FormatFile(c.format, rows)) << row;
+            EXPECT_EQ(file, *WrittenBytes(c.format, rows, error)) << row;
         }
     }
 }

@@ -12,14 +12,6 @@
 
 namespace glyph {
 
-using ReadFunction = ReadResult (*)(std::string_view bytes, const std::string& name,
-                                    const ImportOptions& options);
-
-struct ReaderRow {
-    FileFormat format;
-    ReadFunction read;
-};
-
 // The reader of one format; a hot spot in the options replaces the file's.
 ReadResult ReadAs(FileFormat format, std::string_view bytes, const std::string& name,
                   const ImportOptions& options);

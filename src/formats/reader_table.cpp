@@ -1,55 +1,21 @@
-// One row a readable format; the editor's own formats take no import options, since
-// they are always 16 x 16 and hold only the four pens.
-
-#include "formats/c_source/c_header_reader.h"
-#include "formats/classic/classic_pointer_readers.h"
-#include "formats/editor/editor_format_readers.h"
-#include "formats/listings/word_listing_reader.h"
-#include "formats/png/png_reader.h"
+// A read goes to the format's row; a hot spot the user gave replaces the file's.
 #include "formats/pointer_input.h"
 #include "formats/pointer_readers.h"
-#include "formats/windows/animated_cursor_reader.h"
-#include "formats/windows/windows_cursor_reader.h"
 #include "formats/x11/x_cursor_readers.h"
 
 namespace glyph {
 
-namespace {
-
-const ReaderRow kReaders[] = {
-    {FileFormat::Binary, [](std::string_view b, const std::string& n,
-                            const ImportOptions&) { return ReadBinaryPointer(b, n); }},
-    {FileFormat::Hexadecimal, [](std::string_view b, const std::string& n,
-                                 const ImportOptions&) { return ReadHexadecimalPointer(b, n); }},
-    {FileFormat::BasicData, [](std::string_view b, const std::string& n,
-                               const ImportOptions&) { return ReadBasicDataPointer(b, n); }},
-    {FileFormat::CHeader, [](std::string_view b, const std::string& n,
-                             const ImportOptions&) { return ReadCHeader(b, n); }},
-    {FileFormat::WindowsCursor, ReadWindowsCursor},
-    {FileFormat::AnimatedCursor, ReadAnimatedCursor},
-    {FileFormat::XBitmap, ReadXBitmap},
-    {FileFormat::Xcursor, ReadXcursor},
-    {FileFormat::Png, ReadPngPointer},
-    {FileFormat::MacCursor, ReadMacCursor},
-    {FileFormat::GemMouseForm, ReadGemMouseForm},
-    {FileFormat::AmigaPointer, ReadAmigaPointer},
-    {FileFormat::WordListing, ReadWordListing},
-};
-
-}  // namespace
-
 ReadResult ReadAs(FileFormat format, std::string_view bytes, const std::string& name,
                   const ImportOptions& options) {
-    for (const ReaderRow& row : kReaders) {
-        if (row.format == format) {
-            ReadResult read = row.read(bytes, name, options);
-            if (read.glyph && options.hotSpot) {
-                read.glyph->hotSpot = *options.hotSpot;
-            }
-            return read;
-        }
+    const ReadFunction read = RowOf(format).read;
+    if (!read) {
+        return ReadFailure(name + ": " + std::string(FormatName(format)) + " files cannot be read");
     }
-    return ReadFailure(name + ": " + std::string(FormatName(format)) + " files cannot be read");
+    ReadResult result = read(bytes, name, options);
+    if (result.glyph && options.hotSpot) {
+        result.glyph->hotSpot = *options.hotSpot;
+    }
+    return result;
 }
 
 ReadResult ReadPointerBytes(std::string_view bytes, const std::string& path,
@@ -59,9 +25,10 @@ ReadResult ReadPointerBytes(std::string_view bytes, const std::string& path,
         format = FormatOfContent(bytes);
     }
     if (!format) {
-        return ReadFailure(name +
-                               ": not a pointer file glyphconv knows (bin, hex, bas, cur, ico, "
-                               "ani, h, curs, mform, amiga, xbm, xcur, png)",
+        // Every format with a reader, as each can be named when its content is not told.
+        const std::string known =
+            FormatNamesWhere([](const FormatRow& row) { return row.read != nullptr; }, ", ");
+        return ReadFailure(name + ": not a pointer file glyphconv knows (" + known + ")",
                            ReadAdvice::NameFormat);
     }
     if (*format == FileFormat::XBitmap && !options.maskBytes) {

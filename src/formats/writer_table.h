@@ -1,4 +1,4 @@
-// The writer of each format, as a table the command line looks up beside the readers'.
+// Writing a pointer in any format through its registry row.
 #pragma once
 
 #include <optional>
@@ -13,27 +13,16 @@
 
 namespace glyph {
 
-struct WriteRequest {
-    const PointerImage& glyph;     // already without INVERTED pixels for a target that lacks them
-    const std::string& output;     // the output path, "-" for standard output
-    const std::string& inputName;  // for the files that say what they were made from
-    int scale;                     // a PNG's pixel size
-};
-
-// The files to write, or nothing with error set.
-using WriteFunction = std::optional<std::vector<OutputFile>> (*)(const WriteRequest& request,
-                                                                 std::string& error);
-
-struct WriterRow {
-    FileFormat format;
-    WriteFunction write;
-};
-
 // The hot spot the editor's binary and Basic Data files can hold: a pixel of the
 // image. Any other is left out, and the file keeps 1, 1.
-HotSpot EditorHotSpot(const PointerImage& glyph);
+HotSpot EditorHotSpot(const PointerImage& image);
 
 std::optional<std::vector<OutputFile>> WriteAs(FileFormat format, const WriteRequest& request,
                                                std::string& error);
+
+// The bytes of a format written as one file (the editor's save takes them to its own
+// safe write); nothing with error set for a format that cannot be.
+std::optional<std::string> WrittenBytes(FileFormat format, const PointerImage& image,
+                                        std::string& error);
 
 }  // namespace glyph

@@ -248,11 +248,8 @@ std::string InputName(const Options& options) {
 // An option that the input's format gives nothing to do is refused rather than
 // silently ignored, so that a user who expected it to act learns that it did not.
 std::optional<std::string> PointlessInputOption(const Options& options, FileFormat format) {
-    // An animated cursor's frames are Windows cursors, and take what they take.
-    const bool cursorFrames =
-        format == FileFormat::WindowsCursor || format == FileFormat::AnimatedCursor;
-    const bool picture = cursorFrames || format == FileFormat::Xcursor ||
-                         format == FileFormat::XBitmap || format == FileFormat::Png;
+    const FormatCapabilities can = RowOf(format).can;
+    const bool picture = can.picture;
     const std::string what = "a " + std::string(FormatName(format)) + " file";
     if (options.import.fit && !picture) {
         return what + " is always 16 x 16, so --fit has nothing to scale";
@@ -260,7 +257,7 @@ std::optional<std::string> PointlessInputOption(const Options& options, FileForm
     if (options.import.crop != CropMode::None && !picture) {
         return what + " is always 16 x 16, so --crop has nothing to take";
     }
-    if (options.import.size && !cursorFrames && format != FileFormat::Xcursor) {
+    if (options.import.size && !can.severalSizes) {
         return what + " holds one image, so --size has none to choose";
     }
     if (options.mask && format != FileFormat::XBitmap) {
@@ -371,9 +368,9 @@ std::optional<std::vector<ReadInput>> ReadInputs(Options& options, FileFormat to
 int ConvertSet(Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
     const std::string output = options.files.back();
     const std::optional<FileFormat> to = options.to ? options.to : FormatOfPath(output);
-    if (!to || !WritePointerSet(*to, {}, "")) {
-        err << "glyphconv: " << output
-            << ": a set of pointers goes to h, asm, freebasic, pascal or qb64\n";
+    if (!to || !RowOf(*to).can.sets) {
+        err << "glyphconv: " << output << ": a set of pointers goes to "
+            << FormatNamesWhere([](const FormatRow& row) { return row.can.sets; }, ", ") << "\n";
         return kExitUsage;
     }
     std::vector<NamedPointer> pointers;
@@ -405,9 +402,12 @@ int ConvertSet(Options& options, std::istream& in, std::ostream& out, std::ostre
 int ConvertAnimation(Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
     const std::string output = options.files.back();
     const std::optional<FileFormat> to = options.to ? options.to : FormatOfPath(output);
-    if (!to || (*to != FileFormat::AnimatedCursor && *to != FileFormat::Xcursor &&
-                *to != FileFormat::CHeader && *to != FileFormat::NasmSource)) {
-        err << "glyphconv: " << output << ": an animated pointer goes to ani, xcur, h or asm\n";
+    if (!to || !RowOf(*to).can.animation || !CanWrite(*to)) {
+        err << "glyphconv: " << output << ": an animated pointer goes to "
+            << FormatNamesWhere(
+                   [](const FormatRow& row) { return row.can.animation && row.write != nullptr; },
+                   ", ")
+            << "\n";
         return kExitUsage;
     }
     int status = kExitSuccess;
@@ -419,25 +419,14 @@ int ConvertAnimation(Options& options, std::istream& in, std::ostream& out, std:
     for (const ReadInput& input : *inputs) {
         frames.push_back(input.glyph);
     }
-    const int delay_ms = *options.delay_ms;
-    std::string bytes;
-    switch (*to) {
-        case FileFormat::AnimatedCursor:
-            bytes = WriteAnimatedCursor(frames, delay_ms);
-            break;
-        case FileFormat::Xcursor:
-            bytes = WriteXcursorFrames(frames, static_cast<uint32_t>(delay_ms));
-            break;
-        default: {
-            // The BIOS timer ticks 1193182 / 65536 times a second, every 54.9 ms.
-            const int ticks = std::max(1, (delay_ms * 10 + 274) / 549);
-            bytes = *to == FileFormat::NasmSource
-                        ? WriteNasmFrames(frames, IdentifierFor(output), ticks)
-                        : WriteCHeaderFrames(frames, IdentifierFor(output), ticks);
-            break;
-        }
+    std::string error;
+    const std::optional<std::vector<OutputFile>> files =
+        WriteAs(*to, {frames[0], output, InputName(options), 1, frames, *options.delay_ms}, error);
+    if (!files) {
+        err << "glyphconv: " << output << ": " << error << "\n";
+        return kExitBadInput;
     }
-    return WriteOutputs({{output, bytes}}, out, err) ? kExitSuccess : kExitBadInput;
+    return WriteOutputs(*files, out, err) ? kExitSuccess : kExitBadInput;
 }
 
 // An Xcursor theme from INPUT=ROLE pairs; INVERTED pixels go through the policy, as
@@ -540,7 +529,7 @@ int RunGlyphconv(const std::vector<std::string>& args, std::istream& in, std::os
                  std::ostream& err) {
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "-h") {
-            out << kUsage;
+            out << UsageText();
             return kExitSuccess;
         }
         if (arg == "--version") {

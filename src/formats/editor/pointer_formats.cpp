@@ -97,16 +97,4 @@ std::string BasicDataFormat(const PointerImage& image) {
     return file;
 }
 
-std::string FormatFile(PointerFormat format, const PointerImage& image) {
-    switch (format) {
-        case PointerFormat::Binary:
-            return BinaryFormat(image);
-        case PointerFormat::Hexadecimal:
-            return HexadecimalFormat(image);
-        case PointerFormat::BasicData:
-            return BasicDataFormat(image);
-    }
-    return {};
-}
-
 }  // namespace glyph

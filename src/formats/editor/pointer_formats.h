@@ -9,8 +9,6 @@
 
 namespace glyph {
 
-enum class PointerFormat { Binary = 1, Hexadecimal = 2, BasicData = 3 };
-
 // A hot spot other than 1, 1 is kept on one line of its own behind the rows:
 // "HOTSPOT x y", decimal, horizontal first. It has no comma or quote and fits the 16
 // characters the item reader keeps, so a loader that reads 32 items and ignores the
@@ -32,6 +30,5 @@ std::string HexadecimalFormat(const PointerImage& image);
 std::string BasicDataFormat(const PointerImage& image);
 // The BASIC comment that carries the hot spot in the Basic Data format.
 inline constexpr std::string_view kBasicHotSpotPrefix = "REM ";
-std::string FormatFile(PointerFormat format, const PointerImage& image);
 
 }  // namespace glyph
