@@ -42,15 +42,15 @@ TEST(GlyphconvImport, CHeadersReadAsACompilerWould) {
         {"a word in a line comment", with("{", "{ // 0x1234,\n"), ""},
         {"decimal and octal", with("0x9FFF", "40959"), ""},
         {"a suffix", with("0x9FFF", "0x9FFFu"), ""},
-        {"too wide", with("0x9FFF", "0x1700F"), "a.h:14: 0x1700F does not fit 16 bits"},
-        {"no comma", with("0x9FFF,", "0x9FFF"), "a.h:14: expected a comma, found \"0x8FFF\""},
-        {"a bad digit", with("0x9FFF", "0x9FFG"), "a.h:14: expected a word, found \"0x9FFG\""},
+        {"too wide", with("0x9FFF", "0x1700F"), "a.h:21: 0x1700F does not fit 16 bits"},
+        {"no comma", with("0x9FFF,", "0x9FFF"), "a.h:21: expected a comma, found \"0x8FFF\""},
+        {"a bad digit", with("0x9FFF", "0x9FFG"), "a.h:21: expected a word, found \"0x9FFG\""},
         {"a hot spot past 15", with("arrow_HOT_X 1", "arrow_HOT_X 16"),
          "a.h:10: arrow_HOT_X must be a number from 0 to 15"},
         // The comment ends where the one before the function does, as a compiler reads it.
-        {"an open comment", with("{", "{ /*"), "a.h:28: expected a word, found \"#\""},
+        {"an open comment", with("{", "{ /*"), "a.h:35: expected a word, found \"#\""},
         {"a comment never closed", good.substr(0, good.find('{') + 1) + " /* 0x9FFF",
-         "a.h:13: expected a word, found \"/*\""},
+         "a.h:20: expected a word, found \"/*\""},
     };
     for (const Case& c : cases) {
         const ReadResult read = ReadCHeader(c.text, "a.h");

@@ -31,7 +31,7 @@ constexpr std::string_view kSetPointer = R"(
 #include <go32.h>
 #include <string.h>
 #include <sys/movedata.h>
-static int __attribute__((unused)) @_set_pointer(void)
+static int GLYPHMONGER_UNUSED @_set_pointer(void)
 {
     __dpmi_regs r;
     dosmemput(@_shape, sizeof @_shape, __tb);
@@ -46,7 +46,7 @@ static int __attribute__((unused)) @_set_pointer(void)
 #elif defined(__WATCOMC__) && defined(__386__)
 #include <i86.h>
 #include <string.h>
-static int @_set_pointer(void)
+static int GLYPHMONGER_UNUSED @_set_pointer(void)
 {
     /* The DPMI real-mode call structure; SS:SP 0 asks the host for a stack. */
     static struct {
@@ -91,7 +91,7 @@ static int @_set_pointer(void)
 }
 #elif defined(__TURBOC__) || defined(M_I86) || defined(_M_I86) || defined(__I86__)
 #include <dos.h>
-static int @_set_pointer(void)
+static int GLYPHMONGER_UNUSED @_set_pointer(void)
 {
     union REGS r;
     struct SREGS s;
@@ -106,6 +106,18 @@ static int @_set_pointer(void)
     int86x(0x33, &r, &r, &s);
     return 0;
 }
+#endif
+)";
+
+// A program may use any part of a header (only its hot spot, say), so every table and
+// function is marked as one that may go unused, where the compiler has the attribute,
+// and gcc's -Wall -Werror passes whatever the program takes.
+constexpr std::string_view kMayGoUnused = R"(#ifndef GLYPHMONGER_UNUSED
+#if defined(__GNUC__)
+#define GLYPHMONGER_UNUSED __attribute__((unused))
+#else
+#define GLYPHMONGER_UNUSED
+#endif
 #endif
 )";
 
@@ -133,7 +145,8 @@ std::string WriteCHeaderBody(const PointerImage& glyph, const std::string& ident
     text += " * itself). " + identifier + "_set_pointer() below makes the call. */\n";
     text += "#define " + identifier + "_HOT_X " + std::to_string(glyph.hotSpot.x) + "\n";
     text += "#define " + identifier + "_HOT_Y " + std::to_string(glyph.hotSpot.y) + "\n\n";
-    text += "static unsigned short " + identifier + "_shape[32] = {";
+    text += kMayGoUnused;
+    text += "static unsigned short GLYPHMONGER_UNUSED " + identifier + "_shape[32] = {";
     for (int i = 1; i <= 32; ++i) {
         const uint16_t word = glyph.MaskRow(i);
         std::array<char, 8> hex{};
@@ -187,12 +200,11 @@ std::string WriteCHeaderFrames(const std::vector<PointerImage>& frames,
         hotX += (hotX.empty() ? "" : ", ") + std::to_string(frame.hotSpot.x);
         hotY += (hotY.empty() ? "" : ", ") + std::to_string(frame.hotSpot.y);
     }
-    text += "static unsigned short " + id + "_hot_x[" + std::to_string(frames.size()) + "] = {" +
-            hotX + "};\n";
-    text += "static unsigned short " + id + "_hot_y[" + std::to_string(frames.size()) + "] = {" +
-            hotY + "};\n";
-    text +=
-        "static unsigned short " + id + "_frames[" + std::to_string(frames.size()) + "][32] = {";
+    const std::string table = "static unsigned short GLYPHMONGER_UNUSED " + id;
+    text += kMayGoUnused;
+    text += table + "_hot_x[" + std::to_string(frames.size()) + "] = {" + hotX + "};\n";
+    text += table + "_hot_y[" + std::to_string(frames.size()) + "] = {" + hotY + "};\n";
+    text += table + "_frames[" + std::to_string(frames.size()) + "][32] = {";
     for (size_t f = 0; f < frames.size(); ++f) {
         text += "\n    {";
         for (int i = 1; i <= 32; ++i) {
