@@ -150,7 +150,7 @@ TEST(GlyphconvCli, ProgramSourceForEveryToolchain) {
         std::string contains;
     };
     const Case cases[] = {
-        {{"--to", "freebasic"}, "arrow.txt", "Function arrow_set_pointer() As Long"},
+        {{"--to", "freebasic"}, "arrow.txt", "\nPrivate Function arrow_set_pointer() As Long"},
         {{}, "arrow.bi", "dosmemput(@arrow_shape(0), 64, __tb)"},
         {{}, "arrow.pas", "unit arrow;"},
         {{"--to", "pascal"}, "arrow.txt", "  if realintr($33, r) then"},

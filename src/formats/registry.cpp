@@ -137,7 +137,8 @@ Files NamedSource(const WriteRequest& request, std::string&) {
 }
 
 constexpr FormatCapabilities kEditorFile{.holdsInverted = true, .holdsHotSpot = true};
-constexpr FormatCapabilities kDosSource{.sets = true, .holdsInverted = true, .holdsHotSpot = true};
+constexpr FormatCapabilities kDosSource{
+    .sets = true, .holdsInverted = true, .holdsHotSpot = true, .namesIgnoreCase = true};
 constexpr FormatCapabilities kProgramSource{.holdsInverted = true, .holdsHotSpot = true};
 
 // The rows in the order glyphconv's help lists them; contentOrder says which content
@@ -263,12 +264,24 @@ constexpr FormatRow kFormats[] = {
                            ? WriteNasmSource(r.image, identifier, r.inputName)
                            : WriteNasmFrames(FramesOf(r), identifier, TimerTicks(r.delay_ms)));
      },
-     {.sets = true, .animation = true, .holdsInverted = true, .holdsHotSpot = true},
+     // nasm tells labels apart by case, but the hot spot's constants are in capitals.
+     {.sets = true,
+      .animation = true,
+      .holdsInverted = true,
+      .holdsHotSpot = true,
+      .namesIgnoreCase = true},
      "nasm dw lines (.asm, or .inc for an include file)"},
     {FileFormat::FreeBasic, "freebasic", "bi", 0, nullptr, nullptr, NamedSource<WriteFreeBasic>,
      kDosSource, "FreeBASIC header (.bi)"},
     {FileFormat::Pascal, "pascal", "pas", 0, nullptr, nullptr, NamedSource<WritePascalUnit>,
-     kDosSource, "Pascal unit for Free Pascal and Turbo Pascal (.pas)"},
+     kDosSource, "Pascal unit for Free Pascal and Turbo Pascal (.pas)",
+     [](const std::string& identifier) -> std::optional<std::string> {
+         if (!IsPascalReservedWord(identifier)) {
+             return std::nullopt;
+         }
+         return "a Pascal unit is named after its file, and " + identifier +
+                " is a reserved word of Pascal";
+     }},
     {FileFormat::Qb64, "qb64", "", 0, nullptr, nullptr, NamedSource<WriteQb64>, kDosSource,
      "QB64 source"},
     {FileFormat::GwBasic, "gwbasic", "", 0, nullptr, nullptr, NamedSource<WriteGwBasic>,

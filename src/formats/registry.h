@@ -72,7 +72,12 @@ struct FormatCapabilities {
     bool animation = false;      // one file holds frames shown in turn
     bool holdsInverted = false;  // a pixel can invert the screen under it
     bool holdsHotSpot = false;   // the file says where the hot spot is
+    // Source whose language takes names that differ only in case as one name.
+    bool namesIgnoreCase = false;
 };
+
+// Why a file of the format cannot have the name it was given, or nothing when it can.
+using NameRefusal = std::optional<std::string> (*)(const std::string& identifier);
 
 struct FormatRow {
     FileFormat format;
@@ -84,6 +89,8 @@ struct FormatRow {
     WriteFunction write;  // nullptr: read only
     FormatCapabilities can;
     std::string_view help;  // one line: what the format is
+    // For a source file named after its identifier: the names its language refuses.
+    NameRefusal refusesName = nullptr;
 };
 
 std::span<const FormatRow> Formats();

@@ -1,6 +1,8 @@
 // A write goes to the format's row; a format without a writer is refused by name.
 #include "formats/writer_table.h"
 
+#include "formats/x11/x_cursor_writers.h"
+
 namespace glyph {
 
 HotSpot EditorHotSpot(const PointerImage& image) {
@@ -11,11 +13,20 @@ HotSpot EditorHotSpot(const PointerImage& image) {
     return image.hotSpot;
 }
 
+std::optional<std::string> OutputNameRefusal(FileFormat format, const std::string& output) {
+    const NameRefusal refuses = RowOf(format).refusesName;
+    return refuses ? refuses(IdentifierFor(output)) : std::nullopt;
+}
+
 std::optional<std::vector<OutputFile>> WriteAs(FileFormat format, const WriteRequest& request,
                                                std::string& error) {
     const WriteFunction write = RowOf(format).write;
     if (!write) {
         error = std::string(FormatName(format)) + " files cannot be written";
+        return std::nullopt;
+    }
+    if (const std::optional<std::string> refusal = OutputNameRefusal(format, request.output)) {
+        error = *refusal;
         return std::nullopt;
     }
     return write(request, error);

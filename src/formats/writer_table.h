@@ -17,6 +17,11 @@ namespace glyph {
 // image. Any other is left out, and the file keeps 1, 1.
 HotSpot EditorHotSpot(const PointerImage& image);
 
+// Why a file of format cannot be named output (the identifier its language would have
+// to take from the name), or nothing when it can.
+std::optional<std::string> OutputNameRefusal(FileFormat format, const std::string& output);
+
+// The files to write, or nothing with error set.
 std::optional<std::vector<OutputFile>> WriteAs(FileFormat format, const WriteRequest& request,
                                                std::string& error);
 

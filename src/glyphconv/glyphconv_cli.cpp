@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -365,6 +366,23 @@ std::optional<std::vector<ReadInput>> ReadInputs(Options& options, FileFormat to
     return inputs;
 }
 
+// Refuses, before anything is read, an output its language could not be named by.
+bool OutputNameRefused(FileFormat to, const std::string& output, std::ostream& err) {
+    const std::optional<std::string> refusal = OutputNameRefusal(to, output);
+    if (refusal) {
+        err << "glyphconv: " << output << ": " << *refusal << "\n";
+    }
+    return refusal.has_value();
+}
+
+// Whether two names are one to a language that ignores case.
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
 int ConvertSet(Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
     const std::string output = options.files.back();
     const std::optional<FileFormat> to = options.to ? options.to : FormatOfPath(output);
@@ -373,6 +391,10 @@ int ConvertSet(Options& options, std::istream& in, std::ostream& out, std::ostre
             << FormatNamesWhere([](const FormatRow& row) { return row.can.sets; }, ", ") << "\n";
         return kExitUsage;
     }
+    if (OutputNameRefused(*to, output, err)) {
+        return kExitUsage;
+    }
+    const bool ignoresCase = RowOf(*to).can.namesIgnoreCase;
     std::vector<NamedPointer> pointers;
     for (size_t i = 0; i + 1 < options.files.size(); ++i) {
         const std::string identifier = IdentifierFor(options.files[i]);
@@ -380,6 +402,12 @@ int ConvertSet(Options& options, std::istream& in, std::ostream& out, std::ostre
             if (named.identifier == identifier) {
                 err << "glyphconv: " << options.files[i] << " and " << named.sourceName
                     << " would both be named " << identifier << " in " << output << "\n";
+                return kExitUsage;
+            }
+            if (ignoresCase && SameIgnoringCase(named.identifier, identifier)) {
+                err << "glyphconv: " << options.files[i] << " and " << named.sourceName
+                    << " would be named " << identifier << " and " << named.identifier << " in "
+                    << output << ", whose language takes them as one name\n";
                 return kExitUsage;
             }
         }
@@ -477,6 +505,9 @@ int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream&
             return kExitUsage;
         }
         to = *named;
+        if (OutputNameRefused(to, options.files[1], err)) {
+            return kExitUsage;
+        }
         if (options.invert == InvertPolicy::Keep && to != FileFormat::Png) {
             err << "glyphconv: --invert keep is for png, which has a colour for INVERTED\n";
             return kExitUsage;

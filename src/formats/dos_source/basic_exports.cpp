@@ -65,7 +65,9 @@ std::string WriteFreeBasic(const PointerImage& glyph, const std::string& identif
     text += "Dim Shared " + identifier + "_shape(0 To 31) As UShort = { _\n";
     text += WordLines(glyph, "    ", 8, ", ", " _\n");
     text += "}\n\n";
-    text += "Function " + identifier + "_set_pointer() As Long\n";
+    // A header's function is Private, as a C header's is static: each module that
+    // includes it gets its own, and two of them link without a duplicate symbol.
+    text += "Private Function " + identifier + "_set_pointer() As Long\n";
     text += "    Dim r As __dpmi_regs\n";
     text += "    dosmemput(@" + identifier + "_shape(0), 64, __tb)\n";
     text += "    r.x.ax = 9\n";

@@ -3,9 +3,91 @@
 // Pascal define MSDOS. Any other target gets the words and the hot spot only.
 #include "formats/dos_source/pascal_export.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "formats/pointer_words.h"
 
 namespace glyph {
+
+bool IsPascalReservedWord(const std::string& word) {
+    // Turbo Pascal 7's reserved words, then those Free Pascal adds in its default,
+    // objfpc and delphi modes; a unit may be built in any of them.
+    static constexpr std::string_view kReserved[] = {"and",
+                                                     "array",
+                                                     "asm",
+                                                     "begin",
+                                                     "case",
+                                                     "const",
+                                                     "constructor",
+                                                     "destructor",
+                                                     "div",
+                                                     "do",
+                                                     "downto",
+                                                     "else",
+                                                     "end",
+                                                     "exports",
+                                                     "file",
+                                                     "for",
+                                                     "function",
+                                                     "goto",
+                                                     "if",
+                                                     "implementation",
+                                                     "in",
+                                                     "inherited",
+                                                     "inline",
+                                                     "interface",
+                                                     "label",
+                                                     "library",
+                                                     "mod",
+                                                     "nil",
+                                                     "not",
+                                                     "object",
+                                                     "of",
+                                                     "or",
+                                                     "packed",
+                                                     "procedure",
+                                                     "program",
+                                                     "record",
+                                                     "repeat",
+                                                     "set",
+                                                     "shl",
+                                                     "shr",
+                                                     "string",
+                                                     "then",
+                                                     "to",
+                                                     "type",
+                                                     "unit",
+                                                     "until",
+                                                     "uses",
+                                                     "var",
+                                                     "while",
+                                                     "with",
+                                                     "xor",
+                                                     "as",
+                                                     "class",
+                                                     "dispinterface",
+                                                     "except",
+                                                     "finalization",
+                                                     "finally",
+                                                     "initialization",
+                                                     "is",
+                                                     "on",
+                                                     "operator",
+                                                     "out",
+                                                     "property",
+                                                     "raise",
+                                                     "resourcestring",
+                                                     "threadvar",
+                                                     "try",
+                                                     "self"};
+    std::string lower = word;
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return std::find(std::begin(kReserved), std::end(kReserved), lower) != std::end(kReserved);
+}
 
 namespace {
 

@@ -15,6 +15,10 @@ namespace glyph {
 std::string WritePascalUnit(const PointerImage& glyph, const std::string& identifier,
                             const std::string& sourceName);
 
+// Whether a word is reserved in Turbo Pascal or in any of Free Pascal's modes (case
+// ignored, as Pascal ignores it), so that no unit can be named by it.
+bool IsPascalReservedWord(const std::string& word);
+
 // One unit named unit holding several pointers, each with its constants and function.
 std::string WritePascalUnitSet(const std::vector<NamedPointer>& pointers, const std::string& unit);
 
