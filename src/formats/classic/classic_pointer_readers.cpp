@@ -45,13 +45,6 @@ DataMask MacBits(Pen pen) {
     return {false, false};
 }
 
-Pen GemPen(DataMask bits) {
-    if (bits.data) {
-        return Pen::Black;
-    }
-    return bits.mask ? Pen::White : Pen::Unchanged;
-}
-
 DataMask GemBits(Pen pen) {
     return {pen == Pen::Black, pen == Pen::Black || pen == Pen::White};
 }
@@ -94,12 +87,28 @@ ReadResult ReadGemMouseForm(std::string_view bytes, const std::string& name, con
         return ReadFailure(name + ": a GEM mouse form whose hot spot " + std::to_string(x) + "," +
                            std::to_string(y) + " lies outside its 16 x 16 pixels");
     }
+    // Each plane is drawn in the colour the form names for it, the data over the mask;
+    // a form that names them the other way round shows its planes swapped.
+    const uint32_t maskColour = GetBig16(bytes, 6);
+    const uint32_t dataColour = GetBig16(bytes, 8);
+    for (const uint32_t colour : {maskColour, dataColour}) {
+        if (colour != kGemWhite && colour != kGemBlack) {
+            return ReadFailure(name + ": a GEM mouse form in colour " + std::to_string(colour) +
+                               ", which no pen has (0 is WHITE and 1 BLACK)");
+        }
+    }
+    const auto penOf = [](uint32_t colour) {
+        return colour == kGemBlack ? Pen::Black : Pen::White;
+    };
     PointerImage glyph = PointerImage::Blank();
     for (int row = 0; row < 16; ++row) {
         const uint32_t mask = GetBig16(bytes, static_cast<size_t>(10 + 2 * row));
         const uint32_t data = GetBig16(bytes, static_cast<size_t>(42 + 2 * row));
         for (int column = 0; column < 16; ++column) {
-            glyph.Set(column, row, GemPen({Bit(data, column), Bit(mask, column)}));
+            const Pen pen = Bit(data, column)   ? penOf(dataColour)
+                            : Bit(mask, column) ? penOf(maskColour)
+                                                : Pen::Unchanged;
+            glyph.Set(column, row, pen);
         }
     }
     glyph.hotSpot = {static_cast<int16_t>(x), static_cast<int16_t>(y)};

@@ -20,6 +20,9 @@ inline constexpr size_t kMacCursorBytes = 68;
 // An MFORM is 37 words: x and y hot, planes (1), foreground and background colour,
 // 16 mask words, 16 data words.
 inline constexpr size_t kGemMouseFormBytes = 74;
+// The desktop's colours 0 and 1, which a one-plane form's mask and data are drawn in.
+inline constexpr uint32_t kGemWhite = 0;
+inline constexpr uint32_t kGemBlack = 1;
 
 struct DataMask {
     bool data = false;
@@ -31,9 +34,8 @@ struct DataMask {
 Pen MacPen(DataMask bits);
 DataMask MacBits(Pen pen);
 
-// GEM draws the mask in the background colour (white), then the data in the
-// foreground colour (black) over it: three pens, no INVERTED.
-Pen GemPen(DataMask bits);
+// GEM draws the mask in its colour (written as white), then the data in its colour
+// (black) over it: three pens, no INVERTED.
 DataMask GemBits(Pen pen);  // the pen must not be INVERTED
 
 // An Amiga sprite pixel is a colour 0-3 from its two planes: 0 transparent, and with

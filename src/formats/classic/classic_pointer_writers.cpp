@@ -49,8 +49,11 @@ std::string WriteGemMouseForm(const PointerImage& glyph) {
     PutBig16(bytes, static_cast<uint32_t>(glyph.hotSpot.x));
     PutBig16(bytes, static_cast<uint32_t>(glyph.hotSpot.y));
     PutBig16(bytes, 1);  // planes
-    PutBig16(bytes, 1);  // foreground: colour 1, black on the desktop
-    PutBig16(bytes, 0);  // background: colour 0, white
+    // The VDI's vsc_form and both open TOS implementations take the mask's colour
+    // first, then the data's: the mask is drawn in colour 0 (white on the desktop) and
+    // the data over it in colour 1 (black).
+    PutBig16(bytes, kGemWhite);
+    PutBig16(bytes, kGemBlack);
     for (const uint32_t word : Plane(glyph, [](Pen pen) { return GemBits(pen).mask; })) {
         PutBig16(bytes, word);
     }
