@@ -32,6 +32,14 @@ const std::vector<std::vector<std::string>> kRoleGroups = {
     {"sb_v_double_arrow", "ns-resize", "v_double_arrow", "row-resize"},
     {"crossed_circle", "not-allowed", "forbidden"},
     {"X_cursor", "pirate"},
+    {"bd_double_arrow", "nwse-resize", "size_fdiag"},
+    {"fd_double_arrow", "nesw-resize", "size_bdiag"},
+    {"bottom_right_corner", "se-resize"},
+    {"bottom_left_corner", "sw-resize"},
+    {"top_left_corner", "nw-resize"},
+    {"top_right_corner", "ne-resize"},
+    {"openhand", "grab"},
+    {"closedhand", "grabbing"},
 };
 
 }  // namespace
