@@ -64,4 +64,44 @@ for pair in "a/ARROW.BIN b/arrow.bin refused" "a/ARROW.BIN b/HAND.BIN built"; do
         done
     fi
 done
-echo "source names: $pascal Pascal unit names and 2 pairs of pointers built or refused as fpc and nasm take them"
+# A file's name reaches the source only as a comment: a path that closes a C or Pascal
+# comment, or holds a line end, adds no code. Each output from a hostile path must
+# build to the same code as from a plain one.
+plain="$work/plain/dir"
+hostile="$work/evil*/ int injected = 1; "$'\n'"db 0x55"$'\n'"} var injected: integer; { /*"
+mkdir -p "$plain" "$hostile"
+cp "$gallery/ARROW.BIN" "$plain/ARROW.BIN"
+cp "$gallery/ARROW.BIN" "$hostile/ARROW.BIN"
+mkdir "$work/from_plain" "$work/from_hostile"
+for output in ptr.c ptr.asm ptr.pas ptr.bi ptr.bas; do
+    case $output in
+        ptr.c) formats="sdl allegro4 amiga" ;;
+        ptr.bas) formats="qb64 gwbasic" ;;
+        *) formats=default ;;
+    esac
+    for format in $formats; do
+        to=()
+        [ "$format" = default ] || to=(--to "$format")
+        "$glyphconv" "${to[@]}" "$plain/ARROW.BIN" "$work/from_plain/$output" 2>/dev/null
+        "$glyphconv" "${to[@]}" "$hostile/ARROW.BIN" "$work/from_hostile/$output" 2>/dev/null
+        for side in from_plain from_hostile; do
+            (
+                cd "$work/$side"
+                case $output in
+                    ptr.c) gcc -fpreprocessed -E -P ptr.c >code ;;
+                    ptr.asm) nasm -f bin -o code ptr.asm ;;
+                    ptr.pas) fpc -vew ptr.pas >fpc.log && nm ptr.o | awk '{print $NF}' >code ;;
+                    *) grep -cv "^ *'\|^[0-9]* REM" "$output" >code || true ;;
+                esac
+            ) || fail "$format from a hostile path does not build: $(tail -n 5 "$work/$side/fpc.log" 2>/dev/null)"
+        done
+        cmp -s "$work/from_plain/code" "$work/from_hostile/code" ||
+            fail "$format from the path $hostile/ARROW.BIN builds to other code than from a plain one"
+    done
+done
+# --show names the file as the messages do: an escape sequence is shown, never obeyed.
+escape="$work/"$'\e]2;retitled\a'".BIN"
+cp "$gallery/ARROW.BIN" "$escape"
+"$glyphconv" --show "$escape" | grep -q $'\e' && fail "--show printed a name's escape sequence raw"
+
+echo "source names: $pascal Pascal unit names and 2 pairs of pointers built or refused as fpc and nasm take them; a hostile path adds no code to 8 outputs"

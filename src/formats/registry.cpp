@@ -23,6 +23,7 @@
 #include "formats/png/picture_export.h"
 #include "formats/png/png_chunks.h"
 #include "formats/png/png_reader.h"
+#include "formats/source_comment.h"
 #include "formats/windows/animated_cursor_reader.h"
 #include "formats/windows/animated_cursor_writer.h"
 #include "formats/windows/windows_cursor_reader.h"
@@ -130,10 +131,12 @@ Files WriteXBitmaps(const WriteRequest& request, std::string& error) {
     return std::vector<OutputFile>{{request.output, pair.source}, {mask.string(), pair.mask}};
 }
 
-// A source file that names its pointer after the output and says what it was made from.
+// A source file that names its pointer after the output and says in a comment what it
+// was made from.
 template <std::string (*Write)(const PointerImage&, const std::string&, const std::string&)>
 Files NamedSource(const WriteRequest& request, std::string&) {
-    return One(request, Write(request.image, IdentifierFor(request.output), request.inputName));
+    return One(request,
+               Write(request.image, IdentifierFor(request.output), CommentSafe(request.inputName)));
 }
 
 constexpr FormatCapabilities kEditorFile{.holdsInverted = true, .holdsHotSpot = true};
@@ -261,7 +264,7 @@ constexpr FormatRow kFormats[] = {
      [](const WriteRequest& r, std::string&) {
          const std::string identifier = IdentifierFor(r.output);
          return One(r, r.frames.empty()
-                           ? WriteNasmSource(r.image, identifier, r.inputName)
+                           ? WriteNasmSource(r.image, identifier, CommentSafe(r.inputName))
                            : WriteNasmFrames(FramesOf(r), identifier, TimerTicks(r.delay_ms)));
      },
      // nasm tells labels apart by case, but the hot spot's constants are in capitals.

@@ -14,6 +14,7 @@
 #include "formats/png/picture_export.h"
 #include "formats/pointer_input.h"
 #include "formats/raster/pointer_raster.h"
+#include "formats/source_comment.h"
 #include "formats/windows/animated_cursor_writer.h"
 #include "formats/writer_table.h"
 #include "formats/x11/x_cursor_writers.h"
@@ -23,6 +24,7 @@
 #include "glyphconv/read_advice_words.h"
 #include "glyphconv/terminal_view.h"
 #include "glyphconv/usage_text.h"
+#include "platform/terminal_text.h"
 
 namespace glyph {
 
@@ -420,7 +422,7 @@ int ConvertSet(Options& options, std::istream& in, std::ostream& out, std::ostre
     }
     for (size_t i = 0; i < pointers.size(); ++i) {
         pointers[i].glyph = (*inputs)[i].glyph;
-        pointers[i].sourceName = (*inputs)[i].name;
+        pointers[i].sourceName = CommentSafe((*inputs)[i].name);
     }
     const std::string text = *WritePointerSet(*to, pointers, IdentifierFor(output));
     return WriteOutputs({{output, text}}, out, err) ? kExitSuccess : kExitBadInput;
@@ -529,7 +531,8 @@ int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream&
         return status;
     }
     if (options.show) {
-        const std::string view = TerminalView(*glyph, InputName(options));
+        // The name is shown as the messages show it, never as the terminal's own codes.
+        const std::string view = TerminalView(*glyph, TerminalSafe(InputName(options)));
         return WriteOutputs({{"-", view}}, out, err) ? kExitSuccess : kExitBadInput;
     }
     std::string error;
