@@ -200,6 +200,28 @@ TEST(ReaderBounds, HostileFilesAreRefusedOrReadWithBoundedWork) {
          std::nullopt,
          "",
          {0, 0, 128 * 1024, 0}},
+        // A listing keeps the words a pointer needs and counts the rest, however many.
+        {"a million BASIC DATA lines",
+         Repeated("10 DATA 0\n", 10'000'000),
+         FileFormat::WordListing,
+         CropMode::None,
+         std::nullopt,
+         "a listing of 1000000 words; a pointer is 32",
+         {0, 0, 34, 0}},
+        {"a million dw lines",
+         Repeated("dw 0\n", 5'000'000),
+         FileFormat::WordListing,
+         CropMode::None,
+         std::nullopt,
+         "a listing of 1000000 words; a pointer is 32",
+         {0, 0, 34, 0}},
+        {"a million dw on one line",
+         Repeated("dw ", 3'000'000),
+         FileFormat::WordListing,
+         CropMode::None,
+         std::nullopt,
+         "\"dw\" in its list is not a 16-bit number",
+         {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         ReadCost cost;

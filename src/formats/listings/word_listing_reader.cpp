@@ -19,12 +19,32 @@ namespace {
 
 enum class Language { C, Pascal, Basic, Assembly };
 
-constexpr std::string_view kSeparators = " \t\r\n,{}()";
+// The characters between a list's numbers. Tested one character at a time, as a switch
+// does it, rather than by searching the set for each character, which on a 16 MB
+// listing costs many times the listing's reading.
+bool IsSeparator(char c) {
+    switch (c) {
+        case ' ':
+        case '\t':
+        case '\r':
+        case '\n':
+        case ',':
+        case '{':
+        case '}':
+        case '(':
+        case ')':
+            return true;
+        default:
+            return false;
+    }
+}
 
+// ASCII's letters only, as every listing's keywords and digits are ASCII; a plain loop
+// over the bytes, which the compiler can widen, keeps a 16 MB listing cheap.
 std::string Lower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
     }
     return lower;
 }
@@ -45,25 +65,25 @@ bool HasWord(const std::string& lower, std::string_view word) {
 // Whether a line begins (after its line number, if any) with a BASIC DATA statement; a
 // "data" elsewhere, as in a comment naming data/gallery/ARROW.BIN, is none.
 bool HasDataStatement(const std::string& lower) {
-    size_t line = 0;
-    while (line < lower.size()) {
-        size_t at = lower.find_first_not_of(" \t", line);
-        if (at != std::string::npos) {
-            at = lower.find_first_not_of("0123456789", at);
+    // Each "data" is checked by looking back to its line's start, so that a listing of
+    // any other language costs one search.
+    for (size_t at = lower.find("data"); at != std::string::npos; at = lower.find("data", at + 1)) {
+        if (at + 4 < lower.size() && std::isalnum(static_cast<unsigned char>(lower[at + 4]))) {
+            continue;
         }
-        if (at != std::string::npos) {
-            at = lower.find_first_not_of(" \t", at);
+        size_t before = at;
+        while (before > 0 && (lower[before - 1] == ' ' || lower[before - 1] == '\t')) {
+            --before;
         }
-        if (at != std::string::npos && lower.compare(at, 4, "data") == 0 &&
-            (at + 4 >= lower.size() ||
-             std::isalnum(static_cast<unsigned char>(lower[at + 4])) == 0)) {
+        while (before > 0 && std::isdigit(static_cast<unsigned char>(lower[before - 1]))) {
+            --before;
+        }
+        while (before > 0 && (lower[before - 1] == ' ' || lower[before - 1] == '\t')) {
+            --before;
+        }
+        if (before == 0 || lower[before - 1] == '\n') {
             return true;
         }
-        const size_t end = lower.find('\n', line);
-        if (end == std::string::npos) {
-            break;
-        }
-        line = end + 1;
     }
     return false;
 }
@@ -85,9 +105,9 @@ std::optional<Language> LanguageOf(const std::string& lower) {
     return std::nullopt;
 }
 
-// The text with its comments blanked (line ends kept).
-std::string WithoutComments(const std::string& lower, Language language) {
-    std::string text = lower;
+// The text with its comments blanked (line ends kept), in place, so that a large
+// listing is held once.
+std::string WithoutComments(std::string text, Language language) {
     auto blank = [&text](size_t from, size_t to) {
         for (size_t i = from; i < std::min(to, text.size()); ++i) {
             text[i] = text[i] == '\n' ? '\n' : ' ';
@@ -97,7 +117,19 @@ std::string WithoutComments(const std::string& lower, Language language) {
         const size_t end = text.find('\n', at);
         return end == std::string::npos ? text.size() : end;
     };
+    // Only the characters that can begin a comment in the language are looked at.
+    const std::string_view starts = language == Language::Basic      ? "'r"
+                                    : language == Language::Assembly ? ";"
+                                    : language == Language::C        ? "/"
+                                                                     : "/({";
+    std::array<bool, 256> startsComment{};
+    for (const char c : starts) {
+        startsComment[static_cast<unsigned char>(c)] = true;
+    }
     for (size_t i = 0; i < text.size(); ++i) {
+        if (!startsComment[static_cast<unsigned char>(text[i])]) {
+            continue;
+        }
         const std::string_view rest = std::string_view(text).substr(i);
         // A comment that runs to the end of its line: // in C and Pascal, ; in assembly,
         // ' or REM in BASIC.
@@ -125,9 +157,12 @@ std::string WithoutComments(const std::string& lower, Language language) {
     return text;
 }
 
-// The stretches of text that hold the words: each list of the language.
-std::vector<std::string_view> Lists(const std::string& text, Language language) {
-    std::vector<std::string_view> lists;
+// Hands each stretch of text that holds words (each list of the language) to take, in
+// the text's order, until take returns false. Each list is found in one pass over the
+// text, and a keyword inside a list already taken starts none of its own, so that a
+// listing of any size costs time in proportion to it and no list is held.
+template <typename Take>
+void ForEachList(const std::string& text, Language language, Take take) {
     const std::string_view all(text);
     // The first list that opens at or after from, up to the bracket that closes it;
     // brackets inside (an array of arrays) only separate numbers.
@@ -137,25 +172,43 @@ std::vector<std::string_view> Lists(const std::string& text, Language language) 
         for (size_t i = at; i != std::string_view::npos && i < all.size(); ++i) {
             depth += all[i] == open ? 1 : all[i] == close ? -1 : 0;
             if (depth == 0) {
-                lists.push_back(all.substr(at + 1, i - at - 1));
+                take(all.substr(at + 1, i - at - 1));
                 return;
             }
         }
     };
-    auto afterKeyword = [&](std::string_view keyword, bool statementEnds) {
-        for (size_t at = all.find(keyword); at != std::string_view::npos;
-             at = all.find(keyword, at + 1)) {
+    // Each list runs from its keyword to its line's end (or a BASIC statement's ':').
+    auto afterKeywords = [&](std::initializer_list<std::string_view> keywords, bool statementEnds) {
+        std::vector<size_t> next;
+        for (const std::string_view keyword : keywords) {
+            next.push_back(all.find(keyword));
+        }
+        size_t covered = 0;
+        while (true) {
+            size_t which = 0;
+            for (size_t k = 1; k < next.size(); ++k) {
+                which = next[k] < next[which] ? k : which;
+            }
+            const size_t at = next[which];
+            if (at == std::string_view::npos) {
+                return;
+            }
+            const std::string_view keyword = *(keywords.begin() + static_cast<long>(which));
+            next[which] = all.find(keyword, at + 1);
             const size_t end = at + keyword.size();
-            if ((at > 0 && std::isalnum(static_cast<unsigned char>(all[at - 1]))) ||
+            if (at < covered || (at > 0 && std::isalnum(static_cast<unsigned char>(all[at - 1]))) ||
                 (end < all.size() && std::isalnum(static_cast<unsigned char>(all[end])))) {
                 continue;
             }
             size_t stop = all.find('\n', end);
             stop = stop == std::string_view::npos ? all.size() : stop;
             if (statementEnds) {
-                stop = std::min(stop, all.find(':', end));
+                stop = std::min(stop, all.substr(0, stop).find(':', end));
             }
-            lists.push_back(all.substr(end, stop - end));
+            covered = stop;
+            if (!take(all.substr(end, stop - end))) {
+                return;
+            }
         }
     };
     switch (language) {
@@ -169,17 +222,12 @@ std::vector<std::string_view> Lists(const std::string& text, Language language) 
             }
             break;
         case Language::Basic:
-            afterKeyword("data", true);
+            afterKeywords({"data"}, true);
             break;
         case Language::Assembly:
-            afterKeyword("dw", false);
-            afterKeyword("dc.w", false);
-            afterKeyword(".word", false);
-            std::sort(lists.begin(), lists.end(),
-                      [](std::string_view a, std::string_view b) { return a.data() < b.data(); });
+            afterKeywords({"dw", "dc.w", ".word"}, false);
             break;
     }
-    return lists;
 }
 
 // Whether the first list is declared as 8-bit values (SDL's Uint8 cursor data, a C char
@@ -349,55 +397,80 @@ bool LooksLikeWordListing(std::string_view text) {
 
 ReadResult ReadWordListing(std::string_view text, const std::string& name,
                            const ImportOptions& options) {
-    const std::string lower = Lower(text);
+    std::string lower = Lower(text);
     const std::optional<Language> language = LanguageOf(lower);
     if (!language) {
         return ReadFailure(name +
                            ": a listing of words needs a C { } or Pascal ( ) list, BASIC DATA or "
                            "assembly dw lines");
     }
-    const std::string code = WithoutComments(lower, *language);
+    const std::string code = WithoutComments(std::move(lower), *language);
     if (DeclaredAsBytes(code, *language)) {
         return ReadFailure(name +
                            ": a listing of bytes (its list is declared as 8-bit values); a "
                            "pointer is 32 words of 16 bits");
     }
+    // Only the first words are kept (a set's first pointer, and a BASIC program's hot
+    // spot before it); the others are checked and counted.
+    constexpr size_t kWordsKept = 34;
     std::vector<uint16_t> words;
-    std::vector<size_t> listSizes;
-    for (const std::string_view list : Lists(code, *language)) {
+    size_t wordCount = 0;
+    std::optional<size_t> firstListSize;
+    std::optional<std::string> refusal;
+    ForEachList(code, *language, [&](std::string_view list) {
         size_t at = 0;
-        listSizes.push_back(0);
+        size_t listSize = 0;
         while (at < list.size()) {
-            const size_t start = list.find_first_not_of(kSeparators, at);
-            if (start == std::string_view::npos) {
+            size_t start = at;
+            while (start < list.size() && IsSeparator(list[start])) {
+                ++start;
+            }
+            if (start == list.size()) {
                 break;
             }
-            const size_t end = std::min(list.find_first_of(kSeparators, start), list.size());
+            size_t end = start;
+            while (end < list.size() && !IsSeparator(list[end])) {
+                ++end;
+            }
             const std::string_view token = list.substr(start, end - start);
             at = end;
             // A "_" that ends its line continues a BASIC statement on the next, as in
             // FreeBASIC's { _ ... } lists, which are told as C by their braces.
-            const size_t after = list.find_first_not_of(" \t\r", end);
-            if (token == "_" && (after == std::string_view::npos || list[after] == '\n')) {
-                continue;
+            if (token == "_") {
+                const size_t after = list.find_first_not_of(" \t\r", end);
+                if (after == std::string_view::npos || list[after] == '\n') {
+                    continue;
+                }
             }
             const std::optional<uint16_t> word = Number(token, *language);
             if (!word) {
-                return ReadFailure(name + ": a listing of words: \"" +
-                                   std::string(token.substr(0, 20)) +
-                                   "\" in its list is not a 16-bit number");
+                refusal = name + ": a listing of words: \"" + std::string(token.substr(0, 20)) +
+                          "\" in its list is not a 16-bit number";
+                return false;
             }
-            words.push_back(*word);
-            ++listSizes.back();
+            if (words.size() < kWordsKept) {
+                words.push_back(*word);
+            }
+            ++wordCount;
+            ++listSize;
         }
+        firstListSize = firstListSize.value_or(listSize);
+        return true;
+    });
+    if (options.cost) {
+        options.cost->valuesKept += words.size();
+    }
+    if (refusal) {
+        return ReadFailure(*refusal);
     }
     // A program that READs the hot spot before the words, as glyphconv's GW-BASIC one
     // does, has a first DATA statement of two values from 0 to 15, then the 32 words.
     std::optional<std::pair<int, int>> readHotSpot;
-    if (*language == Language::Basic && words.size() == 34 && listSizes.front() == 2 &&
-        words[0] <= 15 && words[1] <= 15) {
+    if (*language == Language::Basic && wordCount == 34 && firstListSize == 2 && words[0] <= 15 &&
+        words[1] <= 15) {
         readHotSpot = std::pair{int{words[0]}, int{words[1]}};
         words.erase(words.begin(), words.begin() + 2);
+        wordCount -= 2;
     }
     // glyphconv's own files keep each pointer's hot spot in two constants beside its
     // words, so a file of several pointers (a set) has several; its first pointer is
@@ -406,11 +479,12 @@ ReadResult ReadWordListing(std::string_view text, const std::string& name,
     const std::vector<int> hotXs = ListedConstants(code, "_hot_x");
     const std::vector<int> hotYs = ListedConstants(code, "_hot_y");
     const size_t pointers = std::max<size_t>(1, std::min(hotXs.size(), hotYs.size()));
-    if (pointers > 1 && words.size() == 32 * pointers) {
+    if (pointers > 1 && wordCount == 32 * pointers) {
         words.resize(32);
+        wordCount = 32;
     }
-    if (words.size() != 32) {
-        return ReadFailure(name + ": a listing of " + std::to_string(words.size()) +
+    if (wordCount != 32) {
+        return ReadFailure(name + ": a listing of " + std::to_string(wordCount) +
                            " words; a pointer is 32 (16 screen-mask and 16 cursor-mask words)");
     }
     if (options.leastSignificantBitFirst) {
