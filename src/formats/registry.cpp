@@ -92,10 +92,12 @@ bool LooksLikeXBitmap(std::string_view bytes) {
            XBitmapDefineOf(macro.text) == XBitmapDefine::Width;
 }
 
+// The sprite's offsets, which only SetPointer's callers define, tell it; a file need not
+// name SetPointer itself.
 bool LooksLikeAmigaSource(std::string_view bytes) {
     const std::string_view text = TextOf(bytes);
-    return IsCSource(text) && text.find("SetPointer") != std::string_view::npos &&
-           text.find("_XOFFSET") != std::string_view::npos;
+    return IsCSource(text) && text.find("_XOFFSET") != std::string_view::npos &&
+           text.find("_YOFFSET") != std::string_view::npos;
 }
 
 // glyphconv's headers define NAME_HOT_X, or for an animation NAME_FRAME_COUNT and a

@@ -150,12 +150,15 @@ ReadResult ReadAmigaPointer(std::string_view text, const std::string& name,
     if (offsetX > 0 || offsetY > 0) {
         return ReadFailure(name + ": an Amiga pointer with no _XOFFSET and _YOFFSET defines");
     }
-    std::array<uint32_t, 36> words{};
+    // Two zero words past the end words are padding some programs keep (as for a
+    // sprite that is attached, or to round the table up); they are read and said so.
+    std::array<uint32_t, 38> words{};
     size_t count = 0;
     for (token = scanner.Next(); token.text != "}"; token = scanner.Next()) {
         if (token.kind != CToken::Kind::Number || token.value > 0xFFFF || count == words.size()) {
             return ReadFailure(name + ":" + std::to_string(token.line) +
-                               ": an Amiga pointer's sprite is 36 words of 16 bits");
+                               ": an Amiga pointer's sprite is 36 words of 16 bits (or 38 with "
+                               "two zero words after them)");
         }
         words[count++] = static_cast<uint32_t>(token.value);
         token = scanner.Next();
@@ -167,7 +170,8 @@ ReadResult ReadAmigaPointer(std::string_view text, const std::string& name,
                                ": an Amiga pointer: expected a comma");
         }
     }
-    if (count != words.size() || words[0] != 0 || words[1] != 0 || words[34] != 0 ||
+    const bool padded = count == 38 && words[36] == 0 && words[37] == 0;
+    if ((count != 36 && !padded) || words[0] != 0 || words[1] != 0 || words[34] != 0 ||
         words[35] != 0) {
         return ReadFailure(name +
                            ": an Amiga pointer's sprite is two empty control words, two words "
@@ -175,6 +179,10 @@ ReadResult ReadAmigaPointer(std::string_view text, const std::string& name,
     }
     PointerImage glyph = PointerImage::Blank();
     ReadResult result;
+    if (padded) {
+        result.warnings.push_back(
+            {name + ": an Amiga sprite of 38 words; its last two, both zero, taken as padding"});
+    }
     for (int y = 0; y < 16; ++y) {
         const uint32_t low = words[static_cast<size_t>(2 + 2 * y)];
         const uint32_t high = words[static_cast<size_t>(3 + 2 * y)];

@@ -5,6 +5,8 @@
 // constants where glyphconv wrote them).
 #include "formats/listings/word_listing_reader.h"
 
+#include "formats/classic/classic_pointer_readers.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -166,15 +168,23 @@ void ForEachList(const std::string& text, Language language, Take take) {
     const std::string_view all(text);
     // The first list that opens at or after from, up to the bracket that closes it;
     // brackets inside (an array of arrays) only separate numbers.
+    // Each list after the last, until take has what it needs.
     auto outermost = [&](size_t from, char open, char close) {
-        const size_t at = all.find(open, from);
-        int depth = 0;
-        for (size_t i = at; i != std::string_view::npos && i < all.size(); ++i) {
-            depth += all[i] == open ? 1 : all[i] == close ? -1 : 0;
-            if (depth == 0) {
-                take(all.substr(at + 1, i - at - 1));
+        while (true) {
+            const size_t at = all.find(open, from);
+            int depth = 0;
+            size_t i = at;
+            for (; i != std::string_view::npos && i < all.size(); ++i) {
+                depth += all[i] == open ? 1 : all[i] == close ? -1 : 0;
+                if (depth == 0) {
+                    break;
+                }
+            }
+            if (i == std::string_view::npos || i >= all.size() ||
+                !take(all.substr(at + 1, i - at - 1))) {
                 return;
             }
+            from = i + 1;
         }
     };
     // Each list runs from its keyword to its line's end (or a BASIC statement's ':').
@@ -412,10 +422,15 @@ ReadResult ReadWordListing(std::string_view text, const std::string& name,
     }
     // Only the first words are kept (a set's first pointer, and a BASIC program's hot
     // spot before it); the others are checked and counted.
-    constexpr size_t kWordsKept = 34;
+    constexpr size_t kWordsKept = 37;
     std::vector<uint16_t> words;
     size_t wordCount = 0;
     std::optional<size_t> firstListSize;
+    size_t listCount = 0;
+    // A C or Pascal file's lists are taken until they hold a pointer: the first of 32
+    // words alone, or two of 16 (the screen mask, then the cursor mask, as emulators and
+    // DOS programs keep their default pointer).
+    const bool bracketed = *language == Language::C || *language == Language::Pascal;
     std::optional<std::string> refusal;
     ForEachList(code, *language, [&](std::string_view list) {
         size_t at = 0;
@@ -455,13 +470,31 @@ ReadResult ReadWordListing(std::string_view text, const std::string& name,
             ++listSize;
         }
         firstListSize = firstListSize.value_or(listSize);
-        return true;
+        ++listCount;
+        return !bracketed || wordCount < 32;
     });
     if (options.cost) {
         options.cost->valuesKept += words.size();
     }
     if (refusal) {
         return ReadFailure(*refusal);
+    }
+    // A GEM mouse form kept as a C initializer: hot spot, one plane, the two colours,
+    // then 16 mask and 16 data words.
+    if (wordCount == 37 && words[0] <= 15 && words[1] <= 15 && words[2] == 1 && words[3] <= 1 &&
+        words[4] <= 1) {
+        std::string form;
+        for (const uint16_t word : words) {
+            form.push_back(static_cast<char>(word >> 8));
+            form.push_back(static_cast<char>(word & 0xFF));
+        }
+        ReadResult gem = ReadGemMouseForm(form, name, options);
+        if (gem.glyph) {
+            gem.warnings.insert(gem.warnings.begin(),
+                                {name + ": 37 words read as a GEM mouse form (hot spot, planes, "
+                                        "colours, 16 mask and 16 data words)"});
+        }
+        return gem;
     }
     // A program that READs the hot spot before the words, as glyphconv's GW-BASIC one
     // does, has a first DATA statement of two values from 0 to 15, then the 32 words.
@@ -491,6 +524,10 @@ ReadResult ReadWordListing(std::string_view text, const std::string& name,
         std::transform(words.begin(), words.end(), words.begin(), Reversed);
     }
     ReadResult result;
+    if (bracketed && listCount == 2 && firstListSize == 16) {
+        result.warnings.push_back(
+            {name + ": two lists of 16 words; read as the one listing of 32 they make"});
+    }
     if (pointers > 1) {
         result.warnings.push_back(
             {name + ": a set of " + std::to_string(pointers) + " pointers; took the first"});
