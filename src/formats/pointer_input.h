@@ -7,8 +7,9 @@
 
 namespace glyph {
 
-// The largest input glyphconv reads: every pointer file, of every format, is far
-// smaller, and a bound keeps peak memory the same whatever is handed in.
+// The largest input any reader takes, glyphconv's and the editor's load alike: every
+// pointer file, of every format, is far smaller, and a bound keeps peak memory the same
+// whatever is handed in.
 inline constexpr size_t kInputLimitBytes = 16 * 1024 * 1024;
 
 // The bytes of the regular file at path, or nothing with error set ("NAME: what is

@@ -2,17 +2,13 @@
 // one plane for GEM, the sprite's empty control and end words for the Amiga), so that
 // another file that happens to have the same size is refused rather than misread.
 #include "formats/classic/classic_pointer_readers.h"
+#include "model/big_endian.h"
 
 #include "formats/c_source/c_scanner.h"
 
 namespace glyph {
 
 namespace {
-
-uint32_t GetBig16(std::string_view bytes, size_t at) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) << 8 |
-           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1]));
-}
 
 bool Bit(uint32_t word, int x) {
     return ((word >> (15 - x)) & 1u) != 0;

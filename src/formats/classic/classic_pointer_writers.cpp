@@ -1,6 +1,7 @@
 // The planes of each format come from the pen of each pixel through the bit rules the
 // readers use, so that a file written here reads back to the same pointer.
 #include "formats/classic/classic_pointer_writers.h"
+#include "model/big_endian.h"
 
 #include <array>
 #include <cstdint>
@@ -11,11 +12,6 @@
 namespace glyph {
 
 namespace {
-
-void PutBig16(std::string& out, uint32_t word) {
-    out.push_back(static_cast<char>((word >> 8) & 0xFFu));
-    out.push_back(static_cast<char>(word & 0xFFu));
-}
 
 // One plane of 16 words, bit 15 the leftmost pixel, from a test of each pixel's pen.
 template <typename Test>

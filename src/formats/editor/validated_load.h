@@ -7,6 +7,7 @@
 
 #include "files/file_errors.h"
 #include "formats/editor/item_reader.h"
+#include "formats/pointer_input.h"
 #include "model/pointer_image.h"
 
 namespace glyph {
@@ -27,15 +28,14 @@ struct LoadResult {
 // rows as they were. Memory stays the same whatever the file's size.
 [[nodiscard]] LoadResult LoadBinaryPointer(ByteSource& source, PointerImage& image);
 
-// A pointer file is at most a few kilobytes; a file larger than this is refused,
-// before it is read and again if it grows while it is read.
-inline constexpr uint64_t kLoadSizeLimit = 16 * 1024 * 1024;
+// A pointer file is at most a few kilobytes; a file larger than every reader's bound
+// (kInputLimitBytes) is refused, before it is read and again if it grows while it is read.
 
 // Opens a name for the load. Anything but a regular file is refused (75), so that
 // nothing can hang on a FIFO or a device; so is a file of more than limit bytes
 // (FileTooLarge), with no row changed.
 [[nodiscard]] LoadResult LoadBinaryPointerFile(const std::filesystem::path& path,
                                                PointerImage& image,
-                                               uint64_t limit = kLoadSizeLimit);
+                                               uint64_t limit = kInputLimitBytes);
 
 }  // namespace glyph

@@ -4,6 +4,7 @@
 // hot spot's constants are never taken for them (the hot spot is read from those
 // constants where glyphconv wrote them).
 #include "formats/listings/word_listing_reader.h"
+#include "model/big_endian.h"
 
 #include "formats/classic/classic_pointer_readers.h"
 
@@ -485,8 +486,7 @@ ReadResult ReadWordListing(std::string_view text, const std::string& name,
         words[4] <= 1) {
         std::string form;
         for (const uint16_t word : words) {
-            form.push_back(static_cast<char>(word >> 8));
-            form.push_back(static_cast<char>(word & 0xFF));
+            PutBig16(form, word);
         }
         ReadResult gem = ReadGemMouseForm(form, name, options);
         if (gem.glyph) {

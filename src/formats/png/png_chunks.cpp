@@ -2,6 +2,7 @@
 // four-byte big-endian length, a four-letter type, the data and a CRC. Only whole
 // chunks are left out, never a byte the decoder might need to judge a damaged file.
 #include "formats/png/png_chunks.h"
+#include "model/big_endian.h"
 
 #include <array>
 
@@ -17,11 +18,7 @@ constexpr size_t kChunkOverhead = 12;  // length, type, CRC
 }  // namespace
 
 uint32_t PngNumber(std::string_view bytes, size_t at) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
-    }
-    return value;
+    return GetBig32(bytes, at);
 }
 
 std::optional<std::string_view> PngChunkAt(std::string_view bytes, size_t at) {

@@ -1,6 +1,7 @@
 // A PNG is a signature and a list of chunks (length, type, data, CRC-32 of type and
 // data); the note is one more chunk, so neither libpng nor any viewer minds it.
 #include "formats/png/png_pointer_note.h"
+#include "model/big_endian.h"
 
 #include <array>
 #include <charconv>
@@ -24,12 +25,6 @@ uint32_t Crc32(std::string_view bytes) {
         }
     }
     return crc ^ 0xFFFFFFFFu;
-}
-
-void PutBig32(std::string& out, uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<char>((value >> shift) & 0xFFu));
-    }
 }
 
 // "hot spot X,Y; scale N" with each number in its range; nothing otherwise.
