@@ -21,14 +21,14 @@ void Check(bool condition) {
 }
 
 // A read pointer's hot spot is one of its pixels, whatever the file said.
-void CheckWhole(const glyph::PointerImage& glyph) {
-    Check(glyph.hotSpot.x >= 0 && glyph.hotSpot.x <= 15 && glyph.hotSpot.y >= 0 &&
-          glyph.hotSpot.y <= 15);
+void CheckWhole(const glyph::PointerImage& image) {
+    Check(image.hotSpot.x >= 0 && image.hotSpot.x <= 15 && image.hotSpot.y >= 0 &&
+          image.hotSpot.y <= 15);
 }
 
-// Writes the glyph in every format, tells each file's format from its bytes and reads
+// Writes the image in every format, tells each file's format from its bytes and reads
 // it back: the pixels the format can hold, and the hot spot where it has one, survive.
-void CheckRoundTrips(const glyph::PointerImage& glyph) {
+void CheckRoundTrips(const glyph::PointerImage& image) {
     for (const glyph::FormatRow& row : glyph::Formats()) {
         // An animated cursor is written only from frames.
         if (!row.read || !row.write || row.format == FileFormat::AnimatedCursor) {
@@ -38,7 +38,7 @@ void CheckRoundTrips(const glyph::PointerImage& glyph) {
         const glyph::InvertPolicy policy =
             format == FileFormat::Png ? glyph::InvertPolicy::Keep : glyph::InvertPolicy::Black;
         const glyph::PointerImage target =
-            glyph::LacksInverted(format) ? glyph::WithoutInverted(glyph, policy)->glyph : glyph;
+            glyph::LacksInverted(format) ? glyph::WithoutInverted(image, policy)->image : image;
         std::string error;
         const std::string output = "f";
         const auto files = glyph::WriteAs(format, {target, output, output, 1}, error);
@@ -50,12 +50,12 @@ void CheckRoundTrips(const glyph::PointerImage& glyph) {
         const std::string& bytes = (*files)[0].bytes;
         Check(glyph::FormatOfContent(bytes) == format);
         const glyph::ReadResult read = glyph::ReadAs(format, bytes, "f", options);
-        Check(read.glyph.has_value() && read.approximated == 0);
-        glyph::PointerImage pixels = *read.glyph;
+        Check(read.image.has_value() && read.approximated == 0);
+        glyph::PointerImage pixels = *read.image;
         pixels.hotSpot = target.hotSpot;
         Check(pixels == target);
         if (row.can.holdsHotSpot) {
-            Check(read.glyph->hotSpot == target.hotSpot);
+            Check(read.image->hotSpot == target.hotSpot);
         }
     }
 }
@@ -83,16 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const FileFormat format = row.format;
         for (const glyph::ImportOptions* options : {&plain, &automatic, &window}) {
             const glyph::ReadResult read = glyph::ReadAs(format, bytes, "f", *options);
-            if (!read.glyph) {
+            if (!read.image) {
                 Check(!read.error.empty());
                 continue;
             }
-            CheckWhole(*read.glyph);
+            CheckWhole(*read.image);
             Check(read.approximated >= 0 && read.approximated <= 256);
             Check(!options->strict || read.approximated == 0);
             // One round trip an input keeps the run fast; the detected format's first.
             if (!roundTripped && (format == detected || !detected)) {
-                CheckRoundTrips(*read.glyph);
+                CheckRoundTrips(*read.image);
                 roundTripped = true;
             }
         }

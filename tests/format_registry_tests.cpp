@@ -95,7 +95,7 @@ TEST(FormatRegistry, EveryWrittenFileIsToldAndReadBackByItsRow) {
             PointerImage image = original;
             image.hotSpot = {7, 3};
             if (!row.can.holdsInverted) {
-                image = WithoutInverted(image, InvertPolicy::Black)->glyph;
+                image = WithoutInverted(image, InvertPolicy::Black)->image;
             }
             std::string error;
             const std::string output = "dir/shape." + std::string(row.name);
@@ -108,11 +108,11 @@ TEST(FormatRegistry, EveryWrittenFileIsToldAndReadBackByItsRow) {
             const std::string& bytes = files->front().bytes;
             EXPECT_EQ(FormatOfContent(bytes), row.format) << row.name;
             const ReadResult read = ReadAs(row.format, bytes, output, options);
-            ASSERT_TRUE(read.glyph) << row.name << ": " << read.error;
-            PointerImage pixels = *read.glyph;
+            ASSERT_TRUE(read.image) << row.name << ": " << read.error;
+            PointerImage pixels = *read.image;
             pixels.hotSpot = image.hotSpot;
             EXPECT_EQ(pixels, image) << row.name;
-            EXPECT_EQ(read.glyph->hotSpot == image.hotSpot, row.can.holdsHotSpot)
+            EXPECT_EQ(read.image->hotSpot == image.hotSpot, row.can.holdsHotSpot)
                 << row.name << " holds a hot spot: " << row.can.holdsHotSpot;
         }
     }
@@ -128,7 +128,7 @@ TEST(FormatRegistry, EveryAnimatedFormatWritesItsFrames) {
         std::vector<PointerImage> frames = FourPenShapes();
         if (!row.can.holdsInverted) {
             for (PointerImage& frame : frames) {
-                frame = WithoutInverted(frame, InvertPolicy::Black)->glyph;
+                frame = WithoutInverted(frame, InvertPolicy::Black)->image;
             }
         }
         std::string error;
@@ -138,8 +138,8 @@ TEST(FormatRegistry, EveryAnimatedFormatWritesItsFrames) {
         const std::string& bytes = files->front().bytes;
         if (row.read) {
             const ReadResult read = ReadAs(row.format, bytes, output, {});
-            ASSERT_TRUE(read.glyph) << row.name << ": " << read.error;
-            PointerImage pixels = *read.glyph;
+            ASSERT_TRUE(read.image) << row.name << ": " << read.error;
+            PointerImage pixels = *read.image;
             pixels.hotSpot = frames[0].hotSpot;
             EXPECT_EQ(pixels, frames[0]) << row.name;
         }

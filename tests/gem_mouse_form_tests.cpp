@@ -52,7 +52,7 @@ std::string PenLetters(const PointerImage& image) {
 
 TEST(GemMouseForm, ShowsEveryPenAsTheVdiDrawsIt) {
     for (const PointerImage& shape : FourPenShapes()) {
-        PointerImage image = WithoutInverted(shape, InvertPolicy::Black)->glyph;
+        PointerImage image = WithoutInverted(shape, InvertPolicy::Black)->image;
         image.hotSpot = {3, 12};
         std::string error;
         const std::optional<std::string> form =
@@ -69,7 +69,7 @@ TEST(GemMouseForm, ShowsEveryPenAsTheVdiDrawsIt) {
 // The reader honours the colours a form names: one that names them the other way
 // round (as glyphconv once wrote them) shows, and is read, with its planes swapped.
 TEST(GemMouseForm, ReadsTheColoursTheFormNames) {
-    const PointerImage image = WithoutInverted(FourPenShapes()[0], InvertPolicy::Black)->glyph;
+    const PointerImage image = WithoutInverted(FourPenShapes()[0], InvertPolicy::Black)->image;
     std::string error;
     const std::string form = *WrittenBytes(FileFormat::GemMouseForm, image, error);
     struct Case {
@@ -89,9 +89,9 @@ TEST(GemMouseForm, ReadsTheColoursTheFormNames) {
         bytes[7] = c.maskColour;
         bytes[9] = c.dataColour;
         const ReadResult read = ReadAs(FileFormat::GemMouseForm, bytes, "a.mfm", {});
-        ASSERT_EQ(read.glyph.has_value(), c.read) << c.name << ": " << read.error;
-        if (read.glyph) {
-            EXPECT_EQ(PenLetters(*read.glyph), Shown(bytes)) << c.name;
+        ASSERT_EQ(read.image.has_value(), c.read) << c.name << ": " << read.error;
+        if (read.image) {
+            EXPECT_EQ(PenLetters(*read.image), Shown(bytes)) << c.name;
         }
     }
 }

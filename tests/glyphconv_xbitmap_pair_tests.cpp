@@ -104,7 +104,7 @@ TEST(GlyphconvCli, AFailedPairKeepsEveryNameThatWasThere) {
 
 TEST(GlyphconvCli, XBitmapsFindTheirMasks) {
     TemporaryDirectory dir;
-    PointerImage plain = WithoutInverted(DefaultImage(), InvertPolicy::Black)->glyph;
+    PointerImage plain = WithoutInverted(DefaultImage(), InvertPolicy::Black)->image;
     const XBitmapPair pair = WriteXBitmapPair(plain, "arrow");
     PointerImage rows = plain;
     // The names X bitmaps use for their masks, with and without an extension.
@@ -151,7 +151,7 @@ TEST(GlyphconvCli, XBitmapPairAndProof) {
 // which is no C identifier; Xlib takes the word after the last underscore, and so do we.
 TEST(GlyphconvCli, XBitmapDefinesAreReadAsXlibReadsThem) {
     TemporaryDirectory dir;
-    const PointerImage plain = WithoutInverted(DefaultImage(), InvertPolicy::Black)->glyph;
+    const PointerImage plain = WithoutInverted(DefaultImage(), InvertPolicy::Black)->image;
     const XBitmapPair pair = WriteXBitmapPair(plain, "gs_t.xbm");
     WriteWholeFile(dir / "gs_t.xbm", pair.source);
     WriteWholeFile(dir / "gs_t_mask.xbm", pair.mask);

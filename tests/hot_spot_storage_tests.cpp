@@ -113,21 +113,21 @@ TEST(HotSpotStorage, RoundTripsThroughEveryReader) {
         EXPECT_EQ(loaded, WithHotSpot(rows, spot)) << where;
 
         const ReadResult fromBinary = ReadBinaryPointer(binary, "A.BIN");
-        ASSERT_TRUE(fromBinary.glyph) << where << ": " << fromBinary.error;
-        EXPECT_EQ(fromBinary.glyph->hotSpot.x, spot.x) << where;
-        EXPECT_EQ(fromBinary.glyph->hotSpot.y, spot.y) << where;
+        ASSERT_TRUE(fromBinary.image) << where << ": " << fromBinary.error;
+        EXPECT_EQ(fromBinary.image->hotSpot.x, spot.x) << where;
+        EXPECT_EQ(fromBinary.image->hotSpot.y, spot.y) << where;
 
         const ReadResult fromBasic =
             ReadBasicDataPointer(BasicDataFormat(WithHotSpot(rows, spot)), "A.BAS");
-        ASSERT_TRUE(fromBasic.glyph) << where << ": " << fromBasic.error;
-        EXPECT_EQ(*fromBasic.glyph, WithHotSpot(rows, spot)) << where;
-        EXPECT_EQ(fromBasic.glyph->hotSpot.x, spot.x) << where;
-        EXPECT_EQ(fromBasic.glyph->hotSpot.y, spot.y) << where;
+        ASSERT_TRUE(fromBasic.image) << where << ": " << fromBasic.error;
+        EXPECT_EQ(*fromBasic.image, WithHotSpot(rows, spot)) << where;
+        EXPECT_EQ(fromBasic.image->hotSpot.x, spot.x) << where;
+        EXPECT_EQ(fromBasic.image->hotSpot.y, spot.y) << where;
 
         const ReadResult fromHex = ReadHexadecimalPointer(HexadecimalFormat(rows), "A.HEX");
-        ASSERT_TRUE(fromHex.glyph) << where << ": " << fromHex.error;
-        EXPECT_EQ(*fromHex.glyph, rows) << where;
-        EXPECT_EQ(fromHex.glyph->hotSpot.x, 1) << where << ": the format holds none";
+        ASSERT_TRUE(fromHex.image) << where << ": " << fromHex.error;
+        EXPECT_EQ(*fromHex.image, rows) << where;
+        EXPECT_EQ(fromHex.image->hotSpot.x, 1) << where << ": the format holds none";
     }
 }
 
@@ -167,7 +167,7 @@ TEST(HotSpotStorage, OnlyAValidLineRightBehindTheRowsCounts) {
     }
     const ReadResult badBasic =
         ReadBasicDataPointer(BasicDataFormat(rows) + "REM HOTSPOT 99 1\r\n", "A.BAS");
-    EXPECT_FALSE(badBasic.glyph);
+    EXPECT_FALSE(badBasic.image);
     EXPECT_NE(badBasic.error.find("A.BAS:37:"), std::string::npos) << badBasic.error;
 }
 

@@ -39,7 +39,7 @@ TEST(KeptPointerListings, ReadAndSayHow) {
     // A listing holds no hot spot, and is read with 1, 1.
     PointerImage arrow = DefaultImage();
     arrow.hotSpot = HotSpot{};
-    PointerImage plain = WithoutInverted(arrow, InvertPolicy::Black)->glyph;
+    PointerImage plain = WithoutInverted(arrow, InvertPolicy::Black)->image;
     plain.hotSpot = {4, 6};
     std::string error;
     const std::string form = *WrittenBytes(FileFormat::GemMouseForm, plain, error);
@@ -82,8 +82,8 @@ TEST(KeptPointerListings, ReadAndSayHow) {
     };
     for (const Case& c : cases) {
         const ReadResult read = ReadPointerBytes(c.text, "f", "f", std::nullopt, {}, std::nullopt);
-        ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
-        EXPECT_EQ(*read.glyph, c.want) << c.name;
+        ASSERT_TRUE(read.image) << c.name << ": " << read.error;
+        EXPECT_EQ(*read.image, c.want) << c.name;
         if (!c.warning.empty()) {
             ASSERT_FALSE(read.warnings.empty()) << c.name;
             EXPECT_EQ(read.warnings.front().text, c.warning) << c.name;

@@ -231,9 +231,9 @@ TEST(ReaderBounds, HostileFilesAreRefusedOrReadWithBoundedWork) {
         options.cost = &cost;
         const ReadResult read = ReadAs(c.format, c.bytes, "f", options);
         if (c.expected.empty()) {
-            EXPECT_TRUE(read.glyph) << c.name << ": " << read.error;
+            EXPECT_TRUE(read.image) << c.name << ": " << read.error;
         } else {
-            EXPECT_FALSE(read.glyph) << c.name;
+            EXPECT_FALSE(read.image) << c.name;
             EXPECT_NE(read.error.find(c.expected), std::string::npos)
                 << c.name << ": " << read.error.substr(0, 400);
             ExpectOneShortLine(read.error, c.name);
@@ -256,12 +256,12 @@ TEST(ReaderBounds, PngDecodingKeepsWhatPixelsNeedAndSkipsText) {
     ImportOptions options;
     options.cost = &cost;
     const ReadResult read = ReadPngPointer(PalettePngWithText(), "p.png", options);
-    ASSERT_TRUE(read.glyph) << read.error;
+    ASSERT_TRUE(read.image) << read.error;
     EXPECT_EQ(read.approximated, 0);
     EXPECT_EQ(cost.chunksSkipped, 1);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            EXPECT_EQ(read.glyph->At(x, y), x == 3 && y == 2 ? Pen::White : Pen::Unchanged)
+            EXPECT_EQ(read.image->At(x, y), x == 3 && y == 2 ? Pen::White : Pen::Unchanged)
                 << x << "," << y;
         }
     }
@@ -303,7 +303,7 @@ TEST(ReaderBounds, MessagesQuoteAShortLineOfTheFile) {
     };
     for (const Quote& q : quotes) {
         const ReadResult read = ReadAs(q.format, q.bytes, "f", {});
-        EXPECT_FALSE(read.glyph) << q.name;
+        EXPECT_FALSE(read.image) << q.name;
         EXPECT_NE(read.error.find(q.expected), std::string::npos)
             << q.name << ": " << read.error.substr(0, 400);
         ExpectOneShortLine(read.error, q.name);

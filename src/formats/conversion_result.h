@@ -48,8 +48,8 @@ struct ReadWarning {
 };
 
 struct ReadResult {
-    std::optional<PointerImage> glyph;
-    std::string error;                  // "NAME:LINE: what is wrong" when glyph is empty
+    std::optional<PointerImage> image;
+    std::string error;                  // "NAME:LINE: what is wrong" when image is empty
     std::vector<ReadWarning> warnings;  // things the user should know about a good read
     // Pixels that were not exactly one of the four pens and took the nearest one; a
     // read with none is exact.

@@ -21,11 +21,11 @@ ImportedLoad LoadImportedPointer(const std::filesystem::path& path, PointerImage
     }
     const ReadResult read =
         ReadPointerBytes(*bytes, path.string(), path.string(), format, {}, std::nullopt);
-    if (read.glyph && read.approximated == 0) {
-        image = *read.glyph;
+    if (read.image && read.approximated == 0) {
+        image = *read.image;
         return {ImportOutcome::Loaded, {}};
     }
-    if (read.glyph) {
+    if (read.image) {
         return {ImportOutcome::NeedsGlyphconv,
                 "Not exact: " + std::to_string(read.approximated) +
                     (read.approximated == 1 ? " pixel." : " pixels.")};

@@ -3,14 +3,14 @@
 
 namespace glyph {
 
-std::optional<Approximation> WithoutInverted(const PointerImage& glyph, InvertPolicy policy) {
-    Approximation result{glyph, 0};
+std::optional<Approximation> WithoutInverted(const PointerImage& image, InvertPolicy policy) {
+    Approximation result{image, 0};
     if (policy == InvertPolicy::Keep) {
         return result;
     }
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            if (glyph.At(x, y) != Pen::Inverted) {
+            if (image.At(x, y) != Pen::Inverted) {
                 continue;
             }
             ++result.approximated;
@@ -20,10 +20,10 @@ std::optional<Approximation> WithoutInverted(const PointerImage& glyph, InvertPo
                 case InvertPolicy::Keep:
                 case InvertPolicy::Black:
                 case InvertPolicy::Shadow:
-                    result.glyph.Set(x, y, Pen::Black);
+                    result.image.Set(x, y, Pen::Black);
                     break;
                 case InvertPolicy::Checker:
-                    result.glyph.Set(x, y, (x + y) % 2 == 0 ? Pen::Black : Pen::White);
+                    result.image.Set(x, y, (x + y) % 2 == 0 ? Pen::Black : Pen::White);
                     break;
             }
         }
@@ -33,9 +33,9 @@ std::optional<Approximation> WithoutInverted(const PointerImage& glyph, InvertPo
         // transparent, so the stand-in stays visible on dark backgrounds too.
         for (int y = 0; y < 15; ++y) {
             for (int x = 0; x < 15; ++x) {
-                if (glyph.At(x, y) == Pen::Inverted &&
-                    result.glyph.At(x + 1, y + 1) == Pen::Unchanged) {
-                    result.glyph.Set(x + 1, y + 1, Pen::White);
+                if (image.At(x, y) == Pen::Inverted &&
+                    result.image.At(x + 1, y + 1) == Pen::Unchanged) {
+                    result.image.Set(x + 1, y + 1, Pen::White);
                 }
             }
         }

@@ -15,9 +15,9 @@ enum class InvertPolicy { Black, Shadow, Checker, Fail, Keep };
 // INVERTED pixels that had to be approximated; nothing when the policy is Fail and
 // there are any.
 struct Approximation {
-    PointerImage glyph;
+    PointerImage image;
     int approximated = 0;
 };
-std::optional<Approximation> WithoutInverted(const PointerImage& glyph, InvertPolicy policy);
+std::optional<Approximation> WithoutInverted(const PointerImage& image, InvertPolicy policy);
 
 }  // namespace glyph

@@ -10,7 +10,7 @@ namespace glyph {
 
 struct NamedPointer {
     std::string identifier;
-    PointerImage glyph;
+    PointerImage image;
     std::string sourceName;  // the file it was made from, for the comments that say so
 };
 

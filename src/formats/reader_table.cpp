@@ -12,8 +12,8 @@ ReadResult ReadAs(FileFormat format, std::string_view bytes, const std::string& 
         return ReadFailure(name + ": " + std::string(FormatName(format)) + " files cannot be read");
     }
     ReadResult result = read(bytes, name, options);
-    if (result.glyph && options.hotSpot) {
-        result.glyph->hotSpot = *options.hotSpot;
+    if (result.image && options.hotSpot) {
+        result.image->hotSpot = *options.hotSpot;
     }
     return result;
 }

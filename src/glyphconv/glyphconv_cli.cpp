@@ -297,35 +297,35 @@ std::optional<PointerImage> ReadPointer(Options& options, std::istream& in, std:
     }
     const ReadResult read =
         ReadPointerBytes(*bytes, input, inputName, options.from, options.import, options.mask);
-    if (!read.glyph) {
+    if (!read.image) {
         err << "glyphconv: " << ErrorInWords(read) << "\n";
         return std::nullopt;
     }
     for (const ReadWarning& warning : read.warnings) {
         err << "glyphconv: warning: " << WarningInWords(warning) << "\n";
     }
-    return read.glyph;
+    return read.image;
 }
 
-// The glyph as the target can hold it: INVERTED pixels replaced by the policy where the
+// The image as the target can hold it: INVERTED pixels replaced by the policy where the
 // target lacks the pen, with a count on err; nothing when the policy refuses.
-std::optional<PointerImage> ForTarget(const PointerImage& glyph, FileFormat to,
+std::optional<PointerImage> ForTarget(const PointerImage& image, FileFormat to,
                                       const Options& options, std::ostream& err) {
     if (!LacksInverted(to)) {
-        const bool moved = glyph.hotSpot.x != 1 || glyph.hotSpot.y != 1;
+        const bool moved = image.hotSpot.x != 1 || image.hotSpot.y != 1;
         if (to == FileFormat::Hexadecimal && moved) {
             err << "glyphconv: warning: " << FormatName(to)
                 << " files hold no hot spot; programs that use them take 1, 1\n";
         } else if ((to == FileFormat::Binary || to == FileFormat::BasicData) && moved &&
-                   EditorHotSpot(glyph) == HotSpot{}) {
-            err << "glyphconv: warning: the hot spot " << glyph.hotSpot.x << ", " << glyph.hotSpot.y
+                   EditorHotSpot(image) == HotSpot{}) {
+            err << "glyphconv: warning: the hot spot " << image.hotSpot.x << ", " << image.hotSpot.y
                 << " is outside the image; the file keeps 1, 1\n";
         }
-        return glyph;
+        return image;
     }
-    const std::optional<Approximation> plain = WithoutInverted(glyph, options.invert);
+    const std::optional<Approximation> plain = WithoutInverted(image, options.invert);
     if (!plain) {
-        const int count = WithoutInverted(glyph, InvertPolicy::Black)->approximated;
+        const int count = WithoutInverted(image, InvertPolicy::Black)->approximated;
         err << "glyphconv: " << options.files[0] << ": " << count << " INVERTED pixel"
             << (count == 1 ? "" : "s") << " cannot be shown in " << FormatName(to)
             << " (choose --invert black, shadow or checker)\n";
@@ -336,13 +336,13 @@ std::optional<PointerImage> ForTarget(const PointerImage& glyph, FileFormat to,
             << (plain->approximated == 1 ? "" : "s") << " approximated for " << FormatName(to)
             << "\n";
     }
-    return plain->glyph;
+    return plain->image;
 }
 
 // Several inputs into one source file, each pointer named after its input file.
 struct ReadInput {
     std::string name;  // as messages call it
-    PointerImage glyph;
+    PointerImage image;
 };
 
 // Every INPUT before the last file, read and made fit for the target in order, with
@@ -353,11 +353,11 @@ std::optional<std::vector<ReadInput>> ReadInputs(Options& options, FileFormat to
     std::vector<ReadInput> inputs;
     for (size_t i = 0; i + 1 < files.size(); ++i) {
         options.files = {files[i], files.back()};
-        const std::optional<PointerImage> glyph = ReadPointer(options, in, err, status);
-        if (!glyph) {
+        const std::optional<PointerImage> image = ReadPointer(options, in, err, status);
+        if (!image) {
             return std::nullopt;
         }
-        const std::optional<PointerImage> target = ForTarget(*glyph, to, options, err);
+        const std::optional<PointerImage> target = ForTarget(*image, to, options, err);
         if (!target) {
             status = kExitBadInput;
             return std::nullopt;
@@ -421,7 +421,7 @@ int ConvertSet(Options& options, std::istream& in, std::ostream& out, std::ostre
         return status;
     }
     for (size_t i = 0; i < pointers.size(); ++i) {
-        pointers[i].glyph = (*inputs)[i].glyph;
+        pointers[i].image = (*inputs)[i].image;
         pointers[i].sourceName = CommentSafe((*inputs)[i].name);
     }
     const std::string text = *WritePointerSet(*to, pointers, IdentifierFor(output));
@@ -447,7 +447,7 @@ int ConvertAnimation(Options& options, std::istream& in, std::ostream& out, std:
     }
     std::vector<PointerImage> frames;
     for (const ReadInput& input : *inputs) {
-        frames.push_back(input.glyph);
+        frames.push_back(input.image);
     }
     std::string error;
     const std::optional<std::vector<OutputFile>> files =
@@ -473,12 +473,12 @@ int ConvertTheme(Options& options, std::istream& in, std::ostream& err) {
         const size_t equals = pair.rfind('=');
         options.files = {pair.substr(0, equals), *options.theme};
         int status = kExitSuccess;
-        const std::optional<PointerImage> glyph = ReadPointer(options, in, err, status);
-        if (!glyph) {
+        const std::optional<PointerImage> image = ReadPointer(options, in, err, status);
+        if (!image) {
             return status;
         }
         const std::optional<PointerImage> target =
-            ForTarget(*glyph, FileFormat::Xcursor, options, err);
+            ForTarget(*image, FileFormat::Xcursor, options, err);
         if (!target) {
             return kExitBadInput;
         }
@@ -526,25 +526,25 @@ int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream&
         }
     }
     int status = kExitSuccess;
-    const std::optional<PointerImage> glyph = ReadPointer(options, in, err, status);
-    if (!glyph) {
+    const std::optional<PointerImage> image = ReadPointer(options, in, err, status);
+    if (!image) {
         return status;
     }
     if (options.show) {
         // The name is shown as the messages show it, never as the terminal's own codes.
-        const std::string view = TerminalView(*glyph, TerminalSafe(InputName(options)));
+        const std::string view = TerminalView(*image, TerminalSafe(InputName(options)));
         return WriteOutputs({{"-", view}}, out, err) ? kExitSuccess : kExitBadInput;
     }
     std::string error;
     if (options.proof) {
-        const std::string png = ProofSheetPng(*glyph, error);
+        const std::string png = ProofSheetPng(*image, error);
         if (png.empty()) {
             err << "glyphconv: " << *options.proof << ": " << error << "\n";
             return kExitBadInput;
         }
         return WriteOutputs({{*options.proof, png}}, out, err) ? kExitSuccess : kExitBadInput;
     }
-    const std::optional<PointerImage> target = ForTarget(*glyph, to, options, err);
+    const std::optional<PointerImage> target = ForTarget(*image, to, options, err);
     if (!target) {
         return kExitBadInput;
     }

@@ -35,7 +35,7 @@ std::optional<std::string> WritePointerSet(FileFormat format,
     std::string text;
     for (const NamedPointer& pointer : pointers) {
         text += (text.empty() ? "" : "\n") +
-                single(pointer.glyph, pointer.identifier, pointer.sourceName);
+                single(pointer.image, pointer.identifier, pointer.sourceName);
     }
     return text;
 }

@@ -7,6 +7,6 @@
 
 namespace glyph {
 
-std::string TerminalView(const PointerImage& glyph, const std::string& name);
+std::string TerminalView(const PointerImage& image, const std::string& name);
 
 }  // namespace glyph

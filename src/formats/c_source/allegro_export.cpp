@@ -4,7 +4,7 @@
 
 namespace glyph {
 
-std::string WriteAllegroSprite(const PointerImage& glyph, const std::string& identifier,
+std::string WriteAllegroSprite(const PointerImage& image, const std::string& identifier,
                                const std::string& sourceName) {
     const std::string& id = identifier;
     std::string text;
@@ -19,13 +19,13 @@ std::string WriteAllegroSprite(const PointerImage& glyph, const std::string& ide
     text += "#ifndef " + id + "_ALLEGRO_SPRITE_H\n";
     text += "#define " + id + "_ALLEGRO_SPRITE_H\n\n";
     text += "#include <allegro.h>\n\n";
-    text += "#define " + id + "_hot_x " + std::to_string(glyph.hotSpot.x) + "\n";
-    text += "#define " + id + "_hot_y " + std::to_string(glyph.hotSpot.y) + "\n\n";
+    text += "#define " + id + "_hot_x " + std::to_string(image.hotSpot.x) + "\n";
+    text += "#define " + id + "_hot_y " + std::to_string(image.hotSpot.y) + "\n\n";
     text += "static const char *const " + id + "_rows[16] = {\n";
     for (int y = 0; y < 16; ++y) {
         std::string row;
         for (int x = 0; x < 16; ++x) {
-            const Pen pen = glyph.At(x, y);
+            const Pen pen = image.At(x, y);
             row.push_back(pen == Pen::Black ? '#' : pen == Pen::White ? 'O' : '.');
         }
         text += "    \"" + row + "\"" + (y == 15 ? "\n" : ",\n");

@@ -10,8 +10,8 @@ namespace glyph {
 // identifier_create_sprite(), which draws the pointer into a new BITMAP of the screen's
 // colour depth (UNCHANGED in the bitmap's mask colour, which Allegro leaves
 // transparent), and the hot spot for set_mouse_sprite_focus. Allegro cannot invert
-// the screen: the glyph must hold no INVERTED pixel (see WithoutInverted).
-std::string WriteAllegroSprite(const PointerImage& glyph, const std::string& identifier,
+// the screen: the image must hold no INVERTED pixel (see WithoutInverted).
+std::string WriteAllegroSprite(const PointerImage& image, const std::string& identifier,
                                const std::string& sourceName);
 
 }  // namespace glyph

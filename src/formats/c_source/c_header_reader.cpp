@@ -25,7 +25,7 @@ ReadResult ReadAnimatedCHeader(std::string_view text, const std::string& name) {
     std::optional<int> hotX;
     std::optional<int> hotY;
     uint64_t frames = 0;
-    PointerImage glyph = PointerImage::Blank();
+    PointerImage image = PointerImage::Blank();
     auto expect = [&](std::string_view punctuator) {
         token = scanner.Next();
         return token.text == punctuator;
@@ -82,7 +82,7 @@ ReadResult ReadAnimatedCHeader(std::string_view text, const std::string& name) {
                                    ": the first frame's word " + std::to_string(row) + ", \"" +
                                    ShownSource(token.text) + "\", is not a 16-bit number");
             }
-            glyph.SetMaskRow(row, static_cast<uint16_t>(token.value));
+            image.SetMaskRow(row, static_cast<uint16_t>(token.value));
             token = scanner.Next();
             if (token.text != (row < kMaskRowCount ? "," : "}")) {
                 return ReadFailure(name + ":" + std::to_string(token.line) +
@@ -94,8 +94,8 @@ ReadResult ReadAnimatedCHeader(std::string_view text, const std::string& name) {
     if (!framesRead || !hotX || !hotY) {
         return ReadFailure(what + " without its _hot_x, _hot_y and _frames tables");
     }
-    glyph.hotSpot = {static_cast<int16_t>(*hotX), static_cast<int16_t>(*hotY)};
-    ReadResult result{glyph, {}, {}, 0, false};
+    image.hotSpot = {static_cast<int16_t>(*hotX), static_cast<int16_t>(*hotY)};
+    ReadResult result{image, {}, {}, 0, false};
     if (frames > 1) {
         result.warnings.push_back({name + ": an animated pointer; took the first frame"});
     }
@@ -110,7 +110,7 @@ ReadResult ReadCHeader(std::string_view text, const std::string& name) {
     if (IsAnimatedCHeader(text)) {
         return ReadAnimatedCHeader(text, name);
     }
-    PointerImage glyph = PointerImage::Blank();
+    PointerImage image = PointerImage::Blank();
     int hotX = -1;
     int hotY = -1;
     CScanner scanner(text);
@@ -149,7 +149,7 @@ ReadResult ReadCHeader(std::string_view text, const std::string& name) {
     if (token.text != "{") {
         return ReadFailure(name + ": a C header with no { ... } list of words");
     }
-    glyph.hotSpot = {static_cast<int16_t>(hotX), static_cast<int16_t>(hotY)};
+    image.hotSpot = {static_cast<int16_t>(hotX), static_cast<int16_t>(hotY)};
     int count = 0;
     for (token = scanner.Next(); token.text != "}"; token = scanner.Next()) {
         if (token.kind != CToken::Kind::Number) {
@@ -161,7 +161,7 @@ ReadResult ReadCHeader(std::string_view text, const std::string& name) {
         if (++count > 32) {
             return fail("more than 32 words");
         }
-        glyph.SetMaskRow(count, static_cast<uint16_t>(token.value));
+        image.SetMaskRow(count, static_cast<uint16_t>(token.value));
         token = scanner.Next();
         if (token.text == "}") {
             break;
@@ -193,7 +193,7 @@ ReadResult ReadCHeader(std::string_view text, const std::string& name) {
         warnings.push_back(
             {name + ": a set of " + std::to_string(pointers) + " pointers; took the first"});
     }
-    return {glyph, {}, warnings, 0, false};
+    return {image, {}, warnings, 0, false};
 }
 
 }  // namespace glyph

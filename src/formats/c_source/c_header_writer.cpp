@@ -135,7 +135,7 @@ std::string WithIdentifier(std::string_view text, const std::string& identifier)
 
 }  // namespace
 
-std::string WriteCHeaderBody(const PointerImage& glyph, const std::string& identifier) {
+std::string WriteCHeaderBody(const PointerImage& image, const std::string& identifier) {
     std::string text;
     text += "/* " + identifier + ": a 16 x 16 graphics pointer made with Glyphmonger.\n";
     text += " * The 16 screen-mask words (ANDed with the screen), then the 16 cursor-mask\n";
@@ -143,12 +143,12 @@ std::string WriteCHeaderBody(const PointerImage& glyph, const std::string& ident
     text += " * function 9: AX = 9, BX = hot spot x, CX = hot spot y, and ES:DX the real-mode\n";
     text += " * address of a copy of the words below 1 MB (in a real-mode program, the array\n";
     text += " * itself). " + identifier + "_set_pointer() below makes the call. */\n";
-    text += "#define " + identifier + "_HOT_X " + std::to_string(glyph.hotSpot.x) + "\n";
-    text += "#define " + identifier + "_HOT_Y " + std::to_string(glyph.hotSpot.y) + "\n\n";
+    text += "#define " + identifier + "_HOT_X " + std::to_string(image.hotSpot.x) + "\n";
+    text += "#define " + identifier + "_HOT_Y " + std::to_string(image.hotSpot.y) + "\n\n";
     text += kMayGoUnused;
     text += "static unsigned short GLYPHMONGER_UNUSED " + identifier + "_shape[32] = {";
     for (int i = 1; i <= 32; ++i) {
-        const uint16_t word = glyph.MaskRow(i);
+        const uint16_t word = image.MaskRow(i);
         std::array<char, 8> hex{};
         std::snprintf(hex.data(), hex.size(), "0x%04X", word);
         text += (i - 1) % 8 == 0 ? "\n    " : " ";
@@ -162,7 +162,7 @@ std::string WriteCHeaderBody(const PointerImage& glyph, const std::string& ident
 std::string WriteCHeaderSet(const std::vector<NamedPointer>& pointers, const std::string& guard) {
     std::string text = "#ifndef " + guard + "_POINTER_H\n#define " + guard + "_POINTER_H\n";
     for (const NamedPointer& pointer : pointers) {
-        text += "\n" + WriteCHeaderBody(pointer.glyph, pointer.identifier);
+        text += "\n" + WriteCHeaderBody(pointer.image, pointer.identifier);
     }
     text += "\n#endif\n";
     return text;
@@ -236,8 +236,8 @@ std::string WriteCHeaderFrames(const std::vector<PointerImage>& frames,
     return text;
 }
 
-std::string WriteCHeader(const PointerImage& glyph, const std::string& identifier) {
-    return WriteCHeaderSet({{identifier, glyph, {}}}, identifier);
+std::string WriteCHeader(const PointerImage& image, const std::string& identifier) {
+    return WriteCHeaderSet({{identifier, image, {}}}, identifier);
 }
 
 }  // namespace glyph

@@ -9,7 +9,7 @@
 
 namespace glyph {
 
-std::string WriteCHeader(const PointerImage& glyph, const std::string& identifier);
+std::string WriteCHeader(const PointerImage& image, const std::string& identifier);
 
 // An animated pointer: every frame's words and hot spot, the frame count, the delay in
 // BIOS timer ticks, and identifier_set_frame(n) for each compiler.

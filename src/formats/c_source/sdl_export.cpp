@@ -10,13 +10,13 @@ namespace glyph {
 
 namespace {
 
-std::string Bytes(const PointerImage& glyph, bool mask) {
+std::string Bytes(const PointerImage& image, bool mask) {
     std::string text;
     for (int y = 0; y < 16; ++y) {
         for (int half = 0; half < 2; ++half) {
             unsigned byte = 0;
             for (int bit = 0; bit < 8; ++bit) {
-                const PenBits pen = BitsOf(glyph.At(half * 8 + bit, y));
+                const PenBits pen = BitsOf(image.At(half * 8 + bit, y));
                 const bool set = mask ? !pen.screenMask : pen.screenMask == pen.cursorMask;
                 byte |= set ? 0x80u >> bit : 0u;
             }
@@ -33,7 +33,7 @@ std::string Bytes(const PointerImage& glyph, bool mask) {
 
 }  // namespace
 
-std::string WriteSdlCursor(const PointerImage& glyph, const std::string& identifier,
+std::string WriteSdlCursor(const PointerImage& image, const std::string& identifier,
                            const std::string& sourceName) {
     const std::string& id = identifier;
     std::string text;
@@ -49,10 +49,10 @@ std::string WriteSdlCursor(const PointerImage& glyph, const std::string& identif
     text += std::string("#include ") + "<SDL.h>\n\n";
     // In lower case, unlike the driver header's NAME_HOT_X, so that this file of bytes
     // is never read back as that header of words.
-    text += "#define " + id + "_hot_x " + std::to_string(glyph.hotSpot.x) + "\n";
-    text += "#define " + id + "_hot_y " + std::to_string(glyph.hotSpot.y) + "\n\n";
-    text += "static const Uint8 " + id + "_data[32] = {" + Bytes(glyph, false) + "\n";
-    text += "static const Uint8 " + id + "_mask[32] = {" + Bytes(glyph, true) + "\n";
+    text += "#define " + id + "_hot_x " + std::to_string(image.hotSpot.x) + "\n";
+    text += "#define " + id + "_hot_y " + std::to_string(image.hotSpot.y) + "\n\n";
+    text += "static const Uint8 " + id + "_data[32] = {" + Bytes(image, false) + "\n";
+    text += "static const Uint8 " + id + "_mask[32] = {" + Bytes(image, true) + "\n";
     text += "static SDL_INLINE SDL_Cursor *" + id + "_create_cursor(void)\n{\n";
     text += "    return SDL_CreateCursor(" + id + "_data, " + id + "_mask, 16, 16, " + id +
             "_hot_x, " + id + "_hot_y);\n";

@@ -10,7 +10,7 @@ namespace glyph {
 // identifier_data and identifier_mask, the hot spot and identifier_create_cursor().
 // SDL's data and mask bits hold all four pens: 0 0 transparent, 0 1 white, 1 1 black
 // and 1 0 inverted where the system can invert (black elsewhere).
-std::string WriteSdlCursor(const PointerImage& glyph, const std::string& identifier,
+std::string WriteSdlCursor(const PointerImage& image, const std::string& identifier,
                            const std::string& sourceName);
 
 }  // namespace glyph

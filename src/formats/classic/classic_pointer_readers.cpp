@@ -14,8 +14,8 @@ bool Bit(uint32_t word, int x) {
     return ((word >> (15 - x)) & 1u) != 0;
 }
 
-ReadResult Success(const PointerImage& glyph) {
-    return {glyph, {}, {}, 0, false};
+ReadResult Success(const PointerImage& image) {
+    return {image, {}, {}, 0, false};
 }
 
 }  // namespace
@@ -56,16 +56,16 @@ ReadResult ReadMacCursor(std::string_view bytes, const std::string& name, const 
         return ReadFailure(name + ": a Mac CURS resource whose hot spot " + std::to_string(h) +
                            "," + std::to_string(v) + " lies outside its 16 x 16 pixels");
     }
-    PointerImage glyph = PointerImage::Blank();
+    PointerImage image = PointerImage::Blank();
     for (int y = 0; y < 16; ++y) {
         const uint32_t data = GetBig16(bytes, static_cast<size_t>(2 * y));
         const uint32_t mask = GetBig16(bytes, static_cast<size_t>(32 + 2 * y));
         for (int x = 0; x < 16; ++x) {
-            glyph.Set(x, y, MacPen({Bit(data, x), Bit(mask, x)}));
+            image.Set(x, y, MacPen({Bit(data, x), Bit(mask, x)}));
         }
     }
-    glyph.hotSpot = {static_cast<int16_t>(h), static_cast<int16_t>(v)};
-    return Success(glyph);
+    image.hotSpot = {static_cast<int16_t>(h), static_cast<int16_t>(v)};
+    return Success(image);
 }
 
 ReadResult ReadGemMouseForm(std::string_view bytes, const std::string& name, const ImportOptions&) {
@@ -96,7 +96,7 @@ ReadResult ReadGemMouseForm(std::string_view bytes, const std::string& name, con
     const auto penOf = [](uint32_t colour) {
         return colour == kGemBlack ? Pen::Black : Pen::White;
     };
-    PointerImage glyph = PointerImage::Blank();
+    PointerImage image = PointerImage::Blank();
     for (int row = 0; row < 16; ++row) {
         const uint32_t mask = GetBig16(bytes, static_cast<size_t>(10 + 2 * row));
         const uint32_t data = GetBig16(bytes, static_cast<size_t>(42 + 2 * row));
@@ -104,11 +104,11 @@ ReadResult ReadGemMouseForm(std::string_view bytes, const std::string& name, con
             const Pen pen = Bit(data, column)   ? penOf(dataColour)
                             : Bit(mask, column) ? penOf(maskColour)
                                                 : Pen::Unchanged;
-            glyph.Set(column, row, pen);
+            image.Set(column, row, pen);
         }
     }
-    glyph.hotSpot = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
-    return Success(glyph);
+    image.hotSpot = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    return Success(image);
 }
 
 ReadResult ReadAmigaPointer(std::string_view text, const std::string& name,
@@ -173,7 +173,7 @@ ReadResult ReadAmigaPointer(std::string_view text, const std::string& name,
                            ": an Amiga pointer's sprite is two empty control words, two words "
                            "for each of 16 lines and two empty end words");
     }
-    PointerImage glyph = PointerImage::Blank();
+    PointerImage image = PointerImage::Blank();
     ReadResult result;
     if (padded) {
         result.warnings.push_back(
@@ -185,13 +185,13 @@ ReadResult ReadAmigaPointer(std::string_view text, const std::string& name,
         for (int x = 0; x < 16; ++x) {
             const int colour = (Bit(low, x) ? 1 : 0) + (Bit(high, x) ? 2 : 0);
             result.approximated += colour == 1 ? 1 : 0;
-            glyph.Set(x, y,
+            image.Set(x, y,
                       colour == 0             ? Pen::Unchanged
                       : colour == kAmigaWhite ? Pen::White
                                               : Pen::Black);
         }
     }
-    glyph.hotSpot = {static_cast<int16_t>(-offsetX), static_cast<int16_t>(-offsetY)};
+    image.hotSpot = {static_cast<int16_t>(-offsetX), static_cast<int16_t>(-offsetY)};
     const std::string pixels =
         std::to_string(result.approximated) + (result.approximated == 1 ? " pixel" : " pixels");
     if (result.approximated > 0 && options.strict) {
@@ -204,7 +204,7 @@ ReadResult ReadAmigaPointer(std::string_view text, const std::string& name,
                                        "read as BLACK)",
                                    ReadAdvice::ExactPensWouldRefuse});
     }
-    result.glyph = glyph;
+    result.image = image;
     return result;
 }
 

@@ -15,11 +15,11 @@ namespace {
 
 // One plane of 16 words, bit 15 the leftmost pixel, from a test of each pixel's pen.
 template <typename Test>
-std::array<uint32_t, 16> Plane(const PointerImage& glyph, Test test) {
+std::array<uint32_t, 16> Plane(const PointerImage& image, Test test) {
     std::array<uint32_t, 16> words{};
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            words[static_cast<size_t>(y)] |= test(glyph.At(x, y)) ? 0x8000u >> x : 0u;
+            words[static_cast<size_t>(y)] |= test(image.At(x, y)) ? 0x8000u >> x : 0u;
         }
     }
     return words;
@@ -27,44 +27,44 @@ std::array<uint32_t, 16> Plane(const PointerImage& glyph, Test test) {
 
 }  // namespace
 
-std::string WriteMacCursor(const PointerImage& glyph) {
+std::string WriteMacCursor(const PointerImage& image) {
     std::string bytes;
-    for (const uint32_t word : Plane(glyph, [](Pen pen) { return MacBits(pen).data; })) {
+    for (const uint32_t word : Plane(image, [](Pen pen) { return MacBits(pen).data; })) {
         PutBig16(bytes, word);
     }
-    for (const uint32_t word : Plane(glyph, [](Pen pen) { return MacBits(pen).mask; })) {
+    for (const uint32_t word : Plane(image, [](Pen pen) { return MacBits(pen).mask; })) {
         PutBig16(bytes, word);
     }
-    PutBig16(bytes, static_cast<uint32_t>(glyph.hotSpot.y));  // a Mac Point is v, h
-    PutBig16(bytes, static_cast<uint32_t>(glyph.hotSpot.x));
+    PutBig16(bytes, static_cast<uint32_t>(image.hotSpot.y));  // a Mac Point is v, h
+    PutBig16(bytes, static_cast<uint32_t>(image.hotSpot.x));
     return bytes;
 }
 
-std::string WriteGemMouseForm(const PointerImage& glyph) {
+std::string WriteGemMouseForm(const PointerImage& image) {
     std::string bytes;
-    PutBig16(bytes, static_cast<uint32_t>(glyph.hotSpot.x));
-    PutBig16(bytes, static_cast<uint32_t>(glyph.hotSpot.y));
+    PutBig16(bytes, static_cast<uint32_t>(image.hotSpot.x));
+    PutBig16(bytes, static_cast<uint32_t>(image.hotSpot.y));
     PutBig16(bytes, 1);  // planes
     // The VDI's vsc_form and both open TOS implementations take the mask's colour
     // first, then the data's: the mask is drawn in colour 0 (white on the desktop) and
     // the data over it in colour 1 (black).
     PutBig16(bytes, kGemWhite);
     PutBig16(bytes, kGemBlack);
-    for (const uint32_t word : Plane(glyph, [](Pen pen) { return GemBits(pen).mask; })) {
+    for (const uint32_t word : Plane(image, [](Pen pen) { return GemBits(pen).mask; })) {
         PutBig16(bytes, word);
     }
-    for (const uint32_t word : Plane(glyph, [](Pen pen) { return GemBits(pen).data; })) {
+    for (const uint32_t word : Plane(image, [](Pen pen) { return GemBits(pen).data; })) {
         PutBig16(bytes, word);
     }
     return bytes;
 }
 
-std::string WriteAmigaPointer(const PointerImage& glyph, const std::string& identifier,
+std::string WriteAmigaPointer(const PointerImage& image, const std::string& identifier,
                               const std::string& sourceName) {
     const std::array<uint32_t, 16> low =
-        Plane(glyph, [](Pen pen) { return pen == Pen::White; });  // colour 3 has both
+        Plane(image, [](Pen pen) { return pen == Pen::White; });  // colour 3 has both
     const std::array<uint32_t, 16> high =
-        Plane(glyph, [](Pen pen) { return pen == Pen::White || pen == Pen::Black; });
+        Plane(image, [](Pen pen) { return pen == Pen::White || pen == Pen::Black; });
     const std::string& id = identifier;
     std::string text;
     text += "/* " + id + ": a 16 x 16 mouse pointer made by glyphconv from " + sourceName + ",\n";
@@ -75,8 +75,8 @@ std::string WriteAmigaPointer(const PointerImage& glyph, const std::string& iden
     text += " *                " + id + "_XOFFSET, " + id + "_YOFFSET); */\n";
     text += "#define " + id + "_WIDTH 16\n";
     text += "#define " + id + "_HEIGHT 16\n";
-    text += "#define " + id + "_XOFFSET (-" + std::to_string(glyph.hotSpot.x) + ")\n";
-    text += "#define " + id + "_YOFFSET (-" + std::to_string(glyph.hotSpot.y) + ")\n\n";
+    text += "#define " + id + "_XOFFSET (-" + std::to_string(image.hotSpot.x) + ")\n";
+    text += "#define " + id + "_YOFFSET (-" + std::to_string(image.hotSpot.y) + ")\n\n";
     text += "UWORD __chip " + id + "_pointer[36] = {\n    0x0000, 0x0000,";
     for (size_t y = 0; y < 16; ++y) {
         std::array<char, 24> pair{};

@@ -11,7 +11,7 @@
 
 namespace glyph {
 
-std::string WriteNasmSource(const PointerImage& glyph, const std::string& identifier,
+std::string WriteNasmSource(const PointerImage& image, const std::string& identifier,
                             const std::string& sourceName) {
     std::string upper = identifier;
     for (char& c : upper) {
@@ -23,14 +23,14 @@ std::string WriteNasmSource(const PointerImage& glyph, const std::string& identi
     text += "; The 16 screen-mask words (ANDed with the screen), then the 16 cursor-mask\n";
     text += "; words (XORed over it), bit 15 the leftmost pixel. Hand them to the mouse\n";
     text += "; driver's function 9: AX = 9, BX = hot spot x, CX = hot spot y, ES:DX = words.\n";
-    text += upper + "_HOT_X equ " + std::to_string(glyph.hotSpot.x) + "\n";
-    text += upper + "_HOT_Y equ " + std::to_string(glyph.hotSpot.y) + "\n";
+    text += upper + "_HOT_X equ " + std::to_string(image.hotSpot.x) + "\n";
+    text += upper + "_HOT_Y equ " + std::to_string(image.hotSpot.y) + "\n";
     text += identifier + "_shape:\n";
     for (int i = 1; i <= 32; ++i) {
         if (i == 1 || i == 17) {
             text += i == 1 ? "    ; screen mask\n" : "    ; cursor mask\n";
         }
-        const uint16_t word = glyph.MaskRow(i);
+        const uint16_t word = image.MaskRow(i);
         std::array<char, 8> hex{};
         std::snprintf(hex.data(), hex.size(), "0x%04X", word);
         text += "    dw " + std::string(hex.data()) + " ; " + MaskRowText(word) + "\n";

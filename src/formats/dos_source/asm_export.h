@@ -10,7 +10,7 @@ namespace glyph {
 
 // The fragment defines IDENTIFIER_HOT_X and IDENTIFIER_HOT_Y with equ and labels the
 // words identifier_shape; its first comment names sourceName, the file it was made from.
-std::string WriteNasmSource(const PointerImage& glyph, const std::string& identifier,
+std::string WriteNasmSource(const PointerImage& image, const std::string& identifier,
                             const std::string& sourceName);
 
 // An animated pointer: IDENTIFIER_FRAME_COUNT and IDENTIFIER_DELAY_TICKS (BIOS timer

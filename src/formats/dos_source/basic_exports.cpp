@@ -26,9 +26,9 @@ std::string BasicName(std::string identifier) {
 }
 
 // The words as BASIC &H constants, count to a line, each line begun with lead.
-std::string WordLines(const PointerImage& glyph, const std::string& lead, int count,
+std::string WordLines(const PointerImage& image, const std::string& lead, int count,
                       const std::string& separator, const std::string& lineEnd) {
-    const std::array<uint16_t, kMaskRowCount>& words = glyph.MaskRows();
+    const std::array<uint16_t, kMaskRowCount>& words = image.MaskRows();
     std::string text;
     for (size_t i = 0; i < words.size(); ++i) {
         text += i % static_cast<size_t>(count) == 0 ? lead : separator;
@@ -43,7 +43,7 @@ std::string WordLines(const PointerImage& glyph, const std::string& lead, int co
 
 }  // namespace
 
-std::string WriteFreeBasic(const PointerImage& glyph, const std::string& identifier,
+std::string WriteFreeBasic(const PointerImage& image, const std::string& identifier,
                            const std::string& sourceName) {
     const std::string upper = Upper(identifier);
     std::string text;
@@ -60,10 +60,10 @@ std::string WriteFreeBasic(const PointerImage& glyph, const std::string& identif
     text += "#include once \"dos/dpmi.bi\"\n";
     text += "#include once \"dos/go32.bi\"\n";
     text += "#include once \"dos/sys/movedata.bi\"\n\n";
-    text += "Const " + upper + "_HOT_X = " + std::to_string(glyph.hotSpot.x) + "\n";
-    text += "Const " + upper + "_HOT_Y = " + std::to_string(glyph.hotSpot.y) + "\n\n";
+    text += "Const " + upper + "_HOT_X = " + std::to_string(image.hotSpot.x) + "\n";
+    text += "Const " + upper + "_HOT_Y = " + std::to_string(image.hotSpot.y) + "\n\n";
     text += "Dim Shared " + identifier + "_shape(0 To 31) As UShort = { _\n";
-    text += WordLines(glyph, "    ", 8, ", ", " _\n");
+    text += WordLines(image, "    ", 8, ", ", " _\n");
     text += "}\n\n";
     // A header's function is Private, as a C header's is static: each module that
     // includes it gets its own, and two of them link without a duplicate symbol.
@@ -80,10 +80,10 @@ std::string WriteFreeBasic(const PointerImage& glyph, const std::string& identif
     return text;
 }
 
-std::string WriteQb64(const PointerImage& glyph, const std::string& identifier,
+std::string WriteQb64(const PointerImage& image, const std::string& identifier,
                       const std::string& sourceName) {
     const std::string name = BasicName(identifier);
-    const std::array<uint16_t, kMaskRowCount>& words = glyph.MaskRows();
+    const std::array<uint16_t, kMaskRowCount>& words = image.MaskRows();
     std::string hex;
     for (const uint16_t word : words) {
         hex += HexWord("", word);
@@ -132,8 +132,8 @@ std::string WriteQb64(const PointerImage& glyph, const std::string& identifier,
     text += "END SUB\n\n";
     text += "SUB " + name + ".show (x AS INTEGER, y AS INTEGER)\n";
     text += "    " + name + ".hide\n";
-    text += "    px = x - " + std::to_string(glyph.hotSpot.x) + ": py = y - " +
-            std::to_string(glyph.hotSpot.y) + "\n";
+    text += "    px = x - " + std::to_string(image.hotSpot.x) + ": py = y - " +
+            std::to_string(image.hotSpot.y) + "\n";
     text += "    IF px < 0 THEN px = 0 ELSE IF px > 624 THEN px = 624\n";
     text += "    IF py < 0 THEN py = 0 ELSE IF py > 464 THEN py = 464\n";
     text += "    GET (px, py)-(px + 15, py + 15), " + name + ".under()\n";
@@ -149,9 +149,9 @@ std::string WriteQb64(const PointerImage& glyph, const std::string& identifier,
     return text;
 }
 
-std::string WriteGwBasic(const PointerImage& glyph, const std::string& identifier,
+std::string WriteGwBasic(const PointerImage& image, const std::string& identifier,
                          const std::string& sourceName) {
-    const std::array<uint16_t, kMaskRowCount>& words = glyph.MaskRows();
+    const std::array<uint16_t, kMaskRowCount>& words = image.MaskRows();
     int number = 10000;
     std::string text;
     auto line = [&](const std::string& body) {
@@ -160,7 +160,7 @@ std::string WriteGwBasic(const PointerImage& glyph, const std::string& identifie
     };
     line("REM " + identifier + ": a 16 x 16 mouse pointer made by glyphconv from " + sourceName);
     line("REM READ the hot spot x and y, then 16 screen-mask and 16 cursor-mask words");
-    line("DATA " + std::to_string(glyph.hotSpot.x) + "," + std::to_string(glyph.hotSpot.y));
+    line("DATA " + std::to_string(image.hotSpot.x) + "," + std::to_string(image.hotSpot.y));
     for (size_t i = 0; i < words.size(); i += 8) {
         std::string data = "DATA ";
         for (size_t j = i; j < i + 8; ++j) {

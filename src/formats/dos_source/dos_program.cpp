@@ -33,13 +33,13 @@ void PutWord(std::string& bytes, unsigned word) {
 
 }  // namespace
 
-std::string WriteDosProgram(const PointerImage& glyph) {
+std::string WriteDosProgram(const PointerImage& image) {
     std::string bytes(reinterpret_cast<const char*>(kProgram), sizeof kProgram);
-    for (const uint16_t word : glyph.MaskRows()) {
+    for (const uint16_t word : image.MaskRows()) {
         PutWord(bytes, word);
     }
-    PutWord(bytes, static_cast<unsigned>(glyph.hotSpot.x));
-    PutWord(bytes, static_cast<unsigned>(glyph.hotSpot.y));
+    PutWord(bytes, static_cast<unsigned>(image.hotSpot.x));
+    PutWord(bytes, static_cast<unsigned>(image.hotSpot.y));
     return bytes;
 }
 

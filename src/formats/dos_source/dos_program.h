@@ -8,6 +8,6 @@
 
 namespace glyph {
 
-std::string WriteDosProgram(const PointerImage& glyph);
+std::string WriteDosProgram(const PointerImage& image);
 
 }  // namespace glyph

@@ -92,12 +92,12 @@ bool IsPascalReservedWord(const std::string& word) {
 namespace {
 
 std::string Constants(const NamedPointer& pointer) {
-    const std::array<uint16_t, kMaskRowCount>& words = pointer.glyph.MaskRows();
+    const std::array<uint16_t, kMaskRowCount>& words = pointer.image.MaskRows();
     const std::string& id = pointer.identifier;
     std::string text;
     text += "  { " + id + ", made from " + pointer.sourceName + " }\n";
-    text += "  " + id + "_hot_x = " + std::to_string(pointer.glyph.hotSpot.x) + ";\n";
-    text += "  " + id + "_hot_y = " + std::to_string(pointer.glyph.hotSpot.y) + ";\n";
+    text += "  " + id + "_hot_x = " + std::to_string(pointer.image.hotSpot.x) + ";\n";
+    text += "  " + id + "_hot_y = " + std::to_string(pointer.image.hotSpot.y) + ";\n";
     text += "  " + id + "_shape: array[0..31] of Word = (";
     for (size_t i = 0; i < words.size(); ++i) {
         text += i % 8 == 0 ? "\n    " : " ";
@@ -185,9 +185,9 @@ std::string WritePascalUnitSet(const std::vector<NamedPointer>& pointers, const 
     return text;
 }
 
-std::string WritePascalUnit(const PointerImage& glyph, const std::string& identifier,
+std::string WritePascalUnit(const PointerImage& image, const std::string& identifier,
                             const std::string& sourceName) {
-    return WritePascalUnitSet({{identifier, glyph, sourceName}}, identifier);
+    return WritePascalUnitSet({{identifier, image, sourceName}}, identifier);
 }
 
 }  // namespace glyph

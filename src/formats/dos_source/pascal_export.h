@@ -12,7 +12,7 @@ namespace glyph {
 // A unit named identifier (so the file must be identifier.pas) with the words, the
 // hot spot and identifier_set_pointer, which calls function 9: through the transfer
 // buffer and realintr under go32v2, with the array's own address in real mode.
-std::string WritePascalUnit(const PointerImage& glyph, const std::string& identifier,
+std::string WritePascalUnit(const PointerImage& image, const std::string& identifier,
                             const std::string& sourceName);
 
 // Whether a word is reserved in Turbo Pascal or in any of Free Pascal's modes (case

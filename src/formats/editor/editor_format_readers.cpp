@@ -67,9 +67,9 @@ uint16_t BitsOfWord(std::string_view hexText) {
 }  // namespace
 
 ReadResult ReadBinaryPointer(std::string_view bytes, const std::string& name) {
-    PointerImage glyph = PointerImage::Blank();
+    PointerImage image = PointerImage::Blank();
     ByteViewSource source(bytes);
-    const LoadResult load = LoadBinaryPointer(source, glyph);
+    const LoadResult load = LoadBinaryPointer(source, image);
     if (load.outcome == LoadOutcome::Failed) {
         return ReadFailure(name +
                            ": only blanks follow the last line; the editor refuses this file "
@@ -92,7 +92,7 @@ ReadResult ReadBinaryPointer(std::string_view bytes, const std::string& name) {
         }
         return ReadFailure(name + ": not a binary pointer file");
     }
-    ReadResult result{glyph, {}, {}, 0, false};
+    ReadResult result{image, {}, {}, 0, false};
     if (load.rowsLoaded < 32) {
         result.warnings.push_back({name + ": only " + std::to_string(load.rowsLoaded) +
                                    " of 32 rows; the others are taken as UNCHANGED"});
@@ -105,16 +105,16 @@ ReadResult ReadHexadecimalPointer(std::string_view bytes, const std::string& nam
     if (lines.size() != 32) {
         return ReadFailure(name + ": expected 32 lines of &H words, found " + CountText(lines, 32));
     }
-    PointerImage glyph = PointerImage::Blank();
+    PointerImage image = PointerImage::Blank();
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!IsHexWord(lines[i])) {
             return ReadFailure(name + ":" + std::to_string(i + 1) +
                                ": expected &H and four hexadecimal digits, found " +
                                Quoted(lines[i]));
         }
-        glyph.SetMaskRow(static_cast<int>(i) + 1, BitsOfWord(lines[i]));
+        image.SetMaskRow(static_cast<int>(i) + 1, BitsOfWord(lines[i]));
     }
-    return {glyph, {}, {}, 0, false};
+    return {image, {}, {}, 0, false};
 }
 
 ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name) {
@@ -141,7 +141,7 @@ ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name)
     if (lines[3].find_first_not_of(' ') != std::string::npos) {
         return ReadFailure(name + ":4: expected a line of blanks, found " + Quoted(lines[3]));
     }
-    PointerImage glyph = PointerImage::Blank();
+    PointerImage image = PointerImage::Blank();
     for (size_t i = 4; i < 36; ++i) {
         const std::string_view line = lines[i];
         const std::string where = name + ":" + std::to_string(i + 1) + ": ";
@@ -164,12 +164,12 @@ ReadResult ReadBasicDataPointer(std::string_view bytes, const std::string& name)
             return ReadFailure(where + "DATA word " + std::string(word) +
                                " does not match its REM row " + std::string(row));
         }
-        glyph.SetMaskRow(static_cast<int>(i) - 3, BitsOfWord(word));
+        image.SetMaskRow(static_cast<int>(i) - 3, BitsOfWord(word));
     }
     if (hotSpot) {
-        glyph.hotSpot = *hotSpot;
+        image.hotSpot = *hotSpot;
     }
-    return {glyph, {}, {}, 0, false};
+    return {image, {}, {}, 0, false};
 }
 
 }  // namespace glyph

@@ -489,7 +489,7 @@ ReadResult ReadWordListing(std::string_view text, const std::string& name,
             PutBig16(form, word);
         }
         ReadResult gem = ReadGemMouseForm(form, name, options);
-        if (gem.glyph) {
+        if (gem.image) {
             gem.warnings.insert(gem.warnings.begin(),
                                 {name + ": 37 words read as a GEM mouse form (hot spot, planes, "
                                         "colours, 16 mask and 16 data words)"});
@@ -555,22 +555,22 @@ ReadResult ReadWordListing(std::string_view text, const std::string& name,
                                " bits, too close to tell the screen mask from the cursor mask",
                            ReadAdvice::NameOrder);
     }
-    PointerImage glyph = PointerImage::Blank();
+    PointerImage image = PointerImage::Blank();
     for (int i = 0; i < 32; ++i) {
         const int source = order == WordOrder::ScreenFirst ? i : (i + 16) % 32;
-        glyph.SetMaskRow(i + 1, static_cast<uint16_t>(words[static_cast<size_t>(source)]));
+        image.SetMaskRow(i + 1, static_cast<uint16_t>(words[static_cast<size_t>(source)]));
     }
     // glyphconv's own files hold the hot spot; a listing from elsewhere has none.
     if (!hotXs.empty() && !hotYs.empty()) {
-        glyph.hotSpot = {static_cast<int16_t>(hotXs.front()), static_cast<int16_t>(hotYs.front())};
+        image.hotSpot = {static_cast<int16_t>(hotXs.front()), static_cast<int16_t>(hotYs.front())};
     } else if (readHotSpot) {
-        glyph.hotSpot = {static_cast<int16_t>(readHotSpot->first),
+        image.hotSpot = {static_cast<int16_t>(readHotSpot->first),
                          static_cast<int16_t>(readHotSpot->second)};
     } else if (!options.hotSpot) {
         result.warnings.push_back(
             {name + ": a listing of words holds no hot spot; took 1, 1", ReadAdvice::GiveHotSpot});
     }
-    result.glyph = glyph;
+    result.image = image;
     return result;
 }
 

@@ -43,12 +43,12 @@ std::string RgbaPng(const std::vector<uint8_t>& pixels, int width, int height, s
     return EncodePng(pixels, width, height, PNG_FORMAT_RGBA, error);
 }
 
-std::string PointerPng(const PointerImage& glyph, int scale, std::string& error) {
+std::string PointerPng(const PointerImage& image, int scale, std::string& error) {
     const int size = 16 * scale;
     std::vector<uint8_t> pixels(static_cast<size_t>(size * size * 4), 0);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const Pen pen = glyph.At(x / scale, y / scale);
+            const Pen pen = image.At(x / scale, y / scale);
             uint8_t* p = pixels.data() + static_cast<size_t>((y * size + x) * 4);
             if (pen == Pen::White || pen == Pen::Black) {
                 const uint8_t level = pen == Pen::White ? 255 : 0;
@@ -63,10 +63,10 @@ std::string PointerPng(const PointerImage& glyph, int scale, std::string& error)
         }
     }
     const std::string png = EncodePng(pixels, size, size, PNG_FORMAT_RGBA, error);
-    return png.empty() ? png : WithPointerNote(png, {glyph.hotSpot, scale});
+    return png.empty() ? png : WithPointerNote(png, {image.hotSpot, scale});
 }
 
-std::string ProofSheetPng(const PointerImage& glyph, std::string& error) {
+std::string ProofSheetPng(const PointerImage& image, std::string& error) {
     constexpr int kScale = 4;
     constexpr int kTile = 24 * kScale;  // the pointer with a margin of four pixels
     constexpr int kColumns = 5;
@@ -99,7 +99,7 @@ std::string ProofSheetPng(const PointerImage& glyph, std::string& error) {
                 const int px = x - 4;
                 const int py = y - 4;
                 const bool inside = px >= 0 && px < 16 && py >= 0 && py < 16;
-                const Pen pen = inside ? glyph.At(px, py) : Pen::Unchanged;
+                const Pen pen = inside ? image.At(px, py) : Pen::Unchanged;
                 const PenBits masks = BitsOf(pen);
                 uint32_t colour = 0;
                 if (tile < 4) {

@@ -12,7 +12,7 @@ namespace glyph {
 // An RGBA PNG, each pixel scale x scale: UNCHANGED transparent, WHITE and BLACK opaque,
 // INVERTED (left only by InvertPolicy::Keep) opaque magenta, with the hot spot and the
 // scale in a note the PNG reader takes back. Empty with a reason set when libpng fails.
-std::string PointerPng(const PointerImage& glyph, int scale, std::string& error);
+std::string PointerPng(const PointerImage& image, int scale, std::string& error);
 
 // Any straight-alpha RGBA picture of width x height pixels as a PNG.
 std::string RgbaPng(const std::vector<uint8_t>& pixels, int width, int height, std::string& error);
@@ -20,6 +20,6 @@ std::string RgbaPng(const std::vector<uint8_t>& pixels, int width, int height, s
 // The pointer over black, white, mid-grey, a checkerboard and each of the 16 palette
 // colours, drawn as the mouse driver draws it (AND with the screen mask, XOR with the
 // cursor mask), so that INVERTED pixels show where they vanish.
-std::string ProofSheetPng(const PointerImage& glyph, std::string& error);
+std::string ProofSheetPng(const PointerImage& image, std::string& error);
 
 }  // namespace glyph

@@ -97,7 +97,7 @@ ReadResult ImageChooser::Choose(const std::string& what, const std::string& name
         }
         ReadResult read = raster ? GlyphFromRaster(*raster, name, options_)
                                  : ReadFailure(name + ": " + what + ": " + error);
-        if (!read.glyph) {
+        if (!read.image) {
             if (!firstRefusal) {
                 firstRefusal = std::move(read);
             }

@@ -117,7 +117,7 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
         ImportOptions fitted = options;
         fitted.fit = false;
         ReadResult result = GlyphFromRaster(FitToPointer(raster), name, fitted);
-        if (result.glyph) {
+        if (result.image) {
             result.warnings.insert(result.warnings.begin(),
                                    {name + ": scaled the " + SizeText(raster.width, raster.height) +
                                         " picture down to 16 x 16",
@@ -161,7 +161,7 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
         }
     }
 
-    PointerImage glyph = PointerImage::Blank();
+    PointerImage image = PointerImage::Blank();
     int dropped = 0;
     for (int y = 0; y < raster.height; ++y) {
         for (int x = 0; x < raster.width; ++x) {
@@ -172,7 +172,7 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
                 dropped += Visible(pixel) ? 1 : 0;
                 continue;
             }
-            glyph.Set(gx, gy, pixel.pen);
+            image.Set(gx, gy, pixel.pen);
             result.approximated += pixel.exact ? 0 : 1;
         }
     }
@@ -183,7 +183,7 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
                            ReadAdvice::RefusedAsAskedForExactPens);
     }
     if (options.hotSpot) {
-        glyph.hotSpot = *options.hotSpot;
+        image.hotSpot = *options.hotSpot;
     } else if (raster.hotSpot) {
         const int x = raster.hotSpot->first - window.x;
         const int y = raster.hotSpot->second - window.y;
@@ -194,7 +194,7 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
                                    std::to_string(window.y),
                                ReadAdvice::GiveHotSpot);
         }
-        glyph.hotSpot = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
+        image.hotSpot = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
     }
     if (options.crop != CropMode::None) {
         result.warnings.push_back(
@@ -214,7 +214,7 @@ ReadResult GlyphFromRaster(const PointerRaster& raster, const std::string& name,
                                        "inverted)",
                                    ReadAdvice::ExactPensWouldRefuse});
     }
-    result.glyph = glyph;
+    result.image = image;
     return result;
 }
 

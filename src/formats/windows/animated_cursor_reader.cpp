@@ -137,7 +137,7 @@ ReadResult ReadAnimatedCursor(std::string_view bytes, const std::string& name,
         }
     }
     ReadResult result = ReadWindowsCursor(frames[shown].data, name, options);
-    if (!result.glyph) {
+    if (!result.image) {
         // The frame's own message, said of the frame, so that it is not taken for the
         // file's.
         const std::string prefix = name + ": ";

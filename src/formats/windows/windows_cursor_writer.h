@@ -10,6 +10,6 @@ namespace glyph {
 // A .cur with two images, 16 x 16 and 32 x 32 (each pixel doubled, hot spot doubled).
 // The AND mask is the screen mask and the XOR mask the cursor mask, so all four pens
 // keep their meaning.
-std::string WriteWindowsCursor(const PointerImage& glyph);
+std::string WriteWindowsCursor(const PointerImage& image);
 
 }  // namespace glyph

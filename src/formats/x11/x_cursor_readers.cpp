@@ -223,11 +223,11 @@ ReadResult ReadXBitmap(std::string_view bytes, const std::string& name,
     raster.hotSpot =
         source->hotSpot ? source->hotSpot : std::pair{source->width / 2, source->height / 2};
     ReadResult result = GlyphFromRaster(raster, name, options);
-    if (result.glyph && !source->hotSpot && !options.hotSpot) {
+    if (result.image && !source->hotSpot && !options.hotSpot) {
         result.warnings.push_back(
             {name + ": no hot spot defined; took the middle, as xsetroot does"});
     }
-    if (result.glyph && !mask) {
+    if (result.image && !mask) {
         result.warnings.push_back({name +
                                        ": no mask found, so every pixel shows: BLACK where a bit "
                                        "is set, WHITE elsewhere",
@@ -285,7 +285,7 @@ ReadResult ReadXcursor(std::string_view bytes, const std::string& name,
              [bytes, image](std::string&) { return DecodeXcursorImage(bytes, image); }});
     }
     ReadResult result = ReadChosenImage(images, "an Xcursor file", name, options);
-    if (result.glyph && static_cast<size_t>(frames) > firstOfSize.size()) {
+    if (result.image && static_cast<size_t>(frames) > firstOfSize.size()) {
         result.warnings.push_back({name + ": an animated cursor; took the first frame"});
     }
     return result;

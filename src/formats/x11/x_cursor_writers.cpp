@@ -36,21 +36,21 @@ std::string IdentifierFor(const std::string& path) {
 
 namespace {
 
-std::string XBitmap(const std::string& identifier, const PointerImage& glyph, bool mask,
+std::string XBitmap(const std::string& identifier, const PointerImage& image, bool mask,
                     bool withHotSpot) {
     std::string text;
     text += "#define " + identifier + "_width 16\n";
     text += "#define " + identifier + "_height 16\n";
     if (withHotSpot) {
-        text += "#define " + identifier + "_x_hot " + std::to_string(glyph.hotSpot.x) + "\n";
-        text += "#define " + identifier + "_y_hot " + std::to_string(glyph.hotSpot.y) + "\n";
+        text += "#define " + identifier + "_x_hot " + std::to_string(image.hotSpot.x) + "\n";
+        text += "#define " + identifier + "_y_hot " + std::to_string(image.hotSpot.y) + "\n";
     }
     text += "static unsigned char " + identifier + "_bits[] = {";
     for (int y = 0; y < 16; ++y) {
         for (int half = 0; half < 2; ++half) {
             unsigned byte = 0;
             for (int bit = 0; bit < 8; ++bit) {
-                const Pen pen = glyph.At(half * 8 + bit, y);
+                const Pen pen = image.At(half * 8 + bit, y);
                 const bool set = mask ? pen != Pen::Unchanged : pen == Pen::Black;
                 byte |= set ? (1u << bit) : 0u;
             }
@@ -65,7 +65,7 @@ std::string XBitmap(const std::string& identifier, const PointerImage& glyph, bo
     return text;
 }
 
-std::string XcursorImage(const PointerImage& glyph, int scale, uint32_t delay_ms) {
+std::string XcursorImage(const PointerImage& image, int scale, uint32_t delay_ms) {
     const int size = 16 * scale;
     std::string chunk;
     Put32(chunk, 36);          // header size
@@ -74,12 +74,12 @@ std::string XcursorImage(const PointerImage& glyph, int scale, uint32_t delay_ms
     Put32(chunk, 1);  // version
     Put32(chunk, static_cast<uint32_t>(size));
     Put32(chunk, static_cast<uint32_t>(size));
-    Put32(chunk, static_cast<uint32_t>(glyph.hotSpot.x * scale));
-    Put32(chunk, static_cast<uint32_t>(glyph.hotSpot.y * scale));
+    Put32(chunk, static_cast<uint32_t>(image.hotSpot.x * scale));
+    Put32(chunk, static_cast<uint32_t>(image.hotSpot.y * scale));
     Put32(chunk, delay_ms);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const Pen pen = glyph.At(x / scale, y / scale);
+            const Pen pen = image.At(x / scale, y / scale);
             // Premultiplied ARGB: transparent is all zero.
             const uint32_t argb = pen == Pen::White   ? 0xFFFFFFFFu
                                   : pen == Pen::Black ? 0xFF000000u
@@ -92,13 +92,13 @@ std::string XcursorImage(const PointerImage& glyph, int scale, uint32_t delay_ms
 
 }  // namespace
 
-XBitmapPair WriteXBitmapPair(const PointerImage& glyph, const std::string& identifier) {
-    return {XBitmap(identifier, glyph, false, true),
-            XBitmap(identifier + "_mask", glyph, true, false)};
+XBitmapPair WriteXBitmapPair(const PointerImage& image, const std::string& identifier) {
+    return {XBitmap(identifier, image, false, true),
+            XBitmap(identifier + "_mask", image, true, false)};
 }
 
-std::string WriteXcursor(const PointerImage& glyph) {
-    return WriteXcursorFrames({glyph}, 0);
+std::string WriteXcursor(const PointerImage& image) {
+    return WriteXcursorFrames({image}, 0);
 }
 
 // The images of each size in frame order, the 16-pixel ones first: libXcursor plays

@@ -15,10 +15,10 @@ struct XBitmapPair {
 };
 
 // For `xsetroot -cursor NAME.xbm NAME_mask.xbm`: black foreground, white background.
-// The glyph must hold no INVERTED pixel (see WithoutInverted).
-XBitmapPair WriteXBitmapPair(const PointerImage& glyph, const std::string& identifier);
+// The image must hold no INVERTED pixel (see WithoutInverted).
+XBitmapPair WriteXBitmapPair(const PointerImage& image, const std::string& identifier);
 // An Xcursor file with images of nominal sizes 16 and 32. No INVERTED pixels.
-std::string WriteXcursor(const PointerImage& glyph);
+std::string WriteXcursor(const PointerImage& image);
 // An animated Xcursor file: every frame at nominal sizes 16 and 32, each shown for
 // delay_ms. No INVERTED pixels.
 std::string WriteXcursorFrames(const std::vector<PointerImage>& frames, uint32_t delay_ms);
