@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "files/directory_listing.h"
-#include "files/validated_load.h"
+#include "formats/editor/validated_load.h"
 
 namespace glyph {
 namespace {

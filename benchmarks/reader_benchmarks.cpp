@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "files/import/imported_load.h"
-#include "files/import/pointer_readers.h"
-#include "files/validated_load.h"
+#include "formats/editor/validated_load.h"
+#include "formats/imported_load.h"
+#include "formats/pointer_readers.h"
 #include "hostile_files.h"
 
 namespace glyph {

@@ -13,8 +13,8 @@
 #include <cstring>
 #include <string>
 
-#include "files/item_reader.h"
-#include "files/validated_load.h"
+#include "formats/editor/item_reader.h"
+#include "formats/editor/validated_load.h"
 #include "model/pointer_image.h"
 
 namespace {

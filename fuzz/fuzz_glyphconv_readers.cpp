@@ -1,31 +1,18 @@
-// Any bytes through the format detection and every glyphconv reader, each with a few
-// sets of import options: whatever a reader accepts is a whole pointer (32 rows of 16
-// '0'/'1', hot spot 0-15), and every format glyphconv writes reads back the same.
+// Any bytes through the format detection and every reader of the format registry, each
+// with a few sets of import options: whatever a reader accepts is a whole pointer (32
+// rows of 16 '0'/'1', hot spot 0-15), and every format written and read reads back the
+// same, with its hot spot where its row says it holds one.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "glyphconv/format_tables.h"
-#include "glyphconv/x_cursor_formats.h"
+#include "formats/writer_table.h"
+#include "formats/x11/x_cursor_writers.h"
 
 namespace {
 
 using glyph::FileFormat;
-
-// The formats glyphconv both writes and reads.
-constexpr FileFormat kRoundTripFormats[] = {
-    FileFormat::Binary,       FileFormat::Hexadecimal,   FileFormat::BasicData,
-    FileFormat::CHeader,      FileFormat::WindowsCursor, FileFormat::XBitmap,
-    FileFormat::Xcursor,      FileFormat::Png,           FileFormat::MacCursor,
-    FileFormat::GemMouseForm, FileFormat::AmigaPointer};
-// Every format with a reader; an animated cursor and a listing of words are only read.
-constexpr FileFormat kReadFormats[] = {
-    FileFormat::Binary,       FileFormat::Hexadecimal,   FileFormat::BasicData,
-    FileFormat::CHeader,      FileFormat::WindowsCursor, FileFormat::XBitmap,
-    FileFormat::Xcursor,      FileFormat::Png,           FileFormat::MacCursor,
-    FileFormat::GemMouseForm, FileFormat::AmigaPointer,  FileFormat::AnimatedCursor,
-    FileFormat::WordListing};
 
 void Check(bool condition) {
     if (!condition) {
@@ -34,24 +21,24 @@ void Check(bool condition) {
 }
 
 // A read pointer's hot spot is one of its pixels, whatever the file said.
-void CheckWhole(const glyph::PointerImage& glyph) {
-    Check(glyph.hotSpot.x >= 0 && glyph.hotSpot.x <= 15 && glyph.hotSpot.y >= 0 &&
-          glyph.hotSpot.y <= 15);
+void CheckWhole(const glyph::PointerImage& image) {
+    Check(image.hotSpot.x >= 0 && image.hotSpot.x <= 15 && image.hotSpot.y >= 0 &&
+          image.hotSpot.y <= 15);
 }
 
-// Every format but the hexadecimal one and a picture keeps the hot spot.
-bool KeepsHotSpot(FileFormat format) {
-    return format != FileFormat::Hexadecimal && format != FileFormat::Png;
-}
-
-// Writes the glyph in every format, tells each file's format from its bytes and reads
+// Writes the image in every format, tells each file's format from its bytes and reads
 // it back: the pixels the format can hold, and the hot spot where it has one, survive.
-void CheckRoundTrips(const glyph::PointerImage& glyph) {
-    for (FileFormat format : kRoundTripFormats) {
+void CheckRoundTrips(const glyph::PointerImage& image) {
+    for (const glyph::FormatRow& row : glyph::Formats()) {
+        // An animated cursor is written only from frames.
+        if (!row.read || !row.write || row.format == FileFormat::AnimatedCursor) {
+            continue;
+        }
+        const FileFormat format = row.format;
         const glyph::InvertPolicy policy =
             format == FileFormat::Png ? glyph::InvertPolicy::Keep : glyph::InvertPolicy::Black;
         const glyph::PointerImage target =
-            glyph::LacksInverted(format) ? glyph::WithoutInverted(glyph, policy)->glyph : glyph;
+            glyph::LacksInverted(format) ? glyph::WithoutInverted(image, policy)->image : image;
         std::string error;
         const std::string output = "f";
         const auto files = glyph::WriteAs(format, {target, output, output, 1}, error);
@@ -63,12 +50,12 @@ void CheckRoundTrips(const glyph::PointerImage& glyph) {
         const std::string& bytes = (*files)[0].bytes;
         Check(glyph::FormatOfContent(bytes) == format);
         const glyph::ReadResult read = glyph::ReadAs(format, bytes, "f", options);
-        Check(read.glyph.has_value() && read.approximated == 0);
-        glyph::PointerImage pixels = *read.glyph;
+        Check(read.image.has_value() && read.approximated == 0);
+        glyph::PointerImage pixels = *read.image;
         pixels.hotSpot = target.hotSpot;
         Check(pixels == target);
-        if (KeepsHotSpot(format)) {
-            Check(read.glyph->hotSpot == target.hotSpot);
+        if (row.can.holdsHotSpot) {
+            Check(read.image->hotSpot == target.hotSpot);
         }
     }
 }
@@ -89,19 +76,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     window.size = 32;
     window.strict = true;
     bool roundTripped = false;
-    for (FileFormat format : kReadFormats) {
+    for (const glyph::FormatRow& row : glyph::Formats()) {
+        if (!row.read) {
+            continue;
+        }
+        const FileFormat format = row.format;
         for (const glyph::ImportOptions* options : {&plain, &automatic, &window}) {
             const glyph::ReadResult read = glyph::ReadAs(format, bytes, "f", *options);
-            if (!read.glyph) {
+            if (!read.image) {
                 Check(!read.error.empty());
                 continue;
             }
-            CheckWhole(*read.glyph);
+            CheckWhole(*read.image);
             Check(read.approximated >= 0 && read.approximated <= 256);
             Check(!options->strict || read.approximated == 0);
             // One round trip an input keeps the run fast; the detected format's first.
             if (!roundTripped && (format == detected || !detected)) {
-                CheckRoundTrips(*read.glyph);
+                CheckRoundTrips(*read.image);
                 roundTripped = true;
             }
         }

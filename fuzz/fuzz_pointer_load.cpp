@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "files/item_reader.h"
-#include "files/pointer_formats.h"
-#include "files/validated_load.h"
+#include "formats/editor/item_reader.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/editor/validated_load.h"
 #include "model/pointer_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,11 +2,11 @@
 // built chunk by chunk, with the faults a damaged or hostile file can have.
 #include <gtest/gtest.h>
 
-#include "files/import/animated_cursor_reader.h"
-#include "files/import/pointer_file_format.h"
-#include "files/import/pointer_readers.h"
-#include "glyphconv/animated_cursor.h"
-#include "glyphconv/windows_cursor.h"
+#include "formats/pointer_readers.h"
+#include "formats/registry.h"
+#include "formats/windows/animated_cursor_reader.h"
+#include "formats/windows/animated_cursor_writer.h"
+#include "formats/windows/windows_cursor_writer.h"
 #include "hostile_files.h"
 #include "model/little_endian.h"
 #include "test_images.h"
@@ -83,8 +83,8 @@ TEST(AnimatedCursor, TheFrameShownFirstIsRead) {
     for (const Case& c : cases) {
         ASSERT_EQ(FormatOfContent(c.bytes), FileFormat::AnimatedCursor) << c.name;
         const ReadResult read = ReadAnimatedCursor(c.bytes, "a.ani", {});
-        ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
-        EXPECT_EQ(*read.glyph, c.want) << c.name;
+        ASSERT_TRUE(read.image) << c.name << ": " << read.error;
+        EXPECT_EQ(*read.image, c.want) << c.name;
         const std::string warning = std::string(c.warning);
         ASSERT_EQ(read.warnings.size(), warning.empty() ? 0u : 1u) << c.name;
         if (!warning.empty()) {
@@ -126,7 +126,7 @@ TEST(AnimatedCursor, DamagedFilesAreRefusedInOneLine) {
     };
     for (const Case& c : cases) {
         const ReadResult read = ReadAnimatedCursor(c.bytes, "a.ani", {});
-        EXPECT_FALSE(read.glyph) << c.name;
+        EXPECT_FALSE(read.image) << c.name;
         EXPECT_TRUE(read.error.starts_with(c.error)) << c.name << ": " << read.error;
         EXPECT_EQ(read.error.find('\n'), std::string::npos) << c.name;
     }

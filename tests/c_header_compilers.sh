@@ -53,6 +53,23 @@ $got
 where the pointer is
 $want"
         checked=$((checked + 1))
+        # A program that takes only the hot spot builds as warning-free as one that
+        # takes everything.
+        printf '#include "arrow.h"\nint main(void) { return arrow_HOT_X; }\n' >"$work/hot.c"
+        # shellcheck disable=SC2086
+        "$compiler" -std=c89 -pedantic -Wall -Wextra -Werror $macros -isystem "$stubs/$headers" \
+            -I "$work" -c -o "$work/hot.o" "$work/hot.c" 2>"$work/log" ||
+            fail "$compiler as $name, only the hot spot used: $(head -n 20 "$work/log")"
+    done
+    cp "$work/SHAPE.BIN" "$work/OTHER.BIN"
+    for source in "--hotspot 4,9 $work/SHAPE.BIN" "$work/SHAPE.BIN $work/OTHER.BIN" \
+        "--delay 110 $work/SHAPE.BIN $work/OTHER.BIN"; do
+        # shellcheck disable=SC2086
+        "$glyphconv" $source "$work/unused.h"
+        printf '#include "unused.h"\nint main(void) { return 0; }\n' >"$work/unused.c"
+        "$compiler" -std=c89 -pedantic -Wall -Wextra -Werror -I "$work" -c -o "$work/unused.o" \
+            "$work/unused.c" 2>"$work/log" ||
+            fail "$compiler, nothing of glyphconv $source used: $(head -n 20 "$work/log")"
     done
     # Any other compiler gets the words and the hot spot, and no function.
     printf '#include "arrow.h"\nint main(void) { return arrow_shape[0] + arrow_HOT_X > 0 ? 0 : 1; }\n' \

@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "files/import/editor_format_readers.h"
-#include "files/pointer_formats.h"
+#include "formats/editor/editor_format_readers.h"
+#include "formats/editor/pointer_formats.h"
 #include "palette_screenshot.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_backend.h"
@@ -49,13 +49,13 @@ std::optional<std::string> ReadFile(const std::string& path) {
 // Rows 0-3 UNCHANGED, 4-7 WHITE, 8-11 BLACK, 12-15 INVERTED on the left half; the
 // right half a band further on, so that no row and no column is one pen throughout.
 PointerImage BandedShape() {
-    PointerImage glyph = PointerImage::Blank();
+    PointerImage image = PointerImage::Blank();
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            glyph.Set(x, y, kPenBands[static_cast<size_t>((y / 4 + x / 8) % 4)]);
+            image.Set(x, y, kPenBands[static_cast<size_t>((y / 4 + x / 8) % 4)]);
         }
     }
-    return glyph;
+    return image;
 }
 
 // The screenshot as palette indices; it must be the 640 x 480 of the example's mode.
@@ -93,7 +93,7 @@ int Compare(const std::vector<std::string>& args) {
     const std::optional<std::string> shapeBytes = ReadFile(shapePath);
     const ReadResult read = shapeBytes ? ReadBinaryPointer(*shapeBytes, shapePath)
                                        : ReadFailure(shapePath + ": cannot be read");
-    if (!read.glyph) {
+    if (!read.image) {
         std::cerr << read.error << "\n";
         return kExitBroken;
     }
@@ -108,7 +108,7 @@ int Compare(const std::vector<std::string>& args) {
     for (int column = 0; column < kScreenWidth; ++column) {
         FillBox(screen, column, 0, column, kScreenHeight - 1, static_cast<uint8_t>(column % 16));
     }
-    const ShapeBlock words = read.glyph->Words();
+    const ShapeBlock words = read.image->Words();
     HeadlessBackend mouse;
     VirtualMouseDriver driver(mouse);
     driver.ResetAndReadStatus();
@@ -133,7 +133,7 @@ int Compare(const std::vector<std::string>& args) {
             const int row = py - top;
             if (column >= 0 && column < 16 && row >= 0 && row < 16) {
                 ++underPointer;
-                const Pen pen = read.glyph->At(column, row);
+                const Pen pen = read.image->At(column, row);
                 for (size_t band = 0; band < kPenBands.size(); ++band) {
                     if (kPenBands[band] == pen) {
                         pairs[band][screen.Pixel(px, py)] = true;

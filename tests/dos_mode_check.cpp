@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/import/editor_format_readers.h"
+#include "formats/editor/editor_format_readers.h"
 #include "palette_screenshot.h"
 #include "platform/video_mode_pointer.h"
 
@@ -94,11 +94,11 @@ int Compare(const std::vector<std::string>& args) {
     bytes << file.rdbuf();
     const ReadResult read =
         file ? ReadBinaryPointer(bytes.str(), args[2]) : ReadFailure(args[2] + ": cannot be read");
-    if (!read.glyph) {
+    if (!read.image) {
         std::cerr << read.error << "\n";
         return kExitBroken;
     }
-    PointerImage pointer = *read.glyph;
+    PointerImage pointer = *read.image;
     pointer.hotSpot = {static_cast<int16_t>(std::stoi(args[3])),
                        static_cast<int16_t>(std::stoi(args[4]))};
     const int x = std::stoi(args[5]);
@@ -183,7 +183,7 @@ int Compare(const std::vector<std::string>& args) {
                 continue;
             }
             ++underPointer;
-            pairs.emplace(static_cast<int>(read.glyph->At(px - left, py - top)),
+            pairs.emplace(static_cast<int>(read.image->At(px - left, py - top)),
                           background.At(px, py));
             const int want = expected.At(px, py);
             const auto found = colours.find(want);

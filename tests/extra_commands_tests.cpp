@@ -4,7 +4,7 @@
 #include "editor/command_table.h"
 #include "editor/extra_keys_panel.h"
 #include "editor/main_loop.h"
-#include "files/pointer_formats.h"
+#include "formats/editor/pointer_formats.h"
 #include "model/image_transforms.h"
 #include "model/pen_edits.h"
 #include "editor_harness.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "files/pointer_formats.h"
-#include "files/validated_load.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/editor/validated_load.h"
 #include "model/pointer_shape.h"
 #include "editor_harness.h"
 #include "test_images.h"
@@ -41,7 +41,7 @@ TEST(LoadLimit, FilesPastTheLimitAreRefusedAndChangeNoRow) {
     const std::string ones(16, '1');
     // A pointer file followed by far more than the limit: the size alone refuses it.
     WriteWholeFile(dir / "BIG.BIN", Rows(32, ones));
-    ASSERT_EQ(truncate((dir / "BIG.BIN").c_str(), static_cast<off_t>(kLoadSizeLimit) + 1), 0);
+    ASSERT_EQ(truncate((dir / "BIG.BIN").c_str(), static_cast<off_t>(kInputLimitBytes) + 1), 0);
     PointerImage rows;
     const PointerImage before = rows;
     LoadResult result = LoadBinaryPointerFile(dir / "BIG.BIN", rows);
@@ -51,7 +51,7 @@ TEST(LoadLimit, FilesPastTheLimitAreRefusedAndChangeNoRow) {
 
     // Exactly at the limit the file is read; its NULs are dropped and the first item,
     // the run of 32 ones past the rows, passes.
-    ASSERT_EQ(truncate((dir / "BIG.BIN").c_str(), static_cast<off_t>(kLoadSizeLimit)), 0);
+    ASSERT_EQ(truncate((dir / "BIG.BIN").c_str(), static_cast<off_t>(kInputLimitBytes)), 0);
     result = LoadBinaryPointerFile(dir / "BIG.BIN", rows);
     EXPECT_EQ(result.outcome, LoadOutcome::Loaded);
     EXPECT_EQ(result.error, FileError::None);

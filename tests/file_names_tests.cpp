@@ -6,9 +6,9 @@
 
 #include <set>
 
-#include "files/file_names.h"
-#include "files/pointer_formats.h"
 #include "editor_harness.h"
+#include "files/file_names.h"
+#include "formats/editor/pointer_formats.h"
 #include "test_images.h"
 
 namespace glyph {

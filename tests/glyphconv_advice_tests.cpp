@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "formats/png/picture_export.h"
 #include "glyphconv/glyphconv_cli.h"
-#include "glyphconv/picture_export.h"
 #include "model/little_endian.h"
 
 namespace glyph {
@@ -170,8 +170,9 @@ TEST(GlyphconvAdvice, EveryReadersAdviceIsPrintedInGlyphconvsWords) {
         {"no format known",
          {},
          "nothing of a pointer here\n",
-         "glyphconv: standard input: not a pointer file glyphconv knows (bin, hex, bas, cur, ico, "
-         "ani, h, curs, mform, amiga, xbm, xcur, png); if it is one, name its format with --from\n"},
+         "glyphconv: standard input: not a pointer file glyphconv knows (bin, hex, bas, cur, ani, "
+         "h, xbm, xcur, png, curs, mform, amiga, words); if it is one, name its format with "
+         "--from\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"-", "-", "--to", "bin"};

@@ -9,11 +9,11 @@
 #include <sstream>
 #include <streambuf>
 
-#include "files/import/windows_cursor_reader.h"
-#include "files/import/x_cursor_readers.h"
-#include "files/pointer_formats.h"
-#include "files/row_encoding.h"
-#include "glyphconv/asm_export.h"
+#include "formats/dos_source/asm_export.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/editor/row_encoding.h"
+#include "formats/windows/windows_cursor_reader.h"
+#include "formats/x11/x_cursor_readers.h"
 #include "glyphconv/glyphconv_cli.h"
 #include "glyphconv_cli_run.h"
 #include "model/little_endian.h"
@@ -192,7 +192,7 @@ TEST(GlyphconvCli, ProgramSourceForEveryToolchain) {
         std::string contains;
     };
     const Case cases[] = {
-        {{"--to", "freebasic"}, "arrow.txt", "Function arrow_set_pointer() As Long"},
+        {{"--to", "freebasic"}, "arrow.txt", "\nPrivate Function arrow_set_pointer() As Long"},
         {{}, "arrow.bi", "dosmemput(@arrow_shape(0), 64, __tb)"},
         {{}, "arrow.pas", "unit arrow;"},
         {{"--to", "pascal"}, "arrow.txt", "  if realintr($33, r) then"},
@@ -265,21 +265,21 @@ TEST(GlyphconvCli, AnXcursorThemeFolder) {
     const std::vector<PointerImage> shapes = FourPenShapes();
     WriteWholeFile(dir / "ARROW.BIN", BinaryFormat(shapes[0]));
     WriteWholeFile(dir / "WAIT.BIN", BinaryFormat(shapes[2]));
-    const std::string theme = (dir / "glyph").string();
+    const std::string theme = (dir / "image").string();
     Cli cli;
     ASSERT_EQ(cli.Run({"--theme", theme, (dir / "ARROW.BIN").string() + "=left_ptr",
                        (dir / "WAIT.BIN").string() + "=watch",
                        (dir / "ARROW.BIN").string() + "=default"}),
               0)
         << cli.err.str();
-    EXPECT_NE(ReadWholeFile(dir / "glyph" / "index.theme").find("Name=glyph\n"), std::string::npos);
-    const auto cursors = dir / "glyph" / "cursors";
+    EXPECT_NE(ReadWholeFile(dir / "image" / "index.theme").find("Name=image\n"), std::string::npos);
+    const auto cursors = dir / "image" / "cursors";
     EXPECT_EQ(std::filesystem::read_symlink(cursors / "arrow"), "left_ptr");
     EXPECT_EQ(std::filesystem::read_symlink(cursors / "wait"), "watch");
     EXPECT_FALSE(std::filesystem::is_symlink(cursors / "default")) << "given as a role itself";
     const ReadResult read = ReadXcursor(ReadWholeFile(cursors / "arrow"), "arrow", {});
-    ASSERT_TRUE(read.glyph) << read.error;
-    EXPECT_EQ((*read.glyph), WithoutInverted(shapes[0], InvertPolicy::Black)->glyph);
+    ASSERT_TRUE(read.image) << read.error;
+    EXPECT_EQ((*read.image), WithoutInverted(shapes[0], InvertPolicy::Black)->image);
     EXPECT_EQ(cli.Run({"--theme", theme, (dir / "ARROW.BIN").string() + "=../escape"}), 2);
     EXPECT_FALSE(std::filesystem::exists(dir / "escape"));
     EXPECT_EQ(cli.Run({"--theme", theme, (dir / "ARROW.BIN").string()}), 2);
@@ -310,17 +310,17 @@ TEST(GlyphconvCli, AnimatedPointers) {
     EXPECT_EQ(ani.substr(firstIcon, 4), "icon");
     const uint32_t iconSize = Get32(ani, firstIcon + 4);
     const ReadResult frame1 = ReadWindowsCursor(ani.substr(firstIcon + 8, iconSize), "f1", {});
-    ASSERT_TRUE(frame1.glyph) << frame1.error;
-    EXPECT_EQ(*frame1.glyph, shapes[0]);
+    ASSERT_TRUE(frame1.image) << frame1.error;
+    EXPECT_EQ(*frame1.image, shapes[0]);
     const size_t secondIcon = firstIcon + 8 + iconSize + iconSize % 2;
     const ReadResult frame2 =
         ReadWindowsCursor(ani.substr(secondIcon + 8, Get32(ani, secondIcon + 4)), "f2", {});
-    ASSERT_TRUE(frame2.glyph) << frame2.error;
-    EXPECT_EQ(*frame2.glyph, second);
+    ASSERT_TRUE(frame2.image) << frame2.error;
+    EXPECT_EQ(*frame2.image, second);
 
     ASSERT_EQ(cli.Run({"--delay", "100", w1, w2, (dir / "wait.xcur").string()}), 0);
     const ReadResult xcur = ReadXcursor(ReadWholeFile(dir / "wait.xcur"), "wait.xcur", {});
-    ASSERT_TRUE(xcur.glyph) << xcur.error;
+    ASSERT_TRUE(xcur.image) << xcur.error;
     EXPECT_EQ(xcur.warnings.back().text, "wait.xcur: an animated cursor; took the first frame");
 
     ASSERT_EQ(cli.Run({"--delay", "110", w1, w2, (dir / "wait.h").string()}), 0);
@@ -359,11 +359,11 @@ TEST(GlyphconvCli, AnimatedPointers) {
 TEST(GlyphconvCli, NasmTakesTheAssemblyFragment) {
     TemporaryDirectory dir;
     int index = 0;
-    for (const PointerImage& glyph : FourPenShapes()) {
+    for (const PointerImage& image : FourPenShapes()) {
         SCOPED_TRACE("shape " + std::to_string(index++));
-        WriteWholeFile(dir / "SHAPE.BIN", BinaryFormat(glyph));
+        WriteWholeFile(dir / "SHAPE.BIN", BinaryFormat(image));
         const std::string spot =
-            std::to_string(glyph.hotSpot.x) + "," + std::to_string(glyph.hotSpot.y);
+            std::to_string(image.hotSpot.x) + "," + std::to_string(image.hotSpot.y);
         Cli cli;
         ASSERT_EQ(cli.Run({"--hotspot", spot, (dir / "SHAPE.BIN").string(),
                            (dir / "arrow.asm").string()}),
@@ -372,7 +372,7 @@ TEST(GlyphconvCli, NasmTakesTheAssemblyFragment) {
         const std::string fragment = ReadWholeFile(dir / "arrow.asm");
         EXPECT_NE(fragment.find("from " + (dir / "SHAPE.BIN").string()), std::string::npos)
             << fragment;
-        EXPECT_EQ(fragment, WriteNasmSource(glyph, "arrow", (dir / "SHAPE.BIN").string()));
+        EXPECT_EQ(fragment, WriteNasmSource(image, "arrow", (dir / "SHAPE.BIN").string()));
         WriteWholeFile(dir / "use.asm",
                        "%include \"arrow.asm\"\n"
                        "dw ARROW_HOT_X, ARROW_HOT_Y, arrow_shape\n");
@@ -382,13 +382,13 @@ TEST(GlyphconvCli, NasmTakesTheAssemblyFragment) {
         const std::string bytes = ReadWholeFile(dir / "use.bin");
         ASSERT_EQ(bytes.size(), 70u);
         for (int i = 1; i <= 32; ++i) {
-            std::string row = RowText(glyph, i);
+            std::string row = RowText(image, i);
             EXPECT_EQ(Get16(bytes, static_cast<size_t>(2 * (i - 1))),
                       static_cast<uint32_t>(static_cast<uint16_t>(RowWord(EncodeRow(row)))))
                 << "word " << i;
         }
-        EXPECT_EQ(Get16(bytes, 64), static_cast<uint32_t>(glyph.hotSpot.x));
-        EXPECT_EQ(Get16(bytes, 66), static_cast<uint32_t>(glyph.hotSpot.y));
+        EXPECT_EQ(Get16(bytes, 64), static_cast<uint32_t>(image.hotSpot.x));
+        EXPECT_EQ(Get16(bytes, 66), static_cast<uint32_t>(image.hotSpot.y));
         EXPECT_EQ(Get16(bytes, 68), 0u) << "arrow_shape labels the first word";
     }
 }

@@ -4,19 +4,19 @@
 
 #include <functional>
 
-#include "files/import/c_header_reader.h"
-#include "files/import/png_pointer_note.h"
-#include "files/import/png_reader.h"
-#include "files/import/pointer_file_format.h"
-#include "files/import/pointer_readers.h"
-#include "files/import/windows_cursor_reader.h"
-#include "files/import/x_cursor_readers.h"
-#include "glyphconv/c_header.h"
-#include "glyphconv/picture_export.h"
+#include "formats/c_source/c_header_reader.h"
+#include "formats/c_source/c_header_writer.h"
+#include "formats/c_source/sdl_export.h"
+#include "formats/png/picture_export.h"
+#include "formats/png/png_pointer_note.h"
+#include "formats/png/png_reader.h"
+#include "formats/pointer_readers.h"
+#include "formats/registry.h"
+#include "formats/windows/windows_cursor_reader.h"
+#include "formats/windows/windows_cursor_writer.h"
+#include "formats/x11/x_cursor_readers.h"
+#include "formats/x11/x_cursor_writers.h"
 #include "glyphconv/read_advice_words.h"
-#include "glyphconv/sdl_export.h"
-#include "glyphconv/windows_cursor.h"
-#include "glyphconv/x_cursor_formats.h"
 #include "model/little_endian.h"
 #include "model/pointer_shape.h"
 
@@ -176,7 +176,7 @@ Rgba PlainArrowPixel(int x, int y) {
 }
 
 PointerImage PlainArrow() {
-    return WithoutInverted(DefaultGlyph(), InvertPolicy::Black)->glyph;
+    return WithoutInverted(DefaultGlyph(), InvertPolicy::Black)->image;
 }
 
 TEST(GlyphconvImport, WindowsCursorsOfEveryDepthReadExactly) {
@@ -207,8 +207,8 @@ TEST(GlyphconvImport, WindowsCursorsOfEveryDepthReadExactly) {
     };
     for (const Case& c : cases) {
         const ReadResult read = ReadWindowsCursor(c.file, "a.cur", {});
-        ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
-        EXPECT_EQ(*read.glyph, c.expected) << c.name;
+        ASSERT_TRUE(read.image) << c.name << ": " << read.error;
+        EXPECT_EQ(*read.image, c.expected) << c.name;
         EXPECT_EQ(read.approximated, 0) << c.name;
     }
 }
@@ -224,15 +224,15 @@ TEST(GlyphconvImport, PixelsThatAreNotPensAreCountedOrRefused) {
     };
     const std::string file = CursorFile({{16, BitmapImage(16, 32, shaded), 1, 1}});
     const ReadResult read = ReadWindowsCursor(file, "a.cur", {});
-    ASSERT_TRUE(read.glyph) << read.error;
+    ASSERT_TRUE(read.image) << read.error;
     EXPECT_EQ(read.approximated, 3);
-    EXPECT_EQ(read.glyph->At(0, 0), Pen::White) << "grey 128 is nearer white";
-    EXPECT_EQ(read.glyph->At(1, 0), Pen::Unchanged) << "alpha 100 is below half";
-    EXPECT_EQ(read.glyph->At(2, 0), Pen::Black) << "dark red is nearer black";
+    EXPECT_EQ(read.image->At(0, 0), Pen::White) << "grey 128 is nearer white";
+    EXPECT_EQ(read.image->At(1, 0), Pen::Unchanged) << "alpha 100 is below half";
+    EXPECT_EQ(read.image->At(2, 0), Pen::Black) << "dark red is nearer black";
     ImportOptions strict;
     strict.strict = true;
     const ReadResult refused = ReadWindowsCursor(file, "a.cur", strict);
-    EXPECT_FALSE(refused.glyph);
+    EXPECT_FALSE(refused.image);
     EXPECT_NE(refused.error.find("3 pixels are not exactly one of the four pens"),
               std::string::npos)
         << refused.error;
@@ -279,20 +279,20 @@ TEST(GlyphconvImport, LargerPicturesNeedAWindowAndNeverScale) {
         options.hotSpot = c.hotSpot;
         const ReadResult read = ReadWindowsCursor(file, "a.cur", options);
         if (c.error.empty()) {
-            ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
+            ASSERT_TRUE(read.image) << c.name << ": " << read.error;
             const PointerImage arrow = DefaultGlyph();
             for (int y = 0; y < 16; ++y) {
                 for (int x = 0; x + c.shift < 16; ++x) {
-                    EXPECT_EQ(read.glyph->At(x, y), arrow.At(x + c.shift, y))
+                    EXPECT_EQ(read.image->At(x, y), arrow.At(x + c.shift, y))
                         << c.name << " at " << x << "," << y;
                 }
             }
-            EXPECT_EQ(read.glyph->hotSpot.x, 1 - c.shift) << c.name;
-            EXPECT_EQ(read.glyph->hotSpot.y, 1) << c.name;
+            EXPECT_EQ(read.image->hotSpot.x, 1 - c.shift) << c.name;
+            EXPECT_EQ(read.image->hotSpot.y, 1) << c.name;
         } else if (c.error == "-") {
-            EXPECT_TRUE(read.glyph) << c.name << ": " << read.error;
+            EXPECT_TRUE(read.image) << c.name << ": " << read.error;
         } else {
-            EXPECT_FALSE(read.glyph) << c.name;
+            EXPECT_FALSE(read.image) << c.name;
             EXPECT_NE(ErrorInWords(read).find(c.error), std::string::npos)
                 << c.name << ": " << ErrorInWords(read);
         }
@@ -305,7 +305,7 @@ TEST(GlyphconvImport, LargerPicturesNeedAWindowAndNeverScale) {
     automatic.crop = CropMode::Auto;
     const ReadResult wide =
         ReadWindowsCursor(CursorFile({{32, BitmapImage(32, 1, spread), 0, 0}}), "w.cur", automatic);
-    EXPECT_FALSE(wide.glyph);
+    EXPECT_FALSE(wide.image);
     EXPECT_NE(wide.error.find("span 21 x 1"), std::string::npos) << wide.error;
 }
 
@@ -332,10 +332,10 @@ TEST(GlyphconvImport, TheAutomaticWindowMovesThePointerLeast) {
         automatic.crop = CropMode::Auto;
         const ReadResult read = ReadWindowsCursor(
             CursorFile({{32, BitmapImage(32, 1, picture), c.hotX, c.hotY}}), "a.cur", automatic);
-        ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
-        EXPECT_EQ(read.glyph->hotSpot.x, c.hotX - c.windowX) << c.name;
-        EXPECT_EQ(read.glyph->hotSpot.y, c.hotY - c.windowY) << c.name;
-        EXPECT_EQ(read.glyph->At(c.left - c.windowX, c.top - c.windowY), Pen::Black) << c.name;
+        ASSERT_TRUE(read.image) << c.name << ": " << read.error;
+        EXPECT_EQ(read.image->hotSpot.x, c.hotX - c.windowX) << c.name;
+        EXPECT_EQ(read.image->hotSpot.y, c.hotY - c.windowY) << c.name;
+        EXPECT_EQ(read.image->At(c.left - c.windowX, c.top - c.windowY), Pen::Black) << c.name;
         const std::string took = "took the 16 x 16 window at " + std::to_string(c.windowX) + "," +
                                  std::to_string(c.windowY) + " ";
         ASSERT_FALSE(read.warnings.empty()) << c.name;
@@ -348,13 +348,13 @@ TEST(GlyphconvImport, TheAutomaticWindowMovesThePointerLeast) {
 // comes back exactly; a 1.5 times larger one is counted, its hot spot scaled with it;
 // an edge on a whole new pixel stays sharp and exact.
 TEST(GlyphconvImport, FitScalesALargerPictureDownByArea) {
-    const PointerImage arrow = WithoutInverted(DefaultGlyph(), InvertPolicy::Black)->glyph;
+    const PointerImage arrow = WithoutInverted(DefaultGlyph(), InvertPolicy::Black)->image;
     ImportOptions fit;
     fit.fit = true;
     fit.size = 32;
     const ReadResult doubled = ReadXcursor(WriteXcursor(arrow), "a.xcur", fit);
-    ASSERT_TRUE(doubled.glyph) << doubled.error;
-    EXPECT_EQ(*doubled.glyph, arrow);
+    ASSERT_TRUE(doubled.image) << doubled.error;
+    EXPECT_EQ(*doubled.image, arrow);
     EXPECT_EQ(doubled.approximated, 0);
     ASSERT_FALSE(doubled.warnings.empty());
     EXPECT_EQ(WarningInWords(doubled.warnings[0]),
@@ -363,21 +363,21 @@ TEST(GlyphconvImport, FitScalesALargerPictureDownByArea) {
     auto stretched = [&](int x, int y) { return ArrowPixel(x * 2 / 3, y * 2 / 3); };
     const ReadResult larger =
         ReadWindowsCursor(CursorFile({{24, BitmapImage(24, 32, stretched), 3, 3}}), "b.cur", fit);
-    EXPECT_FALSE(larger.glyph) << "--size 32 names no image of the file";
+    EXPECT_FALSE(larger.image) << "--size 32 names no image of the file";
     fit.size.reset();
     const ReadResult scaled =
         ReadWindowsCursor(CursorFile({{24, BitmapImage(24, 32, stretched), 3, 3}}), "b.cur", fit);
-    ASSERT_TRUE(scaled.glyph) << scaled.error;
+    ASSERT_TRUE(scaled.image) << scaled.error;
     EXPECT_GT(scaled.approximated, 0);
-    EXPECT_EQ(scaled.glyph->hotSpot.x, 2);
-    EXPECT_EQ(scaled.glyph->hotSpot.y, 2);
+    EXPECT_EQ(scaled.image->hotSpot.x, 2);
+    EXPECT_EQ(scaled.image->hotSpot.y, 2);
 
     auto band = [](int, int y) { return y < 16 ? Rgba{0, 0, 0, 255} : Rgba{0, 0, 0, 0}; };
     const ReadResult wide =
         ReadWindowsCursor(CursorFile({{32, BitmapImage(32, 1, band), 0, 0}}), "c.cur", fit);
-    ASSERT_TRUE(wide.glyph) << wide.error;
-    EXPECT_EQ(wide.glyph->At(15, 7), Pen::Black);
-    EXPECT_EQ(wide.glyph->At(0, 8), Pen::Unchanged);
+    ASSERT_TRUE(wide.image) << wide.error;
+    EXPECT_EQ(wide.image->At(15, 7), Pen::Black);
+    EXPECT_EQ(wide.image->At(0, 8), Pen::Unchanged);
     EXPECT_EQ(wide.approximated, 0);
 }
 
@@ -385,7 +385,7 @@ TEST(GlyphconvImport, HotSpotsOutsideThePictureAreErrors) {
     for (const auto& [x, y] : {std::pair{40, 300}, std::pair{16, 0}, std::pair{0, 16}}) {
         const std::string file = CursorFile({{16, BitmapImage(16, 1, ArrowPixel), x, y}});
         const ReadResult read = ReadWindowsCursor(file, "a.cur", {});
-        EXPECT_FALSE(read.glyph) << x << "," << y;
+        EXPECT_FALSE(read.image) << x << "," << y;
         EXPECT_NE(read.error.find("hot spot " + std::to_string(x) + "," + std::to_string(y) +
                                   " lies outside the picture"),
                   std::string::npos)
@@ -402,16 +402,16 @@ TEST(GlyphconvImport, XBitmapPairsMapOntoThreePens) {
     withMask.maskBytes = pair.mask;
     withMask.maskName = "arrow_mask.xbm";
     const ReadResult read = ReadXBitmap(pair.source, "arrow.xbm", withMask);
-    ASSERT_TRUE(read.glyph) << read.error;
-    EXPECT_EQ(*read.glyph, arrow);
+    ASSERT_TRUE(read.image) << read.error;
+    EXPECT_EQ(*read.image, arrow);
     EXPECT_EQ(read.approximated, 0);
     EXPECT_TRUE(read.warnings.empty());
 
     // Without its mask every pixel shows, and the reader says so.
     const ReadResult alone = ReadXBitmap(pair.source, "arrow.xbm", {});
-    ASSERT_TRUE(alone.glyph);
-    EXPECT_EQ(alone.glyph->At(0, 15), Pen::White);
-    EXPECT_EQ(alone.glyph->At(1, 1), Pen::Black);
+    ASSERT_TRUE(alone.image);
+    EXPECT_EQ(alone.image->At(0, 15), Pen::White);
+    EXPECT_EQ(alone.image->At(1, 1), Pen::Black);
     ASSERT_EQ(alone.warnings.size(), 1u);
     EXPECT_NE(alone.warnings[0].text.find("no mask found"), std::string::npos);
 
@@ -420,13 +420,13 @@ TEST(GlyphconvImport, XBitmapPairsMapOntoThreePens) {
         "/* made by hand */\n#define dot_width 16\n#define dot_height 2\n"
         "static short dot_bits[] = { 0x8001, /* 0x1234, */ 0x0000 };\n",
         "dot", {});
-    ASSERT_TRUE(x10.glyph) << x10.error;
-    EXPECT_EQ(x10.glyph->At(0, 0), Pen::Black);
-    EXPECT_EQ(x10.glyph->At(15, 0), Pen::Black);
-    EXPECT_EQ(x10.glyph->At(1, 1), Pen::White);
-    EXPECT_EQ(x10.glyph->At(0, 2), Pen::Unchanged) << "below the 2-row picture";
-    EXPECT_EQ(x10.glyph->hotSpot.x, 8);
-    EXPECT_EQ(x10.glyph->hotSpot.y, 1);
+    ASSERT_TRUE(x10.image) << x10.error;
+    EXPECT_EQ(x10.image->At(0, 0), Pen::Black);
+    EXPECT_EQ(x10.image->At(15, 0), Pen::Black);
+    EXPECT_EQ(x10.image->At(1, 1), Pen::White);
+    EXPECT_EQ(x10.image->At(0, 2), Pen::Unchanged) << "below the 2-row picture";
+    EXPECT_EQ(x10.image->hotSpot.x, 8);
+    EXPECT_EQ(x10.image->hotSpot.y, 1);
 
     struct Case {
         const char* text;
@@ -451,17 +451,17 @@ TEST(GlyphconvImport, XcursorFilesThresholdedAndCounted) {
     arrow.hotSpot.y = 2;
     std::string file = WriteXcursor(arrow);
     const ReadResult read = ReadXcursor(file, "arrow", {});
-    ASSERT_TRUE(read.glyph) << read.error;
-    EXPECT_EQ(*read.glyph, arrow) << "the 16 x 16 image of the two";
+    ASSERT_TRUE(read.image) << read.error;
+    EXPECT_EQ(*read.image, arrow) << "the 16 x 16 image of the two";
     EXPECT_EQ(read.approximated, 0);
 
     // A premultiplied half-transparent white pixel in the 16 x 16 image: counted.
     const size_t firstPixel = 16 + 24 + 36;
     file.replace(firstPixel, 4, "\x80\x80\x80\x80", 4);
     const ReadResult shaded = ReadXcursor(file, "arrow", {});
-    ASSERT_TRUE(shaded.glyph);
+    ASSERT_TRUE(shaded.image);
     EXPECT_EQ(shaded.approximated, 1);
-    EXPECT_EQ(shaded.glyph->At(0, 0), Pen::White) << "alpha 128 and straight white";
+    EXPECT_EQ(shaded.image->At(0, 0), Pen::White) << "alpha 128 and straight white";
 
     ImportOptions large;
     large.size = 32;
@@ -469,19 +469,19 @@ TEST(GlyphconvImport, XcursorFilesThresholdedAndCounted) {
               std::string::npos);
     large.crop = CropMode::At;
     const ReadResult corner = ReadXcursor(file, "arrow", large);
-    ASSERT_TRUE(corner.glyph) << corner.error;
-    EXPECT_EQ(corner.glyph->At(2, 2), arrow.At(1, 1)) << "pixels doubled in the 32 image";
+    ASSERT_TRUE(corner.image) << corner.error;
+    EXPECT_EQ(corner.image->At(2, 2), arrow.At(1, 1)) << "pixels doubled in the 32 image";
 }
 
 TEST(GlyphconvImport, PngRoundTripsWithItsInvertedColour) {
     std::string error;
     const std::string png = PointerPng(DefaultGlyph(), 1, error);
     const ReadResult read = ReadPngPointer(png, "a.png", {});
-    ASSERT_TRUE(read.glyph) << read.error;
+    ASSERT_TRUE(read.image) << read.error;
     PointerImage expected = DefaultGlyph();
-    EXPECT_EQ(*read.glyph, expected) << "INVERTED written and read as opaque magenta";
+    EXPECT_EQ(*read.image, expected) << "INVERTED written and read as opaque magenta";
     EXPECT_EQ(read.approximated, 0);
-    EXPECT_FALSE(ReadPngPointer("\x89PNG\r\n\x1a\nbroken", "c.png", {}).glyph);
+    EXPECT_FALSE(ReadPngPointer("\x89PNG\r\n\x1a\nbroken", "c.png", {}).image);
 }
 
 // The hot spot and the pixel size travel in a text chunk of glyphconv's own, so its
@@ -494,8 +494,8 @@ TEST(GlyphconvImport, GlyphconvPngsKeepTheirHotSpotAndScale) {
     std::string error;
     for (const int scale : {1, 2, 8, 64}) {
         const ReadResult read = ReadPngPointer(PointerPng(moved, scale, error), "a.png", {});
-        ASSERT_TRUE(read.glyph) << "scale " << scale << ": " << read.error;
-        EXPECT_EQ(*read.glyph, moved) << "scale " << scale;
+        ASSERT_TRUE(read.image) << "scale " << scale << ": " << read.error;
+        EXPECT_EQ(*read.image, moved) << "scale " << scale;
         EXPECT_EQ(read.approximated, 0) << "scale " << scale;
     }
     std::string pixels;
@@ -513,9 +513,9 @@ TEST(GlyphconvImport, GlyphconvPngsKeepTheirHotSpotAndScale) {
     window.crop = CropMode::At;
     window.cropY = 16;
     const ReadResult cut = ReadPngPointer(noted, "c.png", window);
-    ASSERT_TRUE(cut.glyph) << cut.error;
-    EXPECT_EQ(cut.glyph->hotSpot.x, 12) << "the hot spot in picture pixels, scale 2";
-    EXPECT_EQ(cut.glyph->hotSpot.y, 22 - 16) << cut.error;
+    ASSERT_TRUE(cut.image) << cut.error;
+    EXPECT_EQ(cut.image->hotSpot.x, 12) << "the hot spot in picture pixels, scale 2";
+    EXPECT_EQ(cut.image->hotSpot.y, 22 - 16) << cut.error;
 }
 
 }  // namespace

@@ -108,6 +108,46 @@ C
 cc -o theme theme.c -lXcursor -lX11
 XCURSOR_PATH="$work/themes" ./theme || fail "libXcursor did not find the theme's cursor: check $?"
 
+# The diagonal arrows, the corners and the hands under the names Debian's themes give
+# them: libXcursor finds each alias as its role's cursor, told by its hot spot.
+roles="bd_double_arrow fd_double_arrow bottom_right_corner bottom_left_corner top_left_corner
+    top_right_corner openhand closedhand"
+pairs=()
+x=0
+for role in $roles; do
+    "$glyphconv" --hotspot "$x,2" ARROW.BIN "$role.BIN" 2>/dev/null
+    pairs+=("$role.BIN=$role")
+    x=$((x + 1))
+done
+"$glyphconv" --theme "$work/themes/glyphroles" "${pairs[@]}" 2>/dev/null
+cat >aliases.c <<'C'
+#include <stdio.h>
+#include <stdlib.h>
+#include <X11/Xcursor/Xcursor.h>
+/* Each argument is NAME=X: the cursor the theme gives NAME has its hot spot at X, 2. */
+int main(int argc, char **argv) {
+    int i;
+    for (i = 1; i < argc; i++) {
+        char name[64];
+        int x;
+        XcursorImage *image;
+        if (sscanf(argv[i], "%63[^=]=%d", name, &x) != 2) return 2;
+        image = XcursorLibraryLoadImage(name, "glyphroles", 16);
+        if (!image || (int)image->xhot != x || image->yhot != 2) {
+            printf("%s\n", name);
+            return 1;
+        }
+    }
+    return 0;
+}
+C
+cc -o aliases aliases.c -lXcursor -lX11
+missing=$(XCURSOR_PATH="$work/themes" ./aliases bd_double_arrow=0 nwse-resize=0 size_fdiag=0 \
+    fd_double_arrow=1 nesw-resize=1 size_bdiag=1 bottom_right_corner=2 se-resize=2 \
+    bottom_left_corner=3 sw-resize=3 top_left_corner=4 nw-resize=4 top_right_corner=5 \
+    ne-resize=5 openhand=6 grab=6 closedhand=7 grabbing=7) ||
+    fail "libXcursor found no cursor of the theme's role for $missing"
+
 # An animated Xcursor file: libXcursor plays both frames at 16 pixels, 80 ms each.
 "$glyphconv" --delay 80 ARROW.BIN ARROW.BIN --hotspot 0,0 wait.xcur 2>/dev/null
 cat >frames.c <<'C'

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "files/pointer_formats.h"
+#include "formats/editor/pointer_formats.h"
 #include "glyphconv/glyphconv_cli.h"
 #include "glyphconv_cli_run.h"
 #include "model/pointer_image.h"
@@ -34,7 +34,8 @@ TEST(GlyphconvSets, ASetReadAsOnePointerTakesTheFirstAndSaysSo) {
     const std::string a = (dir / "FIRST.BIN").string();
     const std::string b = (dir / "SECOND.BIN").string();
     const std::string c = (dir / "THIRD.BIN").string();
-    for (const std::string output : {"set.h", "set.asm", "set.pas", "set.bi"}) {
+    // Not set.pas: a Pascal unit cannot be named after a reserved word.
+    for (const std::string output : {"shapes.h", "shapes.asm", "shapes.pas", "shapes.bi"}) {
         const std::string set = (dir / output).string();
         Cli cli;
         ASSERT_EQ(cli.Run({a, b, c, set}), 0) << output << ": " << cli.err.str();

@@ -2,16 +2,16 @@
 // of words from any language, identifiers, and telling a format from its content.
 #include <gtest/gtest.h>
 
-#include "files/import/c_header_reader.h"
-#include "files/import/inverted_stand_ins.h"
-#include "files/import/pointer_file_format.h"
-#include "files/import/pointer_readers.h"
-#include "glyphconv/c_header.h"
-#include "glyphconv/picture_export.h"
+#include "formats/c_source/c_header_reader.h"
+#include "formats/c_source/c_header_writer.h"
+#include "formats/c_source/sdl_export.h"
+#include "formats/inverted_stand_ins.h"
+#include "formats/png/picture_export.h"
+#include "formats/pointer_readers.h"
+#include "formats/registry.h"
+#include "formats/windows/windows_cursor_writer.h"
+#include "formats/x11/x_cursor_writers.h"
 #include "glyphconv/read_advice_words.h"
-#include "glyphconv/sdl_export.h"
-#include "glyphconv/windows_cursor.h"
-#include "glyphconv/x_cursor_formats.h"
 #include "test_images.h"
 
 namespace glyph {
@@ -21,7 +21,7 @@ using testing::DefaultImage;
 
 // The arrow without its INVERTED pixels, for formats whose pixels have no inverting pen.
 PointerImage PlainArrow() {
-    return WithoutInverted(DefaultImage(), InvertPolicy::Black)->glyph;
+    return WithoutInverted(DefaultImage(), InvertPolicy::Black)->image;
 }
 
 TEST(GlyphconvImport, CHeadersReadAsACompilerWould) {
@@ -42,21 +42,21 @@ TEST(GlyphconvImport, CHeadersReadAsACompilerWould) {
         {"a word in a line comment", with("{", "{ // 0x1234,\n"), ""},
         {"decimal and octal", with("0x9FFF", "40959"), ""},
         {"a suffix", with("0x9FFF", "0x9FFFu"), ""},
-        {"too wide", with("0x9FFF", "0x1700F"), "a.h:14: 0x1700F does not fit 16 bits"},
-        {"no comma", with("0x9FFF,", "0x9FFF"), "a.h:14: expected a comma, found \"0x8FFF\""},
-        {"a bad digit", with("0x9FFF", "0x9FFG"), "a.h:14: expected a word, found \"0x9FFG\""},
+        {"too wide", with("0x9FFF", "0x1700F"), "a.h:21: 0x1700F does not fit 16 bits"},
+        {"no comma", with("0x9FFF,", "0x9FFF"), "a.h:21: expected a comma, found \"0x8FFF\""},
+        {"a bad digit", with("0x9FFF", "0x9FFG"), "a.h:21: expected a word, found \"0x9FFG\""},
         {"a hot spot past 15", with("arrow_HOT_X 1", "arrow_HOT_X 16"),
          "a.h:10: arrow_HOT_X must be a number from 0 to 15"},
         // The comment ends where the one before the function does, as a compiler reads it.
-        {"an open comment", with("{", "{ /*"), "a.h:28: expected a word, found \"#\""},
+        {"an open comment", with("{", "{ /*"), "a.h:35: expected a word, found \"#\""},
         {"a comment never closed", good.substr(0, good.find('{') + 1) + " /* 0x9FFF",
-         "a.h:13: expected a word, found \"/*\""},
+         "a.h:20: expected a word, found \"/*\""},
     };
     for (const Case& c : cases) {
         const ReadResult read = ReadCHeader(c.text, "a.h");
         if (c.error.empty()) {
-            ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
-            EXPECT_EQ(*read.glyph, DefaultImage()) << c.name;
+            ASSERT_TRUE(read.image) << c.name << ": " << read.error;
+            EXPECT_EQ(*read.image, DefaultImage()) << c.name;
         } else {
             EXPECT_EQ(read.error, c.error) << c.name;
         }
@@ -76,13 +76,13 @@ TEST(GlyphconvImport, AnAnimatedHeaderGivesItsFirstFrame) {
     ASSERT_EQ(FormatOfContent(two), FileFormat::CHeader);
     const ReadResult read =
         ReadPointerBytes(two, "wait.h", "wait.h", std::nullopt, {}, std::nullopt);
-    ASSERT_TRUE(read.glyph) << read.error;
-    EXPECT_EQ(*read.glyph, first);
+    ASSERT_TRUE(read.image) << read.error;
+    EXPECT_EQ(*read.image, first);
     ASSERT_EQ(read.warnings.size(), 1u);
     EXPECT_EQ(read.warnings[0].text, "wait.h: an animated pointer; took the first frame");
     const ReadResult one = ReadCHeader(WriteCHeaderFrames({second}, "one", 2), "one.h");
-    ASSERT_TRUE(one.glyph) << one.error;
-    EXPECT_EQ(*one.glyph, second);
+    ASSERT_TRUE(one.image) << one.error;
+    EXPECT_EQ(*one.image, second);
     EXPECT_TRUE(one.warnings.empty());
 
     struct Damage {
@@ -106,7 +106,7 @@ TEST(GlyphconvImport, AnAnimatedHeaderGivesItsFirstFrame) {
         ASSERT_NE(at, std::string::npos) << d.name;
         bytes.replace(at, d.from.size(), d.to);
         const ReadResult refused = ReadCHeader(bytes, "wait.h");
-        EXPECT_FALSE(refused.glyph) << d.name;
+        EXPECT_FALSE(refused.image) << d.name;
         EXPECT_NE(refused.error.find(d.error), std::string::npos)
             << d.name << ": " << refused.error;
     }
@@ -219,13 +219,13 @@ TEST(GlyphconvImport, ListingsOfWordsFromAnywhereReadIn) {
         EXPECT_EQ(FormatOfContent(c.text), FileFormat::WordListing) << c.name;
         const ReadResult read = ReadPointerBytes(c.text, "-", "l.txt", {}, options, {});
         if (!c.error.empty()) {
-            EXPECT_FALSE(read.glyph) << c.name;
+            EXPECT_FALSE(read.image) << c.name;
             EXPECT_NE(ErrorInWords(read).find(c.error), std::string::npos)
                 << c.name << ": " << ErrorInWords(read);
             continue;
         }
-        ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
-        EXPECT_EQ(*read.glyph, arrow) << c.name;
+        ASSERT_TRUE(read.image) << c.name << ": " << read.error;
+        EXPECT_EQ(*read.image, arrow) << c.name;
         ASSERT_FALSE(read.warnings.empty()) << c.name;
         EXPECT_NE(read.warnings.back().text.find("holds no hot spot; took 1, 1"),
                   std::string::npos);
@@ -249,8 +249,8 @@ TEST(GlyphconvImport, ListingsOfWordsFromAnywhereReadIn) {
     };
     for (const Own& c : own) {
         const ReadResult read = ReadPointerBytes(c.text, "-", "c.txt", {}, {}, {});
-        ASSERT_TRUE(read.glyph) << c.name << ": " << read.error;
-        EXPECT_EQ(*read.glyph, aimed) << c.name;
+        ASSERT_TRUE(read.image) << c.name << ": " << read.error;
+        EXPECT_EQ(*read.image, aimed) << c.name;
         EXPECT_TRUE(read.warnings.empty()) << c.name << ": " << read.warnings.front().text;
     }
 }

@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <optional>
 
-#include "files/import/c_header_reader.h"
-#include "files/import/editor_format_readers.h"
-#include "files/import/pointer_readers.h"
-#include "files/import/windows_cursor_reader.h"
-#include "files/pointer_formats.h"
-#include "glyphconv/c_header.h"
-#include "glyphconv/format_tables.h"
-#include "glyphconv/windows_cursor.h"
-#include "glyphconv/x_cursor_formats.h"
+#include "formats/c_source/c_header_reader.h"
+#include "formats/c_source/c_header_writer.h"
+#include "formats/editor/editor_format_readers.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/pointer_readers.h"
+#include "formats/windows/windows_cursor_reader.h"
+#include "formats/windows/windows_cursor_writer.h"
+#include "formats/writer_table.h"
+#include "formats/x11/x_cursor_writers.h"
 #include "model/little_endian.h"
 #include "test_files.h"
 #include "test_images.h"
@@ -32,22 +32,22 @@ TEST(Glyphconv, RoundTripsThroughEveryReadableFormat) {
         PointerImage rows = original;
         const std::string bin = BinaryFormat(rows);
         const ReadResult fromBin = ReadBinaryPointer(bin, "a.bin");
-        ASSERT_TRUE(fromBin.glyph) << fromBin.error;
-        PointerImage hexRows = (*fromBin.glyph);
+        ASSERT_TRUE(fromBin.image) << fromBin.error;
+        PointerImage hexRows = (*fromBin.image);
         const ReadResult fromHex = ReadHexadecimalPointer(HexadecimalFormat(hexRows), "a.hex");
-        ASSERT_TRUE(fromHex.glyph) << fromHex.error;
-        PointerImage basRows = (*fromHex.glyph);
+        ASSERT_TRUE(fromHex.image) << fromHex.error;
+        PointerImage basRows = (*fromHex.image);
         const ReadResult fromBas = ReadBasicDataPointer(BasicDataFormat(basRows), "a.bas");
-        ASSERT_TRUE(fromBas.glyph) << fromBas.error;
-        PointerImage withHotSpot = *fromBas.glyph;
+        ASSERT_TRUE(fromBas.image) << fromBas.error;
+        PointerImage withHotSpot = *fromBas.image;
         withHotSpot.hotSpot.x = static_cast<int16_t>(original.hotSpot.x);
         withHotSpot.hotSpot.y = static_cast<int16_t>(original.hotSpot.y);
         const ReadResult fromCur = ReadWindowsCursor(WriteWindowsCursor(withHotSpot), "a.cur", {});
-        ASSERT_TRUE(fromCur.glyph) << fromCur.error;
-        const ReadResult fromHeader = ReadCHeader(WriteCHeader(*fromCur.glyph, "a"), "a.h");
-        ASSERT_TRUE(fromHeader.glyph) << fromHeader.error;
-        EXPECT_EQ(*fromHeader.glyph, original);
-        EXPECT_EQ(BinaryFormat((*fromHeader.glyph)), bin);
+        ASSERT_TRUE(fromCur.image) << fromCur.error;
+        const ReadResult fromHeader = ReadCHeader(WriteCHeader(*fromCur.image, "a"), "a.h");
+        ASSERT_TRUE(fromHeader.image) << fromHeader.error;
+        EXPECT_EQ(*fromHeader.image, original);
+        EXPECT_EQ(BinaryFormat((*fromHeader.image)), bin);
     }
 }
 
@@ -88,7 +88,7 @@ TEST(Glyphconv, EveryReadableFormatRoundTrips) {
             ASSERT_TRUE(CanRead(toldAs)) << c.file;
             const std::string path = (dir / c.file).string();
             PointerImage expected = LacksInverted(c.format)
-                                        ? WithoutInverted(original, InvertPolicy::Black)->glyph
+                                        ? WithoutInverted(original, InvertPolicy::Black)->image
                                         : original;
             std::string error;
             const auto files = WriteAs(c.format, {expected, path, "A.BIN", 1}, error);
@@ -98,11 +98,11 @@ TEST(Glyphconv, EveryReadableFormatRoundTrips) {
             }
             const ReadResult read =
                 ReadPointerBytes(ReadWholeFile(path), path, c.file, std::nullopt, {}, std::nullopt);
-            ASSERT_TRUE(read.glyph) << c.file << ", shape " << shape << ": " << read.error;
+            ASSERT_TRUE(read.image) << c.file << ", shape " << shape << ": " << read.error;
             if (!c.keepsHotSpot) {
                 expected.hotSpot = {};
             }
-            EXPECT_EQ(*read.glyph, expected) << c.file << ", shape " << shape;
+            EXPECT_EQ(*read.image, expected) << c.file << ", shape " << shape;
             EXPECT_EQ(read.approximated, 0) << c.file << ", shape " << shape;
             EXPECT_EQ(FormatOfContent(ReadWholeFile(path)), toldAs) << c.file;
         }
@@ -145,40 +145,40 @@ TEST(Glyphconv, ReadersNameTheFileTheLineAndTheFault) {
          "A.CUR: a Windows cursor whose image 1 is cut short"},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(c.result.glyph) << c.name;
+        EXPECT_FALSE(c.result.image) << c.name;
         EXPECT_EQ(c.result.error, c.message) << c.name;
     }
 }
 
 TEST(Glyphconv, BinaryReaderWarnsOfRowsTheFileDoesNotHave) {
     const ReadResult read = ReadBinaryPointer("0000000000000000\r\n", "few.bin");
-    ASSERT_TRUE(read.glyph);
+    ASSERT_TRUE(read.image);
     ASSERT_EQ(read.warnings.size(), 1u);
-    EXPECT_EQ(read.glyph->At(0, 0), Pen::Black);
-    EXPECT_EQ(read.glyph->At(0, 1), Pen::Unchanged);
+    EXPECT_EQ(read.image->At(0, 0), Pen::Black);
+    EXPECT_EQ(read.image->At(0, 1), Pen::Unchanged);
 }
 
 TEST(Glyphconv, InvertedPolicies) {
-    PointerImage glyph = PointerImage::Blank();
-    glyph.Set(3, 3, Pen::Inverted);
-    glyph.Set(4, 3, Pen::Inverted);
-    glyph.Set(5, 4, Pen::Black);
-    EXPECT_FALSE(WithoutInverted(glyph, InvertPolicy::Fail));
-    const Approximation black = *WithoutInverted(glyph, InvertPolicy::Black);
+    PointerImage image = PointerImage::Blank();
+    image.Set(3, 3, Pen::Inverted);
+    image.Set(4, 3, Pen::Inverted);
+    image.Set(5, 4, Pen::Black);
+    EXPECT_FALSE(WithoutInverted(image, InvertPolicy::Fail));
+    const Approximation black = *WithoutInverted(image, InvertPolicy::Black);
     EXPECT_EQ(black.approximated, 2);
-    EXPECT_EQ(black.glyph.At(3, 3), Pen::Black);
-    const Approximation shadow = *WithoutInverted(glyph, InvertPolicy::Shadow);
-    EXPECT_EQ(shadow.glyph.At(4, 4), Pen::White) << "below right of (3,3), transparent before";
-    EXPECT_EQ(shadow.glyph.At(5, 4), Pen::Black) << "only transparent pixels take a shadow";
-    const Approximation checker = *WithoutInverted(glyph, InvertPolicy::Checker);
-    EXPECT_NE(checker.glyph.At(3, 3), checker.glyph.At(4, 3));
+    EXPECT_EQ(black.image.At(3, 3), Pen::Black);
+    const Approximation shadow = *WithoutInverted(image, InvertPolicy::Shadow);
+    EXPECT_EQ(shadow.image.At(4, 4), Pen::White) << "below right of (3,3), transparent before";
+    EXPECT_EQ(shadow.image.At(5, 4), Pen::Black) << "only transparent pixels take a shadow";
+    const Approximation checker = *WithoutInverted(image, InvertPolicy::Checker);
+    EXPECT_NE(checker.image.At(3, 3), checker.image.At(4, 3));
 }
 
 TEST(Glyphconv, WindowsCursorLayout) {
-    PointerImage glyph = DefaultImage();
-    glyph.hotSpot.x = 5;
-    glyph.hotSpot.y = 9;
-    const std::string cur = WriteWindowsCursor(glyph);
+    PointerImage image = DefaultImage();
+    image.hotSpot.x = 5;
+    image.hotSpot.y = 9;
+    const std::string cur = WriteWindowsCursor(image);
     EXPECT_EQ(Get16(cur, 2), 2u) << "a cursor, not an icon";
     EXPECT_EQ(Get16(cur, 4), 2u) << "two images";
     EXPECT_EQ(static_cast<uint8_t>(cur[6]), 16);

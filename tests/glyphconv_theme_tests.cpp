@@ -5,8 +5,8 @@
 #include <functional>
 #include <sstream>
 
-#include "files/import/inverted_stand_ins.h"
-#include "files/pointer_formats.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/inverted_stand_ins.h"
 #include "glyphconv/glyphconv_cli.h"
 #include "glyphconv_cli_run.h"
 #include "model/pointer_shape.h"
@@ -24,7 +24,7 @@ using testing::WriteWholeFile;
 // The arrow without its INVERTED pixels, which an Xcursor file lacks, so that a run
 // prints no warning.
 std::string ArrowFile() {
-    return BinaryFormat(WithoutInverted(PointerImage::DefaultArrow(), InvertPolicy::Black)->glyph);
+    return BinaryFormat(WithoutInverted(PointerImage::DefaultArrow(), InvertPolicy::Black)->image);
 }
 
 // What stands at a name of the folder, for comparing before and after a run.
@@ -79,7 +79,7 @@ TEST(GlyphconvTheme, AnAliasReplacesOnlyALinkAThemeRunMakes) {
     for (const Case& c : cases) {
         TemporaryDirectory dir;
         WriteWholeFile(dir / "ARROW.BIN", ArrowFile());
-        const fs::path theme = dir / "glyph";
+        const fs::path theme = dir / "image";
         const fs::path cursors = theme / "cursors";
         fs::create_directories(cursors);
         WriteWholeFile(theme / "index.theme", "old index");
@@ -116,7 +116,7 @@ TEST(GlyphconvTheme, ARoleGivenTwiceIsRefusedBeforeAnythingIsMade) {
     TemporaryDirectory dir;
     WriteWholeFile(dir / "ARROW.BIN", ArrowFile());
     const std::string arrow = (dir / "ARROW.BIN").string();
-    const fs::path theme = dir / "glyph";
+    const fs::path theme = dir / "image";
     Cli cli;
     EXPECT_EQ(cli.Run({"--theme", theme.string(), arrow + "=left_ptr", arrow + "=watch",
                        arrow + "=left_ptr"}),
@@ -134,7 +134,7 @@ TEST(GlyphconvTheme, AThemeThatFailsPutsTheFolderBack) {
     TemporaryDirectory dir;
     WriteWholeFile(dir / "ARROW.BIN", ArrowFile());
     const std::string arrow = (dir / "ARROW.BIN").string();
-    const fs::path theme = dir / "glyph";
+    const fs::path theme = dir / "image";
     const fs::path cursors = theme / "cursors";
     fs::create_directories(cursors / "watch");  // a directory where a cursor must go
     WriteWholeFile(theme / "index.theme", "old index");

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "files/pointer_formats.h"
-#include "glyphconv/x_cursor_formats.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/x11/x_cursor_writers.h"
 #include "glyphconv_cli_run.h"
 #include "test_files.h"
 #include "test_images.h"
@@ -105,7 +105,7 @@ TEST(GlyphconvCli, AFailedPairKeepsEveryNameThatWasThere) {
 
 TEST(GlyphconvCli, XBitmapsFindTheirMasks) {
     TemporaryDirectory dir;
-    PointerImage plain = WithoutInverted(DefaultImage(), InvertPolicy::Black)->glyph;
+    PointerImage plain = WithoutInverted(DefaultImage(), InvertPolicy::Black)->image;
     const XBitmapPair pair = WriteXBitmapPair(plain, "arrow");
     PointerImage rows = plain;
     // The names X bitmaps use for their masks, with and without an extension.
@@ -152,7 +152,7 @@ TEST(GlyphconvCli, XBitmapPairAndProof) {
 // which is no C identifier; Xlib takes the word after the last underscore, and so do we.
 TEST(GlyphconvCli, XBitmapDefinesAreReadAsXlibReadsThem) {
     TemporaryDirectory dir;
-    const PointerImage plain = WithoutInverted(DefaultImage(), InvertPolicy::Black)->glyph;
+    const PointerImage plain = WithoutInverted(DefaultImage(), InvertPolicy::Black)->image;
     const XBitmapPair pair = WriteXBitmapPair(plain, "gs_t.xbm");
     WriteWholeFile(dir / "gs_t.xbm", pair.source);
     WriteWholeFile(dir / "gs_t_mask.xbm", pair.mask);

@@ -1,7 +1,7 @@
 // The user's guide shows the files the program writes; the samples must not drift.
 #include <gtest/gtest.h>
 
-#include "files/pointer_formats.h"
+#include "formats/editor/pointer_formats.h"
 #include "model/pointer_shape.h"
 #include "test_files.h"
 

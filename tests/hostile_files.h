@@ -294,6 +294,16 @@ inline std::string AnimatedCursorOf(std::string_view frame, int frames, size_t e
     return RiffChunk("RIFF", body);
 }
 
+// A piece of text over and over, to about size bytes.
+inline std::string Repeated(std::string_view piece, size_t size) {
+    std::string text;
+    text.reserve(size);
+    while (text.size() + piece.size() <= size) {
+        text += piece;
+    }
+    return text;
+}
+
 // Every hostile kind at the size that hurts most within the 16 MB input bound, by name;
 // made one at a time, since together they would fill memory themselves.
 struct HostileKind {
@@ -345,6 +355,12 @@ inline const std::vector<HostileKind>& HostileKinds() {
         {"binary-bad-item.bin", [] { return "0" + std::string(kNearInputLimit, 'x'); }},
         {"hexadecimal-long-line.hex", [] { return "&H" + std::string(kNearInputLimit, 'F'); }},
         {"basic-long-line.bas", [] { return "REM" + std::string(kNearInputLimit, ' '); }},
+        {"binary-rows.bin", [] { return Repeated("0000000000000000\r\n", kNearInputLimit); }},
+        {"listing-data-lines.bas", [] { return Repeated("10 DATA 0\n", kNearInputLimit); }},
+        {"listing-dw-lines.asm", [] { return Repeated("dw 0\n", kNearInputLimit); }},
+        {"listing-dw-on-one-line.asm", [] { return Repeated("dw ", kNearInputLimit); }},
+        {"listing-c-list.h",
+         [] { return "/* words */\nunsigned short a[] = {" + Repeated("0, ", kNearInputLimit); }},
     };
     return kinds;
 }

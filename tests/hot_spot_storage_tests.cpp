@@ -4,11 +4,12 @@
 
 #include <sstream>
 
-#include "files/import/editor_format_readers.h"
-#include "files/item_reader.h"
-#include "files/pointer_formats.h"
-#include "files/row_encoding.h"
-#include "files/validated_load.h"
+#include "formats/editor/editor_format_readers.h"
+#include "formats/editor/item_reader.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/editor/row_encoding.h"
+#include "formats/editor/validated_load.h"
+#include "formats/writer_table.h"
 #include "glyphconv/glyphconv_cli.h"
 #include "test_images.h"
 
@@ -70,29 +71,30 @@ TEST(HotSpotLine, WrittenAndParsed) {
 
 TEST(HotSpotStorage, FilesAtOneOneAreAsBeforeAndOthersGainOneLine) {
     struct Case {
-        PointerFormat format;
+        FileFormat format;
         HotSpot hotSpot;
         size_t wantSize;
         std::string wantEnd;
     };
     const Case cases[] = {
-        {PointerFormat::Binary, {}, 576, "0000000000000000\r\n"},
-        {PointerFormat::Hexadecimal, {}, 256, "&H0000\r\n"},
-        {PointerFormat::BasicData, {}, 1302, "REM 0000000000000000\r\n"},
-        {PointerFormat::Binary, {7, 3}, 576 + 13, "0000000000000000\r\nHOTSPOT 7 3\r\n"},
+        {FileFormat::Binary, {}, 576, "0000000000000000\r\n"},
+        {FileFormat::Hexadecimal, {}, 256, "&H0000\r\n"},
+        {FileFormat::BasicData, {}, 1302, "REM 0000000000000000\r\n"},
+        {FileFormat::Binary, {7, 3}, 576 + 13, "0000000000000000\r\nHOTSPOT 7 3\r\n"},
         // The hexadecimal format's readers take exactly 32 items: it never holds one.
-        {PointerFormat::Hexadecimal, {7, 3}, 256, "&H0000\r\n"},
-        {PointerFormat::BasicData, {0, 15}, 1302 + 18, "0000\r\nREM HOTSPOT 0 15\r\n"},
+        {FileFormat::Hexadecimal, {7, 3}, 256, "&H0000\r\n"},
+        {FileFormat::BasicData, {0, 15}, 1302 + 18, "0000\r\nREM HOTSPOT 0 15\r\n"},
     };
     for (const Case& c : cases) {
         PointerImage rows = DefaultImage();
-        const std::string file = FormatFile(c.format, WithHotSpot(rows, c.hotSpot));
+        std::string error;
+        const std::string file = *WrittenBytes(c.format, WithHotSpot(rows, c.hotSpot), error);
         const std::string row = std::to_string(static_cast<int>(c.format)) + " at " +
                                 std::to_string(c.hotSpot.x) + "," + std::to_string(c.hotSpot.y);
         EXPECT_EQ(file.size(), c.wantSize) << row;
         EXPECT_TRUE(file.ends_with(c.wantEnd)) << row;
         if (c.hotSpot == HotSpot{}) {
-            EXPECT_EQ(file, FormatFile(c.format, rows)) << row;
+            EXPECT_EQ(file, *WrittenBytes(c.format, rows, error)) << row;
         }
     }
 }
@@ -111,21 +113,21 @@ TEST(HotSpotStorage, RoundTripsThroughEveryReader) {
         EXPECT_EQ(loaded, WithHotSpot(rows, spot)) << where;
 
         const ReadResult fromBinary = ReadBinaryPointer(binary, "A.BIN");
-        ASSERT_TRUE(fromBinary.glyph) << where << ": " << fromBinary.error;
-        EXPECT_EQ(fromBinary.glyph->hotSpot.x, spot.x) << where;
-        EXPECT_EQ(fromBinary.glyph->hotSpot.y, spot.y) << where;
+        ASSERT_TRUE(fromBinary.image) << where << ": " << fromBinary.error;
+        EXPECT_EQ(fromBinary.image->hotSpot.x, spot.x) << where;
+        EXPECT_EQ(fromBinary.image->hotSpot.y, spot.y) << where;
 
         const ReadResult fromBasic =
             ReadBasicDataPointer(BasicDataFormat(WithHotSpot(rows, spot)), "A.BAS");
-        ASSERT_TRUE(fromBasic.glyph) << where << ": " << fromBasic.error;
-        EXPECT_EQ(*fromBasic.glyph, WithHotSpot(rows, spot)) << where;
-        EXPECT_EQ(fromBasic.glyph->hotSpot.x, spot.x) << where;
-        EXPECT_EQ(fromBasic.glyph->hotSpot.y, spot.y) << where;
+        ASSERT_TRUE(fromBasic.image) << where << ": " << fromBasic.error;
+        EXPECT_EQ(*fromBasic.image, WithHotSpot(rows, spot)) << where;
+        EXPECT_EQ(fromBasic.image->hotSpot.x, spot.x) << where;
+        EXPECT_EQ(fromBasic.image->hotSpot.y, spot.y) << where;
 
         const ReadResult fromHex = ReadHexadecimalPointer(HexadecimalFormat(rows), "A.HEX");
-        ASSERT_TRUE(fromHex.glyph) << where << ": " << fromHex.error;
-        EXPECT_EQ(*fromHex.glyph, rows) << where;
-        EXPECT_EQ(fromHex.glyph->hotSpot.x, 1) << where << ": the format holds none";
+        ASSERT_TRUE(fromHex.image) << where << ": " << fromHex.error;
+        EXPECT_EQ(*fromHex.image, rows) << where;
+        EXPECT_EQ(fromHex.image->hotSpot.x, 1) << where << ": the format holds none";
     }
 }
 
@@ -165,7 +167,7 @@ TEST(HotSpotStorage, OnlyAValidLineRightBehindTheRowsCounts) {
     }
     const ReadResult badBasic =
         ReadBasicDataPointer(BasicDataFormat(rows) + "REM HOTSPOT 99 1\r\n", "A.BAS");
-    EXPECT_FALSE(badBasic.glyph);
+    EXPECT_FALSE(badBasic.image);
     EXPECT_NE(badBasic.error.find("A.BAS:37:"), std::string::npos) << badBasic.error;
 }
 

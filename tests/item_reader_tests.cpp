@@ -1,7 +1,7 @@
 // The item reader and the validated load over byte strings.
 #include <gtest/gtest.h>
 
-#include "files/validated_load.h"
+#include "formats/editor/validated_load.h"
 #include "storage/file_errors.h"
 #include "test_images.h"
 

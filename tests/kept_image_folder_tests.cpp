@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "files/pointer_formats.h"
+#include "formats/editor/pointer_formats.h"
 #include "model/pointer_shape.h"
 #include "storage/unsaved_image.h"
 #include "test_files.h"

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "files/pointer_formats.h"
-#include "files/validated_load.h"
 #include "editor_harness.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/editor/validated_load.h"
 #include "test_images.h"
 
 namespace glyph {

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "editor/saved_state.h"
-#include "files/import/inverted_stand_ins.h"
-#include "files/pointer_formats.h"
-#include "glyphconv/animated_cursor.h"
-#include "glyphconv/c_header.h"
-#include "glyphconv/picture_export.h"
-#include "glyphconv/windows_cursor.h"
-#include "glyphconv/x_cursor_formats.h"
+#include "formats/c_source/c_header_writer.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/inverted_stand_ins.h"
+#include "formats/png/picture_export.h"
+#include "formats/windows/animated_cursor_writer.h"
+#include "formats/windows/windows_cursor_writer.h"
+#include "formats/x11/x_cursor_writers.h"
 #include "model/pointer_shape.h"
 #include "editor_harness.h"
 #include "test_images.h"
@@ -29,20 +29,20 @@ using testing::WriteWholeFile;
 
 // All WHITE but one INVERTED and one BLACK pixel, so every format shows its pens.
 PointerImage Sample() {
-    PointerImage glyph = PointerImage::Blank();
+    PointerImage image = PointerImage::Blank();
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            glyph.Set(x, y, Pen::White);
+            image.Set(x, y, Pen::White);
         }
     }
-    glyph.Set(3, 4, Pen::Inverted);
-    glyph.Set(5, 6, Pen::Black);
-    glyph.hotSpot = {7, 2};
-    return glyph;
+    image.Set(3, 4, Pen::Inverted);
+    image.Set(5, 6, Pen::Black);
+    image.hotSpot = {7, 2};
+    return image;
 }
 
 PointerImage SampleWithoutInverted() {
-    return WithoutInverted(Sample(), InvertPolicy::Black)->glyph;
+    return WithoutInverted(Sample(), InvertPolicy::Black)->image;
 }
 
 // Runs L and picks `name` from the listing. The script ends there, so a message the
@@ -139,8 +139,8 @@ std::string PngWithGreyPixel() {
 
 TEST(LoadImport, WhatNeedsGlyphconvIsRefusedInThePanel) {
     // A grey pixel in a PNG, and a cursor whose only image is 32 x 32.
-    const PointerImage glyph = SampleWithoutInverted();
-    std::string big = WriteWindowsCursor(glyph);
+    const PointerImage image = SampleWithoutInverted();
+    std::string big = WriteWindowsCursor(image);
     big[4] = 1;  // the directory now lists only the 32 x 32 image
     std::copy_n(big.begin() + 22, 16, big.begin() + 6);
     struct Case {
@@ -186,8 +186,8 @@ TEST(LoadImport, TheStartFileIsReadAsLReadsIt) {
         EXPECT_EQ(run.session.shape.image, c.expected) << c.name;
         EXPECT_EQ(WindowTitle(run.session), c.files[0].first + " \u2014 Glyphmonger") << c.name;
     }
-    const PointerImage glyph = SampleWithoutInverted();
-    std::string big = WriteWindowsCursor(glyph);
+    const PointerImage image = SampleWithoutInverted();
+    std::string big = WriteWindowsCursor(image);
     big[4] = 1;  // the directory now lists only the 32 x 32 image
     std::copy_n(big.begin() + 22, 16, big.begin() + 6);
     struct Refusal {

@@ -1,8 +1,8 @@
 // The three file formats, byte for byte, and the row encoder they write with.
 #include <gtest/gtest.h>
 
-#include "files/pointer_formats.h"
-#include "files/row_encoding.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/editor/row_encoding.h"
 #include "model/pointer_shape.h"
 #include "test_images.h"
 

@@ -3,12 +3,12 @@
 // held are counted rather than timed.
 #include <gtest/gtest.h>
 
-#include "files/import/c_header_reader.h"
-#include "files/import/png_chunks.h"
-#include "files/import/png_reader.h"
-#include "files/import/pointer_readers.h"
-#include "files/import/windows_cursor_reader.h"
-#include "files/import/x_cursor_readers.h"
+#include "formats/c_source/c_header_reader.h"
+#include "formats/png/png_chunks.h"
+#include "formats/png/png_reader.h"
+#include "formats/pointer_readers.h"
+#include "formats/windows/windows_cursor_reader.h"
+#include "formats/x11/x_cursor_readers.h"
 #include "hostile_files.h"
 
 namespace glyph {
@@ -200,6 +200,28 @@ TEST(ReaderBounds, HostileFilesAreRefusedOrReadWithBoundedWork) {
          std::nullopt,
          "",
          {0, 0, 128 * 1024, 0}},
+        // A listing keeps the words a pointer needs and counts the rest, however many.
+        {"a million BASIC DATA lines",
+         Repeated("10 DATA 0\n", 10'000'000),
+         FileFormat::WordListing,
+         CropMode::None,
+         std::nullopt,
+         "a listing of 1000000 words; a pointer is 32",
+         {0, 0, 37, 0}},
+        {"a million dw lines",
+         Repeated("dw 0\n", 5'000'000),
+         FileFormat::WordListing,
+         CropMode::None,
+         std::nullopt,
+         "a listing of 1000000 words; a pointer is 32",
+         {0, 0, 37, 0}},
+        {"a million dw on one line",
+         Repeated("dw ", 3'000'000),
+         FileFormat::WordListing,
+         CropMode::None,
+         std::nullopt,
+         "\"dw\" in its list is not a 16-bit number",
+         {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         ReadCost cost;
@@ -209,9 +231,9 @@ TEST(ReaderBounds, HostileFilesAreRefusedOrReadWithBoundedWork) {
         options.cost = &cost;
         const ReadResult read = ReadAs(c.format, c.bytes, "f", options);
         if (c.expected.empty()) {
-            EXPECT_TRUE(read.glyph) << c.name << ": " << read.error;
+            EXPECT_TRUE(read.image) << c.name << ": " << read.error;
         } else {
-            EXPECT_FALSE(read.glyph) << c.name;
+            EXPECT_FALSE(read.image) << c.name;
             EXPECT_NE(read.error.find(c.expected), std::string::npos)
                 << c.name << ": " << read.error.substr(0, 400);
             ExpectOneShortLine(read.error, c.name);
@@ -234,12 +256,12 @@ TEST(ReaderBounds, PngDecodingKeepsWhatPixelsNeedAndSkipsText) {
     ImportOptions options;
     options.cost = &cost;
     const ReadResult read = ReadPngPointer(PalettePngWithText(), "p.png", options);
-    ASSERT_TRUE(read.glyph) << read.error;
+    ASSERT_TRUE(read.image) << read.error;
     EXPECT_EQ(read.approximated, 0);
     EXPECT_EQ(cost.chunksSkipped, 1);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
-            EXPECT_EQ(read.glyph->At(x, y), x == 3 && y == 2 ? Pen::White : Pen::Unchanged)
+            EXPECT_EQ(read.image->At(x, y), x == 3 && y == 2 ? Pen::White : Pen::Unchanged)
                 << x << "," << y;
         }
     }
@@ -281,7 +303,7 @@ TEST(ReaderBounds, MessagesQuoteAShortLineOfTheFile) {
     };
     for (const Quote& q : quotes) {
         const ReadResult read = ReadAs(q.format, q.bytes, "f", {});
-        EXPECT_FALSE(read.glyph) << q.name;
+        EXPECT_FALSE(read.image) << q.name;
         EXPECT_NE(read.error.find(q.expected), std::string::npos)
             << q.name << ": " << read.error.substr(0, 400);
         ExpectOneShortLine(read.error, q.name);

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
-#include "files/pointer_formats.h"
+#include "formats/writer_table.h"
 #include "model/pointer_shape.h"
 #include "editor_harness.h"
 #include "test_images.h"
@@ -22,10 +22,11 @@ using testing::ReadWholeFile;
 using testing::TemporaryDirectory;
 using testing::WriteWholeFile;
 
-std::string DefaultFile(PointerFormat format) {
+std::string DefaultFile(FileFormat format) {
     PointerShape shape;
     shape.LoadDefaultShape();
-    return FormatFile(format, shape.image);
+    std::string error;
+    return WrittenBytes(format, shape.image, error).value_or("");
 }
 
 struct SaveFixture : DirectoryHarness {
@@ -40,9 +41,9 @@ TEST_F(SaveFixture, EachFormatByteForByte) {
     Save("2", "ARROW.HEX");
     Save("3", "ARROW.BAS");
     EXPECT_EQ(h.Run(), 0);
-    EXPECT_EQ(ReadWholeFile(dir / "ARROW.BIN"), DefaultFile(PointerFormat::Binary));
-    EXPECT_EQ(ReadWholeFile(dir / "ARROW.HEX"), DefaultFile(PointerFormat::Hexadecimal));
-    EXPECT_EQ(ReadWholeFile(dir / "ARROW.BAS"), DefaultFile(PointerFormat::BasicData));
+    EXPECT_EQ(ReadWholeFile(dir / "ARROW.BIN"), DefaultFile(FileFormat::Binary));
+    EXPECT_EQ(ReadWholeFile(dir / "ARROW.HEX"), DefaultFile(FileFormat::Hexadecimal));
+    EXPECT_EQ(ReadWholeFile(dir / "ARROW.BAS"), DefaultFile(FileFormat::BasicData));
     EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"ARROW.BAS", "ARROW.BIN", "ARROW.HEX"}));
 }
 
@@ -92,7 +93,7 @@ TEST_F(SaveFixture, ExtendedKeyScanCodeChoosesLikeATypedKey) {
     // judged as a typed key, so scan code 51 (the character "3") chooses Basic Data.
     h.backend.Key("s").Key(std::string{'\0', '3'}).Type("EXT").Key("\r").Idle();
     h.Run();
-    EXPECT_EQ(ReadWholeFile(dir / "EXT"), DefaultFile(PointerFormat::BasicData));
+    EXPECT_EQ(ReadWholeFile(dir / "EXT"), DefaultFile(FileFormat::BasicData));
 }
 
 TEST_F(SaveFixture, NamesAreUsedAsTyped) {
@@ -108,7 +109,7 @@ TEST_F(SaveFixture, OverALongerFileAndKeepingItsMode) {
     chmod((dir / "OLD.HEX").c_str(), 0640);
     Save("2", "OLD.HEX");
     h.Run();
-    EXPECT_EQ(ReadWholeFile(dir / "OLD.HEX"), DefaultFile(PointerFormat::Hexadecimal));
+    EXPECT_EQ(ReadWholeFile(dir / "OLD.HEX"), DefaultFile(FileFormat::Hexadecimal));
     struct stat info {};
     stat((dir / "OLD.HEX").c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
@@ -120,7 +121,7 @@ TEST_F(SaveFixture, ThroughASymbolicLinkTheTargetIsReplaced) {
     Save("1", "link.bin");
     h.Run();
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.bin"));
-    EXPECT_EQ(ReadWholeFile(dir / "target.bin"), DefaultFile(PointerFormat::Binary));
+    EXPECT_EQ(ReadWholeFile(dir / "target.bin"), DefaultFile(FileFormat::Binary));
 }
 
 struct FaultCase {

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "editor/saved_state.h"
-#include "files/pointer_formats.h"
-#include "platform/key_codes.h"
 #include "editor_harness.h"
+#include "formats/editor/pointer_formats.h"
+#include "platform/key_codes.h"
 #include "storage/unsaved_image.h"
 #include "test_images.h"
 

@@ -16,7 +16,7 @@
 #include "editor/editor_screen.h"
 #include "editor/main_loop.h"
 #include "editor/program.h"
-#include "files/row_encoding.h"
+#include "formats/editor/row_encoding.h"
 
 namespace glyph::testing {
 

@@ -3,9 +3,10 @@
 # platform's core: model/ sees nothing but model/; platform/ sees model/, and none of
 # its backends; each backend (every folder in platform/, such as sdl/) sees the
 # platform's core and model/, never another backend; storage/ (files on the disk, with
-# no screen, pointer or format) sees platform/ and model/; files/ sees those and storage/;
-# the importers in files/import/ see no dialog; editor/ sees all of these; glyphconv
-# sees the files layer and below, never the editor; the two programs' entries
+# no screen, pointer or format) sees platform/ and model/; the formats in formats/ (one
+# folder a format family) see storage/ and below, and no dialog; files/ sees the
+# formats; editor/ sees all of these; glyphconv sees the files and formats layers and
+# below, never the editor; the two programs' entries
 # (main.cpp, web/) see the editor and their own backend. No source outside
 # src/platform/sdl/ (and the SDL backend's own tests) includes SDL.
 set -e
@@ -58,12 +59,17 @@ for backend in $(find src/platform -mindepth 1 -maxdepth 1 -type d -printf '%f\n
         "platform/$backend platform model"
 done
 check "src/storage/" "$(in_folder storage)" "storage platform model"
-check "src/files/" "$(in_folder files)" "files files/import storage platform model"
-check "src/files/import/" "$(in_folder files/import)" "files files/import storage platform model"
-check "src/editor/" "$(in_folder editor)" "editor files files/import storage platform model"
-check "src/glyphconv/" "$(in_folder glyphconv)" "glyphconv files files/import storage platform model"
-check "src/web/" "$(in_folder web)" "web editor files files/import storage platform platform/web model"
-check "src/main.cpp" "src/main.cpp" "editor files files/import storage platform platform/sdl model"
+# The formats' folders: the registry and its shared readers, and one a format family,
+# however new.
+formats=$(find src/formats -type d -printf '%P\n' | sed 's|^|formats/|; s|/$||' | sort | tr '\n' ' ')
+for folder in $formats; do
+    check "src/$folder/" "$(in_folder "$folder")" "$formats storage platform model"
+done
+check "src/files/" "$(in_folder files)" "files $formats storage platform model"
+check "src/editor/" "$(in_folder editor)" "editor files $formats storage platform model"
+check "src/glyphconv/" "$(in_folder glyphconv)" "glyphconv files $formats storage platform model"
+check "src/web/" "$(in_folder web)" "web editor files $formats storage platform platform/web model"
+check "src/main.cpp" "src/main.cpp" "editor files $formats storage platform platform/sdl model"
 
 # A folder of sources that no rule above names has no layer yet: it must be given one.
 for folder in $(find src -mindepth 1 -type d | sort); do
@@ -78,10 +84,10 @@ for folder in $(find src -mindepth 1 -type d | sort); do
 done
 
 # The importers read bytes; the dialogs that show what they read sit above them.
-dialogs=$(grep -lE '#include[[:space:]]*"files/(load_dialog|save_dialog|dialog_panel|dialog_context|file_picker)\.h"' \
-    src/files/import/* 2>/dev/null || true)
+dialogs=$(grep -rlE '#include[[:space:]]*"files/(load_dialog|save_dialog|dialog_panel|dialog_context|file_picker)\.h"' \
+    src/formats 2>/dev/null || true)
 if [ -n "$dialogs" ]; then
-    echo "src/files/import/ includes a dialog:" >&2
+    echo "src/formats/ includes a dialog:" >&2
     echo "$dialogs" >&2
     status=1
 fi

@@ -5,8 +5,8 @@
 #include "editor/editor_screen.h"
 #include "editor/main_loop.h"
 #include "editor/saved_state.h"
-#include "files/import/imported_load.h"
-#include "files/validated_load.h"
+#include "formats/editor/validated_load.h"
+#include "formats/imported_load.h"
 #include "platform/program_end.h"
 #include "storage/in_place_write.h"
 

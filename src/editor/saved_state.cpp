@@ -2,7 +2,7 @@
 #include "editor/saved_state.h"
 
 #include "files/file_names.h"
-#include "files/pointer_formats.h"
+#include "formats/editor/pointer_formats.h"
 #include "storage/unsaved_image.h"
 
 namespace glyph {

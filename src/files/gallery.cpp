@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "files/item_reader.h"
-#include "files/validated_load.h"
+#include "formats/editor/item_reader.h"
+#include "formats/editor/validated_load.h"
 
 namespace glyph {
 

@@ -6,8 +6,8 @@
 #include "files/directory_listing.h"
 #include "files/file_names.h"
 #include "files/file_picker.h"
-#include "files/import/imported_load.h"
-#include "files/validated_load.h"
+#include "formats/editor/validated_load.h"
+#include "formats/imported_load.h"
 #include "storage/in_place_write.h"
 
 namespace glyph {

@@ -2,10 +2,12 @@
 #include "files/save_dialog.h"
 
 #include <array>
+#include <cassert>
 
 #include "files/dialog_panel.h"
 #include "files/file_names.h"
-#include "files/pointer_formats.h"
+#include "formats/editor/pointer_formats.h"
+#include "formats/writer_table.h"
 #include "platform/key_codes.h"
 #include "storage/safe_file_writer.h"
 
@@ -14,6 +16,10 @@ namespace glyph {
 namespace {
 
 constexpr std::string_view kTitle = "       SAVE FILE";
+
+// The format screen's choices 1, 2 and 3, in the format registry's terms.
+constexpr FileFormat kSaveFormats[] = {FileFormat::Binary, FileFormat::Hexadecimal,
+                                       FileFormat::BasicData};
 
 constexpr PanelLine kFormatScreen[] = {
     {10, " Choose a format:  press 1, 2, 3, or Esc."},
@@ -78,9 +84,12 @@ std::optional<SavedFile> SaveDialog(DialogContext& context) {
         return std::nullopt;
     }
 
-    const auto format = static_cast<PointerFormat>(choice - '0');
+    const FileFormat format = kSaveFormats[choice - '1'];
     const HotSpot hotSpot = context.image.hotSpot;
-    const std::string contents = FormatFile(format, context.image);
+    std::string error;
+    const std::optional<std::string> written = WrittenBytes(format, context.image, error);
+    assert(written && "the editor's three formats are always written, as one file each");
+    const std::string& contents = *written;
     // The line entry holds code page 437; names on this system are UTF-8.
     const std::filesystem::path path = context.directory / Cp437ToUtf8(name);
     // A name DOS would refuse is refused before anything is written.
@@ -103,7 +112,7 @@ std::optional<SavedFile> SaveDialog(DialogContext& context) {
         ShowFileError(display, outcome.error, kErrorPlace);
         return std::nullopt;
     }
-    return SavedFile{path, format == PointerFormat::Hexadecimal ? HotSpot{} : hotSpot};
+    return SavedFile{path, RowOf(format).can.holdsHotSpot ? hotSpot : HotSpot{}};
 }
 
 }  // namespace glyph

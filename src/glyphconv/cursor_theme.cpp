@@ -16,8 +16,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "formats/x11/x_cursor_writers.h"
 #include "glyphconv/output_files.h"
-#include "glyphconv/x_cursor_formats.h"
 #include "storage/descriptor.h"
 #include "storage/durable_replace.h"
 
@@ -39,6 +39,14 @@ const std::vector<std::vector<std::string>> kRoleGroups = {
     {"sb_v_double_arrow", "ns-resize", "v_double_arrow", "row-resize"},
     {"crossed_circle", "not-allowed", "forbidden"},
     {"X_cursor", "pirate"},
+    {"bd_double_arrow", "nwse-resize", "size_fdiag"},
+    {"fd_double_arrow", "nesw-resize", "size_bdiag"},
+    {"bottom_right_corner", "se-resize"},
+    {"bottom_left_corner", "sw-resize"},
+    {"top_left_corner", "nw-resize"},
+    {"top_right_corner", "ne-resize"},
+    {"openhand", "grab"},
+    {"closedhand", "grabbing"},
 };
 
 }  // namespace

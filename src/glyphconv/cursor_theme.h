@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/import/inverted_stand_ins.h"
+#include "formats/inverted_stand_ins.h"
 
 namespace glyph {
 

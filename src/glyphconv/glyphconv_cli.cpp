@@ -4,25 +4,29 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <iostream>
 #include <optional>
 #include <sstream>
 
-#include "files/import/pointer_input.h"
-#include "files/import/pointer_raster.h"
+#include "formats/c_source/c_header_writer.h"
+#include "formats/dos_source/asm_export.h"
+#include "formats/png/picture_export.h"
+#include "formats/pointer_input.h"
+#include "formats/raster/pointer_raster.h"
+#include "formats/source_comment.h"
+#include "formats/windows/animated_cursor_writer.h"
+#include "formats/writer_table.h"
+#include "formats/x11/x_cursor_writers.h"
 #include "glyph_version.h"
-#include "glyphconv/animated_cursor.h"
-#include "glyphconv/asm_export.h"
-#include "glyphconv/c_header.h"
 #include "glyphconv/cursor_theme.h"
-#include "glyphconv/format_tables.h"
-#include "glyphconv/picture_export.h"
+#include "glyphconv/output_files.h"
 #include "glyphconv/pointer_sets.h"
 #include "glyphconv/read_advice_words.h"
 #include "glyphconv/terminal_view.h"
 #include "glyphconv/usage_text.h"
-#include "glyphconv/x_cursor_formats.h"
 #include "platform/command_arguments.h"
+#include "platform/terminal_text.h"
 
 namespace glyph {
 
@@ -308,11 +312,8 @@ std::string InputName(const Options& options) {
 // An option that the input's format gives nothing to do is refused rather than
 // silently ignored, so that a user who expected it to act learns that it did not.
 std::optional<std::string> PointlessInputOption(const Options& options, FileFormat format) {
-    // An animated cursor's frames are Windows cursors, and take what they take.
-    const bool cursorFrames =
-        format == FileFormat::WindowsCursor || format == FileFormat::AnimatedCursor;
-    const bool picture = cursorFrames || format == FileFormat::Xcursor ||
-                         format == FileFormat::XBitmap || format == FileFormat::Png;
+    const FormatCapabilities can = RowOf(format).can;
+    const bool picture = can.picture;
     const std::string what = "a " + std::string(FormatName(format)) + " file";
     if (options.import.fit && !picture) {
         return what + " is always 16 x 16, so --fit has nothing to scale";
@@ -320,7 +321,7 @@ std::optional<std::string> PointlessInputOption(const Options& options, FileForm
     if (options.import.crop != CropMode::None && !picture) {
         return what + " is always 16 x 16, so --crop has nothing to take";
     }
-    if (options.import.size && !cursorFrames && format != FileFormat::Xcursor) {
+    if (options.import.size && !can.severalSizes) {
         return what + " holds one image, so --size has none to choose";
     }
     if (options.mask && format != FileFormat::XBitmap) {
@@ -357,35 +358,35 @@ std::optional<PointerImage> ReadPointer(Options& options, std::istream& in, std:
     }
     const ReadResult read =
         ReadPointerBytes(*bytes, input, inputName, options.from, options.import, options.mask);
-    if (!read.glyph) {
+    if (!read.image) {
         err << "glyphconv: " << ErrorInWords(read) << "\n";
         return std::nullopt;
     }
     for (const ReadWarning& warning : read.warnings) {
         err << "glyphconv: warning: " << WarningInWords(warning) << "\n";
     }
-    return read.glyph;
+    return read.image;
 }
 
-// The glyph as the target can hold it: INVERTED pixels replaced by the policy where the
+// The image as the target can hold it: INVERTED pixels replaced by the policy where the
 // target lacks the pen, with a count on err; nothing when the policy refuses.
-std::optional<PointerImage> ForTarget(const PointerImage& glyph, FileFormat to,
+std::optional<PointerImage> ForTarget(const PointerImage& image, FileFormat to,
                                       const Options& options, std::ostream& err) {
     if (!LacksInverted(to)) {
-        const bool moved = glyph.hotSpot.x != 1 || glyph.hotSpot.y != 1;
+        const bool moved = image.hotSpot.x != 1 || image.hotSpot.y != 1;
         if (to == FileFormat::Hexadecimal && moved) {
             err << "glyphconv: warning: " << FormatName(to)
                 << " files hold no hot spot; programs that use them take 1, 1\n";
         } else if ((to == FileFormat::Binary || to == FileFormat::BasicData) && moved &&
-                   EditorHotSpot(glyph) == HotSpot{}) {
-            err << "glyphconv: warning: the hot spot " << glyph.hotSpot.x << ", " << glyph.hotSpot.y
+                   EditorHotSpot(image) == HotSpot{}) {
+            err << "glyphconv: warning: the hot spot " << image.hotSpot.x << ", " << image.hotSpot.y
                 << " is outside the image; the file keeps 1, 1\n";
         }
-        return glyph;
+        return image;
     }
-    const std::optional<Approximation> plain = WithoutInverted(glyph, options.invert);
+    const std::optional<Approximation> plain = WithoutInverted(image, options.invert);
     if (!plain) {
-        const int count = WithoutInverted(glyph, InvertPolicy::Black)->approximated;
+        const int count = WithoutInverted(image, InvertPolicy::Black)->approximated;
         err << "glyphconv: " << options.files[0] << ": " << count << " INVERTED pixel"
             << (count == 1 ? "" : "s") << " cannot be shown in " << FormatName(to)
             << " (choose --invert black, shadow or checker)\n";
@@ -396,13 +397,13 @@ std::optional<PointerImage> ForTarget(const PointerImage& glyph, FileFormat to,
             << (plain->approximated == 1 ? "" : "s") << " approximated for " << FormatName(to)
             << "\n";
     }
-    return plain->glyph;
+    return plain->image;
 }
 
 // Several inputs into one source file, each pointer named after its input file.
 struct ReadInput {
     std::string name;  // as messages call it
-    PointerImage glyph;
+    PointerImage image;
 };
 
 // Every INPUT before the last file, read and made fit for the target in order, with
@@ -413,11 +414,11 @@ std::optional<std::vector<ReadInput>> ReadInputs(Options& options, FileFormat to
     std::vector<ReadInput> inputs;
     for (size_t i = 0; i + 1 < files.size(); ++i) {
         options.files = {files[i], files.back()};
-        const std::optional<PointerImage> glyph = ReadPointer(options, in, err, status);
-        if (!glyph) {
+        const std::optional<PointerImage> image = ReadPointer(options, in, err, status);
+        if (!image) {
             return std::nullopt;
         }
-        const std::optional<PointerImage> target = ForTarget(*glyph, to, options, err);
+        const std::optional<PointerImage> target = ForTarget(*image, to, options, err);
         if (!target) {
             status = kExitBadInput;
             return std::nullopt;
@@ -428,14 +429,35 @@ std::optional<std::vector<ReadInput>> ReadInputs(Options& options, FileFormat to
     return inputs;
 }
 
+// Refuses, before anything is read, an output its language could not be named by.
+bool OutputNameRefused(FileFormat to, const std::string& output, std::ostream& err) {
+    const std::optional<std::string> refusal = OutputNameRefusal(to, output);
+    if (refusal) {
+        err << "glyphconv: " << output << ": " << *refusal << "\n";
+    }
+    return refusal.has_value();
+}
+
+// Whether two names are one to a language that ignores case.
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
 int ConvertSet(Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
     const std::string output = options.files.back();
     const std::optional<FileFormat> to = options.to ? options.to : FormatOfPath(output);
-    if (!to || !WritePointerSet(*to, {}, "")) {
-        err << "glyphconv: " << output
-            << ": a set of pointers goes to h, asm, freebasic, pascal or qb64\n";
+    if (!to || !RowOf(*to).can.sets) {
+        err << "glyphconv: " << output << ": a set of pointers goes to "
+            << FormatNamesWhere([](const FormatRow& row) { return row.can.sets; }, ", ") << "\n";
         return kExitUsage;
     }
+    if (OutputNameRefused(*to, output, err)) {
+        return kExitUsage;
+    }
+    const bool ignoresCase = RowOf(*to).can.namesIgnoreCase;
     std::vector<NamedPointer> pointers;
     for (size_t i = 0; i + 1 < options.files.size(); ++i) {
         const std::string identifier = IdentifierFor(options.files[i]);
@@ -443,6 +465,12 @@ int ConvertSet(Options& options, std::istream& in, std::ostream& out, std::ostre
             if (named.identifier == identifier) {
                 err << "glyphconv: " << options.files[i] << " and " << named.sourceName
                     << " would both be named " << identifier << " in " << output << "\n";
+                return kExitUsage;
+            }
+            if (ignoresCase && SameIgnoringCase(named.identifier, identifier)) {
+                err << "glyphconv: " << options.files[i] << " and " << named.sourceName
+                    << " would be named " << identifier << " and " << named.identifier << " in "
+                    << output << ", whose language takes them as one name\n";
                 return kExitUsage;
             }
         }
@@ -454,8 +482,8 @@ int ConvertSet(Options& options, std::istream& in, std::ostream& out, std::ostre
         return status;
     }
     for (size_t i = 0; i < pointers.size(); ++i) {
-        pointers[i].glyph = (*inputs)[i].glyph;
-        pointers[i].sourceName = (*inputs)[i].name;
+        pointers[i].image = (*inputs)[i].image;
+        pointers[i].sourceName = CommentSafe((*inputs)[i].name);
     }
     const std::string text = *WritePointerSet(*to, pointers, IdentifierFor(output));
     return WriteOutputs({{output, text}}, out, err) ? kExitSuccess : kExitBadInput;
@@ -465,9 +493,12 @@ int ConvertSet(Options& options, std::istream& in, std::ostream& out, std::ostre
 int ConvertAnimation(Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
     const std::string output = options.files.back();
     const std::optional<FileFormat> to = options.to ? options.to : FormatOfPath(output);
-    if (!to || (*to != FileFormat::AnimatedCursor && *to != FileFormat::Xcursor &&
-                *to != FileFormat::CHeader && *to != FileFormat::NasmSource)) {
-        err << "glyphconv: " << output << ": an animated pointer goes to ani, xcur, h or asm\n";
+    if (!to || !RowOf(*to).can.animation || !CanWrite(*to)) {
+        err << "glyphconv: " << output << ": an animated pointer goes to "
+            << FormatNamesWhere(
+                   [](const FormatRow& row) { return row.can.animation && row.write != nullptr; },
+                   ", ")
+            << "\n";
         return kExitUsage;
     }
     int status = kExitSuccess;
@@ -477,27 +508,16 @@ int ConvertAnimation(Options& options, std::istream& in, std::ostream& out, std:
     }
     std::vector<PointerImage> frames;
     for (const ReadInput& input : *inputs) {
-        frames.push_back(input.glyph);
+        frames.push_back(input.image);
     }
-    const int delay_ms = *options.delay_ms;
-    std::string bytes;
-    switch (*to) {
-        case FileFormat::AnimatedCursor:
-            bytes = WriteAnimatedCursor(frames, delay_ms);
-            break;
-        case FileFormat::Xcursor:
-            bytes = WriteXcursorFrames(frames, static_cast<uint32_t>(delay_ms));
-            break;
-        default: {
-            // The BIOS timer ticks 1193182 / 65536 times a second, every 54.9 ms.
-            const int ticks = std::max(1, (delay_ms * 10 + 274) / 549);
-            bytes = *to == FileFormat::NasmSource
-                        ? WriteNasmFrames(frames, IdentifierFor(output), ticks)
-                        : WriteCHeaderFrames(frames, IdentifierFor(output), ticks);
-            break;
-        }
+    std::string error;
+    const std::optional<std::vector<OutputFile>> files =
+        WriteAs(*to, {frames[0], output, InputName(options), 1, frames, *options.delay_ms}, error);
+    if (!files) {
+        err << "glyphconv: " << output << ": " << error << "\n";
+        return kExitBadInput;
     }
-    return WriteOutputs({{output, bytes}}, out, err) ? kExitSuccess : kExitBadInput;
+    return WriteOutputs(*files, out, err) ? kExitSuccess : kExitBadInput;
 }
 
 // An Xcursor theme from INPUT=ROLE pairs; INVERTED pixels go through the policy, as
@@ -514,12 +534,12 @@ int ConvertTheme(Options& options, std::istream& in, std::ostream& err) {
         const size_t equals = pair.rfind('=');
         options.files = {pair.substr(0, equals), *options.theme};
         int status = kExitSuccess;
-        const std::optional<PointerImage> glyph = ReadPointer(options, in, err, status);
-        if (!glyph) {
+        const std::optional<PointerImage> image = ReadPointer(options, in, err, status);
+        if (!image) {
             return status;
         }
         const std::optional<PointerImage> target =
-            ForTarget(*glyph, FileFormat::Xcursor, options, err);
+            ForTarget(*image, FileFormat::Xcursor, options, err);
         if (!target) {
             return kExitBadInput;
         }
@@ -548,6 +568,9 @@ int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream&
             return kExitUsage;
         }
         to = *named;
+        if (OutputNameRefused(to, options.files[1], err)) {
+            return kExitUsage;
+        }
         if (options.invert == InvertPolicy::Keep && to != FileFormat::Png) {
             err << "glyphconv: --invert keep is for png, which has a colour for INVERTED\n";
             return kExitUsage;
@@ -564,24 +587,25 @@ int Convert(Options& options, std::istream& in, std::ostream& out, std::ostream&
         }
     }
     int status = kExitSuccess;
-    const std::optional<PointerImage> glyph = ReadPointer(options, in, err, status);
-    if (!glyph) {
+    const std::optional<PointerImage> image = ReadPointer(options, in, err, status);
+    if (!image) {
         return status;
     }
     if (options.show) {
-        const std::string view = TerminalView(*glyph, InputName(options));
+        // The name is shown as the messages show it, never as the terminal's own codes.
+        const std::string view = TerminalView(*image, TerminalSafe(InputName(options)));
         return WriteOutputs({{"-", view}}, out, err) ? kExitSuccess : kExitBadInput;
     }
     std::string error;
     if (options.proof) {
-        const std::string png = ProofSheetPng(*glyph, error);
+        const std::string png = ProofSheetPng(*image, error);
         if (png.empty()) {
             err << "glyphconv: " << *options.proof << ": " << error << "\n";
             return kExitBadInput;
         }
         return WriteOutputs({{*options.proof, png}}, out, err) ? kExitSuccess : kExitBadInput;
     }
-    const std::optional<PointerImage> target = ForTarget(*glyph, to, options, err);
+    const std::optional<PointerImage> target = ForTarget(*image, to, options, err);
     if (!target) {
         return kExitBadInput;
     }
@@ -603,7 +627,7 @@ int RunGlyphconv(const std::vector<std::string>& args, std::istream& in, std::os
             break;
         }
         if (arg == "--help" || arg == "-h") {
-            out << kUsage;
+            out << UsageText();
             return kExitSuccess;
         }
         if (arg == "--version") {

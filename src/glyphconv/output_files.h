@@ -8,14 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace glyph {
+#include "formats/output_file.h"
 
-struct OutputFile {
-    std::string path;  // "-" is standard output
-    std::string bytes;
-    // A symbolic link at path (one an earlier run made) is replaced, not followed.
-    bool replacesLink = false;
-};
+namespace glyph {
 
 // Reports each failure on err as "glyphconv: PATH: message"; true when all were written.
 [[nodiscard]] bool WriteOutputs(const std::vector<OutputFile>& files, std::ostream& out,

@@ -3,10 +3,10 @@
 // languages take as they are (FreeBASIC includes its headers once).
 #include "glyphconv/pointer_sets.h"
 
-#include "glyphconv/asm_export.h"
-#include "glyphconv/basic_exports.h"
-#include "glyphconv/c_header.h"
-#include "glyphconv/pascal_export.h"
+#include "formats/c_source/c_header_writer.h"
+#include "formats/dos_source/asm_export.h"
+#include "formats/dos_source/basic_exports.h"
+#include "formats/dos_source/pascal_export.h"
 
 namespace glyph {
 
@@ -35,7 +35,7 @@ std::optional<std::string> WritePointerSet(FileFormat format,
     std::string text;
     for (const NamedPointer& pointer : pointers) {
         text += (text.empty() ? "" : "\n") +
-                single(pointer.glyph, pointer.identifier, pointer.sourceName);
+                single(pointer.image, pointer.identifier, pointer.sourceName);
     }
     return text;
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "files/import/pointer_file_format.h"
-#include "glyphconv/named_pointer.h"
+#include "formats/named_pointer.h"
+#include "formats/registry.h"
 
 namespace glyph {
 

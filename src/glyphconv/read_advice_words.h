@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "files/import/conversion_result.h"
+#include "formats/conversion_result.h"
 
 namespace glyph {
 

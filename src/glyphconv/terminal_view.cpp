@@ -3,12 +3,12 @@
 
 namespace glyph {
 
-std::string TerminalView(const PointerImage& glyph, const std::string& name) {
+std::string TerminalView(const PointerImage& image, const std::string& name) {
     std::string text = name + ":\n";
     for (int y = 0; y < 16; ++y) {
         text += "  ";
         for (int x = 0; x < 16; ++x) {
-            switch (glyph.At(x, y)) {
+            switch (image.At(x, y)) {
                 case Pen::Unchanged:
                     text += '.';
                     break;
@@ -26,8 +26,8 @@ std::string TerminalView(const PointerImage& glyph, const std::string& name) {
         text += '\n';
     }
     text += "  . UNCHANGED  # BLACK  O WHITE  ~ INVERTED\n";
-    text += "  hot spot " + std::to_string(glyph.hotSpot.x) + ", " +
-            std::to_string(glyph.hotSpot.y) + " (from the top-left pixel, 0, 0)\n";
+    text += "  hot spot " + std::to_string(image.hotSpot.x) + ", " +
+            std::to_string(image.hotSpot.y) + " (from the top-left pixel, 0, 0)\n";
     return text;
 }
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "files/import/inverted_stand_ins.h"
+#include "formats/inverted_stand_ins.h"
 
 namespace glyph {
 
-std::string TerminalView(const PointerImage& glyph, const std::string& name);
+std::string TerminalView(const PointerImage& image, const std::string& name);
 
 }  // namespace glyph

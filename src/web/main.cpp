@@ -11,7 +11,7 @@
 
 #include "editor/editor_session.h"
 #include "editor/program.h"
-#include "files/pointer_formats.h"
+#include "formats/editor/pointer_formats.h"
 #include "platform/font.h"
 #include "platform/machine.h"
 #include "platform/screen.h"

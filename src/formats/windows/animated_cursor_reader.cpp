@@ -1,0 +1,159 @@
+// The RIFF walk is bounded by the file itself: every chunk must lie inside the chunk
+// that holds it, and a file of more chunks than any animation needs is refused before
+// they are all looked at.
+#include "formats/windows/animated_cursor_reader.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "formats/c_source/c_scanner.h"
+#include "formats/windows/windows_cursor_reader.h"
+#include "model/little_endian.h"
+
+namespace glyph {
+
+namespace {
+
+// No animation of a 16 x 16 pointer has this many chunks; a hostile file may.
+constexpr size_t kMostChunks = 65536;
+// The "anih" header's flags: each frame is a whole .cur (or .ico) file, and the steps
+// follow a "seq " chunk rather than the frames' order. Without the second flag a "seq "
+// chunk is not read, as Windows does not read it.
+constexpr uint32_t kFramesAreCursorFiles = 1;
+constexpr uint32_t kStepsFollowSequence = 2;
+
+struct RiffChunk {
+    std::string_view id;
+    std::string_view data;
+};
+
+struct ChunkWalk {
+    std::vector<RiffChunk> chunks;
+    std::string error;  // why the walk stopped, when it did
+};
+
+// The chunks one after the other in body, each padded to an even length (a missing
+// pad byte at the very end is forgiven, as writers often leave it out).
+ChunkWalk Chunks(std::string_view body) {
+    ChunkWalk walk;
+    size_t at = 0;
+    while (at + 8 <= body.size()) {
+        if (walk.chunks.size() == kMostChunks) {
+            walk.error = "more than 65,536 chunks";
+            return walk;
+        }
+        const std::string_view id = body.substr(at, 4);
+        const uint32_t size = Get32(body, at + 4);
+        if (size > body.size() - at - 8) {
+            walk.error = "its \"" + ShownSource(id) + "\" chunk of " + std::to_string(size) +
+                         " bytes runs past the end";
+            return walk;
+        }
+        walk.chunks.push_back({id, body.substr(at + 8, size)});
+        at += 8 + size + size % 2;
+    }
+    return walk;
+}
+
+const RiffChunk* Find(const std::vector<RiffChunk>& chunks, std::string_view id) {
+    for (const RiffChunk& chunk : chunks) {
+        if (chunk.id == id) {
+            return &chunk;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool LooksLikeAnimatedCursor(std::string_view bytes) {
+    return bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "ACON";
+}
+
+ReadResult ReadAnimatedCursor(std::string_view bytes, const std::string& name,
+                              const ImportOptions& options) {
+    const std::string what = name + ": a Windows animated cursor";
+    if (!LooksLikeAnimatedCursor(bytes)) {
+        return ReadFailure(name + ": not a Windows animated cursor (a RIFF file of form ACON)");
+    }
+    // The RIFF size is trusted only as far as the file goes: some writers get it wrong.
+    const size_t declared = Get32(bytes, 4);
+    const size_t form = 4;  // "ACON", counted in the RIFF size
+    const std::string_view body =
+        bytes.substr(12, std::min(bytes.size() - 12, declared >= form ? declared - form : 0));
+    const ChunkWalk top = Chunks(body);
+    if (!top.error.empty()) {
+        return ReadFailure(what + ": " + top.error);
+    }
+    const RiffChunk* header = Find(top.chunks, "anih");
+    if (header == nullptr || header->data.size() < 36) {
+        return ReadFailure(what + " with no 36-byte anih header");
+    }
+    const uint32_t flags = Get32(header->data, 32);
+    if ((flags & kFramesAreCursorFiles) == 0) {
+        return ReadFailure(what +
+                           " whose frames are bare bitmaps; only frames stored as "
+                           "cursor files can be read");
+    }
+    std::vector<RiffChunk> frames;
+    for (const RiffChunk& chunk : top.chunks) {
+        if (chunk.id != "LIST" || !chunk.data.starts_with("fram")) {
+            continue;
+        }
+        const ChunkWalk list = Chunks(chunk.data.substr(4));
+        if (!list.error.empty()) {
+            return ReadFailure(what + ": its frame list: " + list.error);
+        }
+        for (const RiffChunk& frame : list.chunks) {
+            if (frame.id == "icon") {
+                frames.push_back(frame);
+            }
+        }
+        break;
+    }
+    // The header's frame count is the animation's: a list may hold more icons than it
+    // says, which are no frames of it.
+    const uint32_t declaredFrames = Get32(header->data, 4);
+    if (declaredFrames == 0 || frames.empty()) {
+        return ReadFailure(what + " that holds no frame");
+    }
+    if (frames.size() < declaredFrames) {
+        return ReadFailure(what + " whose header gives " + std::to_string(declaredFrames) +
+                           " frames and whose list holds " + std::to_string(frames.size()));
+    }
+    frames.resize(declaredFrames);
+    size_t shown = 0;
+    const RiffChunk* sequence = Find(top.chunks, "seq ");
+    if (sequence != nullptr && (flags & kStepsFollowSequence) != 0) {
+        if (sequence->data.size() < 4) {
+            return ReadFailure(what + " whose seq chunk names no frame");
+        }
+        shown = Get32(sequence->data, 0);
+        if (shown >= frames.size()) {
+            return ReadFailure(what + " of " + std::to_string(frames.size()) +
+                               (frames.size() == 1 ? " frame" : " frames") +
+                               " whose first step shows frame " + std::to_string(shown));
+        }
+    }
+    ReadResult result = ReadWindowsCursor(frames[shown].data, name, options);
+    if (!result.image) {
+        // The frame's own message, said of the frame, so that it is not taken for the
+        // file's.
+        const std::string prefix = name + ": ";
+        const std::string_view why = std::string_view(result.error).starts_with(prefix)
+                                         ? std::string_view(result.error).substr(prefix.size())
+                                         : std::string_view(result.error);
+        result.error = what + ", its frame " + std::to_string(shown + 1) + ": " + std::string(why);
+        return result;
+    }
+    if (frames.size() > 1) {
+        result.warnings.push_back(
+            {name + ": an animated cursor; " +
+             (shown == 0 ? std::string("took the first frame")
+                         : "took frame " + std::to_string(shown + 1) + ", its first step")});
+    }
+    return result;
+}
+
+}  // namespace glyph
