@@ -71,7 +71,7 @@ void BM_ListDirectory(benchmark::State& state) {
         benchmark::DoNotOptimize(RegularFileNames(directory));
     }
 }
-BENCHMARK(BM_ListDirectory)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListDirectory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace glyph

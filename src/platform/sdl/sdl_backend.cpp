@@ -285,6 +285,7 @@ bool SdlBackend::Present(bool force) {
     const std::span<uint8_t> composed = frame_.Compose(*frames_);
     if (flashing_) {
         FlashBellRow(composed);
+        frame_.Overdrawn({0, kBellRowTop, kScreenWidth - 1, kScreenHeight - 1});
     }
     flashShown_ = flashing_;
 
