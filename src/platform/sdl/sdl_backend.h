@@ -54,6 +54,8 @@ class SdlBackend final : public EventBackend {
     // Converts one area of the composed frame into the window's pixels and sends it.
     bool Blit(const ChangedArea& area, bool full);
     void SetLayout(const WindowLayout& layout);
+    // Shows the window the first time it is called after it opened.
+    void ShowWindowOnce();
 
     SDL_Window* window_ = nullptr;
     const FrameSource* frames_ = nullptr;
@@ -62,6 +64,7 @@ class SdlBackend final : public EventBackend {
     FullscreenSwitch fullscreen_;
     // The next present redraws the whole window: it was resized, exposed or restored.
     bool layoutDirty_ = true;
+    bool windowShown_ = false;
 
     int scale_ = 1;
     int offsetX_ = 0;
