@@ -57,7 +57,7 @@ for i in "${!names[@]}"; do
 done
 for _ in $(seq "$runs"); do
     for i in "${!names[@]}"; do
-        # shellcheck disable=SC2086
+        # shellcheck disable=SC2046,SC2086
         "$work/window_figures" $(click_options "${names[$i]}") -- ${commands[$i]} \
             >>"$work/$i.figures" 2>/dev/null
     done
