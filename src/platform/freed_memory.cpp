@@ -1,6 +1,9 @@
 // glibc's malloc_trim; elsewhere (the web page's allocator) nothing is handed back.
 #include "platform/freed_memory.h"
 
+// Any header of the C library says which library it is.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
