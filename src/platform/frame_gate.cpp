@@ -32,7 +32,8 @@ bool FrameGate::Due(const FrameSource& source) const {
 std::span<uint8_t> FrameGate::Compose(const FrameSource& source) {
     const FrameKey key = source.CurrentFrameKey();
     std::optional<ChangedArea> area;
-    if (!haveComposed_) {
+    // Another source's revisions say nothing of this one's: it is composed whole.
+    if (!haveComposed_ || composedFrom_ != &source) {
         source.ComposeFrame(frame_);
         area = kWholeScreen;
     } else {
@@ -51,6 +52,7 @@ std::span<uint8_t> FrameGate::Compose(const FrameSource& source) {
     }
     pointerDrawn_ = source.PointerArea();
     composedKey_ = key;
+    composedFrom_ = &source;
     haveComposed_ = true;
     overdrawn_.reset();
     unsent_ = Join(unsent_, area);

@@ -40,6 +40,7 @@ class FrameGate {
     std::vector<uint8_t> shown_;  // the frame last shown
     std::vector<uint8_t> frame_;  // the frame being composed
     FrameKey composedKey_{};
+    const FrameSource* composedFrom_ = nullptr;
     bool haveComposed_ = false;
     bool haveShown_ = false;
     // Where the pointer was drawn in the composed frame.

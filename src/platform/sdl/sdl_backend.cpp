@@ -201,7 +201,7 @@ void SdlBackend::Bell() {
     }
     flashUntil_ms_ = SDL_GetTicks() + kFlash_ms;
     flashing_ = true;
-    Present(false);
+    Present();
 }
 
 void SdlBackend::SetLayout(const WindowLayout& layout) {
@@ -323,7 +323,7 @@ bool SdlBackend::WaitForEvents(int timeout_ms) {
     return true;
 }
 
-bool SdlBackend::Present(bool force) {
+bool SdlBackend::Present() {
     if (window_ == nullptr || frames_ == nullptr) {
         return false;
     }
@@ -331,7 +331,7 @@ bool SdlBackend::Present(bool force) {
     if (flashing_ && !Before(SDL_GetTicks(), flashUntil_ms_)) {
         flashing_ = false;
     }
-    if (!force && !layoutDirty_ && !frame_.Due(*frames_) && flashing_ == flashShown_) {
+    if (!layoutDirty_ && !frame_.Due(*frames_) && flashing_ == flashShown_) {
         return false;
     }
     const std::span<uint8_t> composed = frame_.Compose(*frames_);
@@ -342,7 +342,7 @@ bool SdlBackend::Present(bool force) {
     flashShown_ = flashing_;
 
     // Only the rows and columns that changed are converted and sent to the window.
-    const bool full = force || layoutDirty_;
+    const bool full = layoutDirty_;
     const std::optional<ChangedArea> changed = frame_.Changes(full);
     if (!changed || !Blit(*changed, full || !frame_.HaveShown())) {
         return false;
