@@ -26,6 +26,7 @@ TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev clang
 	xvfb xdotool imagemagick x11-apps x11-xserver-utils x11-utils libxcursor-dev dosbox nasm python3-pcbasic \
 	xbitmaps dmz-cursor-theme xcursor-themes adwaita-icon-theme lazarus-src-2.2 strace \
 	fp-compiler liballegro4-dev \
+	x11-apps libxdamage-dev libxtst-dev \
 	wine64 gcc-mingw-w64-x86-64-win32 \
 	$(INSTALL_TEST_PACKAGES) \
 	$(WEB_PACKAGES) chromium chromium-driver python3-selenium

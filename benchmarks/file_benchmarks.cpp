@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "files/directory_listing.h"
+#include "files/file_names.h"
 #include "formats/editor/validated_load.h"
 
 namespace glyph {
@@ -71,7 +72,22 @@ void BM_ListDirectory(benchmark::State& state) {
         benchmark::DoNotOptimize(RegularFileNames(directory));
     }
 }
-BENCHMARK(BM_ListDirectory)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListDirectory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// What the load dialog does before its list shows: the listing, and the names as the
+// picker draws them.
+void BM_LoadDialogNames(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    const fs::path directory = BenchmarkDirectory("list-" + std::to_string(count));
+    for (auto _ : state) {
+        std::vector<std::string> list(1);
+        for (std::string& name : RegularFileNames(directory)) {
+            list.push_back(std::move(name));
+        }
+        benchmark::DoNotOptimize(PickerNames(list));
+    }
+}
+BENCHMARK(BM_LoadDialogNames)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace glyph

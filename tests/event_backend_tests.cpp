@@ -7,6 +7,8 @@
 
 #include "platform/event_backend.h"
 #include "platform/frame_gate.h"
+#include "platform/visible_bell.h"
+#include "test_support.h"
 
 namespace glyph {
 namespace {
@@ -153,6 +155,60 @@ TEST(FrameGate, ComposesOnlyANewKeyAndSendsOnlyWhatChanged) {
     frames.key.screenRevision = 2;  // a new revision that draws the same picture
     gate.Compose(frames);
     EXPECT_FALSE(gate.Changes(false).has_value());
+}
+
+// After every step the gate's frame must equal a frame composed whole, and what it
+// sends must lie within what the step changed: the pointer's two squares, one cell,
+// the bell's row.
+TEST(FrameGate, ComposesAndSendsOnlyWhatAStepChanged) {
+    testing::Harness h;
+    h.machine.display.EnterGraphicsMode();
+    h.machine.mouse.MouseShow();
+    // A pointer that inverts what it covers shows a pixel drawn twice or not at all.
+    ShapeBlock inverting{};
+    inverting.fill(-1);
+    h.machine.driver.SetGraphicsPointerShape(0, 0, inverting);
+    h.machine.driver.SetPointerPosition(100, 100);
+    FrameGate gate;
+    gate.Compose(h.machine);
+    gate.MarkShown();
+    std::vector<uint8_t> whole(640 * 480);
+    const auto step = [&](const char* what, const std::optional<ChangedArea>& bound) {
+        SCOPED_TRACE(what);
+        gate.Compose(h.machine);
+        h.machine.ComposeFrame(whole);
+        EXPECT_TRUE(std::ranges::equal(gate.Composed(), whole)) << "the frame composed in parts";
+        const std::optional<ChangedArea> sent = gate.Changes(false);
+        ASSERT_EQ(sent.has_value(), bound.has_value());
+        if (sent) {
+            EXPECT_EQ(Join(*sent, *bound), *bound) << "more was sent than changed";
+        }
+        gate.MarkShown();
+    };
+    h.machine.driver.SetPointerPosition(120, 110);
+    step("the pointer moved", ChangedArea{100, 100, 135, 125});
+    h.machine.display.Locate(20, 40);
+    h.machine.display.PrintText("X", false);
+    step("one cell was printed", ChangedArea{312, 304, 319, 319});
+    h.machine.display.Locate(8, 15);
+    h.machine.display.PrintText("X", false);
+    h.machine.driver.SetPointerPosition(116, 118);
+    step("a cell under the pointer was printed, and the pointer moved onto it",
+         ChangedArea{112, 110, 135, 133});
+    h.machine.display.Locate(9, 20);
+    h.machine.display.PrintText("Y", false);
+    step("a cell was printed over the pointer's lower rows, the pointer stayed",
+         ChangedArea{116, 128, 159, 143});
+    h.machine.driver.SetPointerPosition(-50, 600);
+    step("the pointer went to a corner", ChangedArea{0, 110, 135, 479});
+    step("nothing changed", std::nullopt);
+
+    // The bell is drawn over the composed frame; the next compose takes it away.
+    FlashBellRow(gate.Compose(h.machine));
+    gate.Overdrawn({0, kBellRowTop, 639, 479});
+    ASSERT_TRUE(gate.Changes(false).has_value());
+    gate.MarkShown();
+    step("the bell's flash ended", ChangedArea{0, kBellRowTop, 639, 479});
 }
 
 }  // namespace

@@ -46,6 +46,15 @@ TEST_F(LoadFixture, LoadsTheOnlyFileAndKeepsTheLivePointer) {
     EXPECT_EQ(h.TextColourAt(8, 47), 9);
 }
 
+TEST_F(LoadFixture, EscapeLetsTheListGo) {
+    WriteWholeFile(dir / "ONE.BIN", WhiteFile());
+    WriteWholeFile(dir / "TWO.BIN", WhiteFile());
+    h.backend.Key("l").Key("\x1b").Idle();
+    EXPECT_EQ(h.Run(), 0);
+    EXPECT_EQ(h.session.fileList, (std::vector<std::string>{""}))
+        << "a cancelled listing keeps no names";
+}
+
 TEST_F(LoadFixture, RejectedFileBeepsAndChangesNothing) {
     WriteWholeFile(dir / "ARROW.HEX", std::string("&H9FFF\r\n"));
     h.backend.Key("L").Key("\r").Idle();

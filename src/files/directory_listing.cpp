@@ -1,5 +1,7 @@
-// One pass over the directory with readdir, each entry judged by fstatat relative to
-// the open directory, so no path is built or walked again per name.
+// One pass over the directory with readdir. The entry's type as readdir gives it decides
+// for most names; only a link, or a name on a file system that gives no type, is judged
+// by fstatat relative to the open directory: a stat a name was most of a big folder's
+// listing time.
 #include "files/directory_listing.h"
 
 #include <dirent.h>
@@ -18,6 +20,13 @@ std::vector<std::string> RegularFileNames(const std::filesystem::path& directory
     while (const dirent* entry = readdir(stream)) {
         const std::string_view name = entry->d_name;
         if (name.starts_with(".")) {
+            continue;
+        }
+        if (entry->d_type == DT_REG) {
+            names.emplace_back(name);
+            continue;
+        }
+        if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) {
             continue;
         }
         struct stat info {};

@@ -109,29 +109,35 @@ void SortNamesIgnoringCase(std::vector<std::string>& names) {
 }
 
 std::vector<std::string> PickerNames(const std::vector<std::string>& fullNames) {
+    // The sets hold views of the shown names rather than copies: a name is judged once,
+    // and a big folder's names are not copied twice more.
     std::vector<std::string> shown(fullNames.size());
-    std::unordered_map<std::string, size_t> uses;
+    std::unordered_map<std::string_view, size_t> uses;
+    uses.reserve(fullNames.size());
     for (size_t i = 1; i < fullNames.size(); ++i) {
         shown[i] = Utf8ToCp437(fullNames[i]);
         if (shown[i].size() <= kFieldWidth) {
             ++uses[shown[i]];
         }
     }
-    std::unordered_set<std::string> taken;
-    for (const auto& [name, count] : uses) {
-        if (count == 1) {
-            taken.insert(name);
+    std::vector<bool> fitsAlone(fullNames.size(), false);
+    std::unordered_set<std::string_view> taken;
+    taken.reserve(fullNames.size());
+    for (size_t i = 1; i < fullNames.size(); ++i) {
+        const auto fitting = uses.find(shown[i]);
+        if (fitting != uses.end() && fitting->second == 1) {
+            fitsAlone[i] = true;
+            taken.insert(shown[i]);
         }
     }
     // The next number to try for each short stem, so a directory of many similar
     // long names is numbered in one sweep.
     std::map<std::string, size_t> nextNumber;
     for (size_t i = 1; i < fullNames.size(); ++i) {
-        const auto fitting = uses.find(shown[i]);
-        if (fitting != uses.end() && fitting->second == 1) {
+        if (fitsAlone[i]) {
             continue;
         }
-        const std::string& name = shown[i];
+        const std::string name = std::move(shown[i]);
         const size_t dot = name.rfind('.');
         const bool hasExtension = dot != std::string::npos && dot > 0;
         const std::string_view base =
@@ -143,8 +149,9 @@ std::vector<std::string> PickerNames(const std::vector<std::string>& fullNames) 
         do {
             candidate = ShortForm(base, extension, ++number);
         } while (taken.contains(candidate));
-        taken.insert(candidate);
+        // The shown name is never replaced again, so the view of it stays good.
         shown[i] = std::move(candidate);
+        taken.insert(shown[i]);
     }
     return shown;
 }

@@ -8,6 +8,7 @@
 #include "files/file_picker.h"
 #include "formats/editor/validated_load.h"
 #include "formats/imported_load.h"
+#include "platform/freed_memory.h"
 #include "storage/in_place_write.h"
 
 namespace glyph {
@@ -101,6 +102,12 @@ std::optional<std::filesystem::path> LoadDialog(DialogContext& context) {
             // The editor's labels take the colour the file list left current.
             display.SetTextColor(colour);
         }
+    }
+    if (chosen == 0) {
+        // Cancelled: the list is made anew by the next listing, and a big folder's
+        // names are not kept for nothing until then.
+        std::vector<std::string>(1).swap(context.fileList);
+        ReturnFreedMemory();
     }
     if (loaded) {
         OfferCopyOfOldBytes(display, *loaded);

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/frame_diff.h"
 #include "platform/pointing_device.h"
+#include "platform/screen.h"
 
 namespace glyph {
 
@@ -73,6 +76,21 @@ class FrameSource {
     [[nodiscard]] virtual FrameKey CurrentFrameKey() const = 0;
     // Writes the 640 x 480 palette indices the user would see.
     virtual void ComposeFrame(std::span<uint8_t> image) const = 0;
+
+    // For a window that redraws only what changed: the rows the screen wrote after
+    // the frame key's screen revision (the whole screen unless the source can tell),
+    // the pointer's square now, and the frame composed again over one area of an
+    // image that holds an earlier frame. A source that cannot compose a part composes
+    // it all, which is as right and slower.
+    [[nodiscard]] virtual std::optional<ChangedArea> ScreenChangedSince(uint64_t revision) const {
+        static_cast<void>(revision);
+        return ChangedArea{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+    }
+    [[nodiscard]] virtual std::optional<ChangedArea> PointerArea() const { return std::nullopt; }
+    virtual void ComposeArea(std::span<uint8_t> image, const ChangedArea& area) const {
+        static_cast<void>(area);
+        ComposeFrame(image);
+    }
 };
 
 // What the program does when the display goes away under an open window (the X

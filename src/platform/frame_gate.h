@@ -22,9 +22,13 @@ class FrameGate {
     // Whether the frame must be composed again: nothing shown yet, or its key changed
     // (equal keys mean equal frames).
     [[nodiscard]] bool Due(const FrameSource& source) const;
-    // Composes the frame; the backend may draw over it (the visible bell) before asking
-    // what changed.
+    // Composes the frame again where it may have changed since the last compose: the
+    // rows the screen wrote, and the pointer's old and new squares when it moved, so
+    // that a pass's work grows with what changed rather than with the screen.
     std::span<uint8_t> Compose(const FrameSource& source);
+    // The backend drew over the composed frame (the visible bell) in this area: it is
+    // sent with the next changes and composed again on the next compose.
+    void Overdrawn(const ChangedArea& area);
     // The area of the composed frame to send: all of it when full or nothing was shown,
     // else where it differs from the frame shown; nothing when they are equal.
     [[nodiscard]] std::optional<ChangedArea> Changes(bool full) const;
@@ -35,8 +39,16 @@ class FrameGate {
   private:
     std::vector<uint8_t> shown_;  // the frame last shown
     std::vector<uint8_t> frame_;  // the frame being composed
-    FrameKey shownKey_{};
+    FrameKey composedKey_{};
+    const FrameSource* composedFrom_ = nullptr;
+    bool haveComposed_ = false;
     bool haveShown_ = false;
+    // Where the pointer was drawn in the composed frame.
+    std::optional<ChangedArea> pointerDrawn_;
+    // Where the composed frame may differ from the frame shown; it equals it elsewhere.
+    std::optional<ChangedArea> unsent_;
+    // Where the backend drew over the composed frame.
+    std::optional<ChangedArea> overdrawn_;
 };
 
 }  // namespace glyph

@@ -29,7 +29,7 @@ void HorizontalSpan(Screen& screen, int x1, int x2, int y, uint8_t colour) {
         return;
     }
     std::memset(screen.RowPointer(y) + x1, colour, static_cast<size_t>(x2 - x1 + 1));
-    screen.MarkChanged();
+    screen.MarkRowsChanged(y, y);
 }
 
 }  // namespace
@@ -252,7 +252,7 @@ void FloodFill(Screen& screen, int x, int y, uint8_t paint, uint8_t border) {
             pixels[px] &= static_cast<uint8_t>(~kFillMark);
         }
     }
-    screen.MarkChanged();
+    screen.MarkRowsChanged(top, bottom);
 }
 
 namespace {

@@ -36,4 +36,26 @@ void Machine::ComposeFrame(std::span<uint8_t> image) const {
     driver.CompositeOnto(image);
 }
 
+std::optional<ChangedArea> Machine::ScreenChangedSince(uint64_t revision) const {
+    const std::optional<std::pair<int, int>> rows = screen.RowsChangedSince(revision);
+    if (!rows) {
+        return std::nullopt;
+    }
+    return ChangedArea{0, rows->first, kScreenWidth - 1, rows->second};
+}
+
+std::optional<ChangedArea> Machine::PointerArea() const {
+    return driver.DrawnArea();
+}
+
+void Machine::ComposeArea(std::span<uint8_t> image, const ChangedArea& area) const {
+    const size_t width = static_cast<size_t>(area.right - area.left + 1);
+    for (int y = area.top; y <= area.bottom; ++y) {
+        const size_t start = static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(area.left);
+        std::copy_n(screen.Pixels().begin() + static_cast<std::ptrdiff_t>(start), width,
+                    image.begin() + static_cast<std::ptrdiff_t>(start));
+    }
+    driver.CompositeOnto(image, area);
+}
+
 }  // namespace glyph

@@ -26,6 +26,9 @@ class Machine final : public FrameSource {
 
     [[nodiscard]] FrameKey CurrentFrameKey() const override;
     void ComposeFrame(std::span<uint8_t> image) const override;
+    [[nodiscard]] std::optional<ChangedArea> ScreenChangedSince(uint64_t revision) const override;
+    [[nodiscard]] std::optional<ChangedArea> PointerArea() const override;
+    void ComposeArea(std::span<uint8_t> image, const ChangedArea& area) const override;
 
     Backend& backend;
     Screen screen;

@@ -7,20 +7,31 @@
 
 namespace glyph {
 
+ChangedArea PointerSquare(const PointerImage& pointer, int x, int y) {
+    const int left = x - pointer.hotSpot.x;
+    const int top = y - pointer.hotSpot.y;
+    return {left, top, left + 15, top + 15};
+}
+
 void CompositePointer(std::span<uint8_t> image, const PointerImage& pointer, int x, int y) {
+    CompositePointer(image, pointer, x, y, {0, 0, kScreenWidth - 1, kScreenHeight - 1});
+}
+
+void CompositePointer(std::span<uint8_t> image, const PointerImage& pointer, int x, int y,
+                      const ChangedArea& within) {
     assert(image.size() == static_cast<size_t>(kScreenWidth * kScreenHeight));
     const int left = x - pointer.hotSpot.x;
     const int top = y - pointer.hotSpot.y;
     for (int row = 0; row < 16; ++row) {
         const int py = top + row;
-        if (py < 0 || py >= kScreenHeight) {
+        if (py < within.top || py > within.bottom) {
             continue;
         }
         const uint16_t screenMask = pointer.MaskRow(row + 1);
         const uint16_t cursorMask = pointer.MaskRow(row + 1 + kImageSize);
         for (int column = 0; column < 16; ++column) {
             const int px = left + column;
-            if (px < 0 || px >= kScreenWidth) {
+            if (px < within.left || px > within.right) {
                 continue;
             }
             const int bit = 15 - column;

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "model/pointer_image.h"
+#include "platform/frame_diff.h"
 
 namespace glyph {
 
@@ -12,5 +13,12 @@ namespace glyph {
 // ANDed with the screen-mask bit taken as 0 or 15, then XORed with the cursor-mask
 // bit taken as 0 or 15. Pixels outside the 640 x 480 image are skipped.
 void CompositePointer(std::span<uint8_t> image, const PointerImage& pointer, int x, int y);
+// As above, drawing only the pointer's pixels within the area (inclusive bounds), for a
+// frame composed again over that area alone.
+void CompositePointer(std::span<uint8_t> image, const PointerImage& pointer, int x, int y,
+                      const ChangedArea& within);
+// The square the pointer covers with its hot spot at (x, y), partly off the screen
+// where it reaches past an edge.
+[[nodiscard]] ChangedArea PointerSquare(const PointerImage& pointer, int x, int y);
 
 }  // namespace glyph

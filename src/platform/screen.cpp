@@ -1,12 +1,30 @@
 // Pixel storage and the text record that lets tests read the screen's words.
 #include "platform/screen.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace glyph {
 
 Screen::Screen() : pixels_(static_cast<size_t>(kScreenWidth * kScreenHeight), 0) {
     ClearTextRecord();
+}
+
+void Screen::MarkRowsChanged(int top, int bottom) {
+    assert(top >= 0 && top <= bottom && bottom < kScreenHeight);
+    ++revision_;
+    std::fill(rowRevisions_.begin() + top, rowRevisions_.begin() + bottom + 1, revision_);
+}
+
+std::optional<std::pair<int, int>> Screen::RowsChangedSince(uint64_t revision) const {
+    const auto newer = [revision](uint64_t row) { return row > revision; };
+    const auto first = std::find_if(rowRevisions_.begin(), rowRevisions_.end(), newer);
+    if (first == rowRevisions_.end()) {
+        return std::nullopt;
+    }
+    const auto last = std::find_if(rowRevisions_.rbegin(), rowRevisions_.rend(), newer);
+    return std::pair{static_cast<int>(first - rowRevisions_.begin()),
+                     static_cast<int>(rowRevisions_.rend() - last) - 1};
 }
 
 char Screen::CellText(int row, int column) const {

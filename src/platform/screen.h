@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -28,7 +29,7 @@ class Screen {
         assert(colour < 16 && "palette index out of range");
         if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) {
             pixels_[Index(x, y)] = colour;
-            ++revision_;
+            MarkRowsChanged(y, y);
         }
     }
     // Unchecked row access for the drawing code, which clips before it writes.
@@ -37,9 +38,16 @@ class Screen {
         return pixels_.data() + static_cast<size_t>(y) * kScreenWidth;
     }
     [[nodiscard]] std::span<const uint8_t> Pixels() const { return pixels_; }
-    void MarkChanged() { ++revision_; }
+    // Whatever writes through RowPointer says which rows it wrote, so that a window
+    // redraws those rows alone; MarkChanged says the whole screen may have changed.
+    void MarkRowsChanged(int top, int bottom);
+    void MarkChanged() { MarkRowsChanged(0, kScreenHeight - 1); }
     // Changes whenever a pixel may have changed; the backends redraw only then.
     [[nodiscard]] uint64_t Revision() const { return revision_; }
+    // The band of rows written after the screen had the given revision, as first and
+    // last row; nothing when none was. Its cost grows with the screen's height, not
+    // with its pixels.
+    [[nodiscard]] std::optional<std::pair<int, int>> RowsChangedSince(uint64_t revision) const;
 
     // The character last printed into a text cell (row 1-30, column 1-80); a blank
     // where nothing was printed. Graphics drawn over a cell do not change it.
@@ -68,6 +76,8 @@ class Screen {
     std::vector<uint8_t> pixels_;
     std::array<std::string, kTextRows> text_;
     uint64_t revision_ = 0;
+    // The revision each row had when it was last written.
+    std::array<uint64_t, kScreenHeight> rowRevisions_{};
     std::vector<FillSpan> fillStack_;
 };
 

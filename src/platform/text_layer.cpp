@@ -67,7 +67,7 @@ void TextLayer::ScrollUp() {
         std::memset(screen_.RowPointer(y), 0, kScreenWidth);
     }
     screen_.ScrollTextRecord(1, kLastScrollingRow);
-    screen_.MarkChanged();
+    screen_.MarkRowsChanged(0, endPixelRow - 1);
 }
 
 void TextLayer::PaintCell(int cellRow, int cellColumn, unsigned char c) {
@@ -89,7 +89,7 @@ void TextLayer::PaintCell(int cellRow, int cellColumn, unsigned char c) {
     // The readout reprints the same cells on every pass; only a real change needs
     // the window redrawn, so an idle editor does not keep composing frames.
     if (changed) {
-        screen_.MarkChanged();
+        screen_.MarkRowsChanged(top, top + kCellHeight - 1);
     }
 }
 

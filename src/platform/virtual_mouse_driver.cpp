@@ -117,4 +117,20 @@ void VirtualMouseDriver::CompositeOnto(std::span<uint8_t> image) const {
     CompositePointer(image, shape_, at.x, at.y);
 }
 
+void VirtualMouseDriver::CompositeOnto(std::span<uint8_t> image, const ChangedArea& within) const {
+    if (!PointerVisible()) {
+        return;
+    }
+    const PositionAndButtons at = CurrentPosition();
+    CompositePointer(image, shape_, at.x, at.y, within);
+}
+
+std::optional<ChangedArea> VirtualMouseDriver::DrawnArea() const {
+    if (!PointerVisible()) {
+        return std::nullopt;
+    }
+    const PositionAndButtons at = CurrentPosition();
+    return OnScreen(PointerSquare(shape_, at.x, at.y));
+}
+
 }  // namespace glyph

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -46,6 +47,10 @@ class VirtualMouseDriver final : public MouseDriver {
 
     // Copies nothing: draws the pointer, when visible, into image (a copy of the screen).
     void CompositeOnto(std::span<uint8_t> image) const;
+    // As CompositeOnto, drawing only the pointer's pixels within the area.
+    void CompositeOnto(std::span<uint8_t> image, const ChangedArea& within) const;
+    // The square the pointer covers now, within the screen; nothing while it is hidden.
+    [[nodiscard]] std::optional<ChangedArea> DrawnArea() const;
 
     // Empty unless the driver was made with CallRecording::On.
     [[nodiscard]] const std::vector<DriverCall>& CallLog() const { return callLog_; }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -44,6 +45,38 @@ void UseUtf8CharacterType() {
     }
 }
 
+// SDL asks the session's message bus for input methods and the screen saver when its
+// video starts, and with no bus to ask, the bus library starts one (dbus-launch, looked
+// for along the whole PATH, 5 ms before the window). Where there is no session bus the
+// editor has nothing to ask it, so the library is told that there is none.
+void NoSessionBusLaunch() {
+    SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
+// For its lifetime the environment names the C locale for every category.
+class SmallComposeTable {
+  public:
+    SmallComposeTable() {
+        const char* before = std::getenv("LC_ALL");
+        if (before != nullptr) {
+            before_ = before;
+        }
+        setenv("LC_ALL", "C", 1);
+    }
+    ~SmallComposeTable() {
+        if (before_) {
+            setenv("LC_ALL", before_->c_str(), 1);
+        } else {
+            unsetenv("LC_ALL");
+        }
+    }
+    SmallComposeTable(const SmallComposeTable&) = delete;
+    SmallComposeTable& operator=(const SmallComposeTable&) = delete;
+
+  private:
+    std::optional<std::string> before_;
+};
+
 bool IsRealVideoDriver(std::string_view name) {
     return name != "offscreen" && name != "dummy" && name != "evdev";
 }
@@ -62,6 +95,14 @@ bool SdlBackend::OpenGraphics(std::string& error) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     NameWindowClass();
     UseUtf8CharacterType();
+    NoSessionBusLaunch();
+    // SDL opens Xlib's input method as its video starts, in the locale the environment
+    // names, and the input method reads that locale's compose table then: in a UTF-8
+    // locale 512 KB of it, over half of the start's work, for the few names typed in
+    // the save dialog. In the C locale the table is the 20 KB one of Latin-1, which
+    // holds every accented letter code page 437 has; Xlib still gives the typed text
+    // as UTF-8.
+    const SmallComposeTable smallComposeTable;
     // Before SDL starts: SDL keeps the handler it finds and puts it back before it
     // closes its X connections, which is when a late error from its wake-up
     // connection is read.
@@ -97,19 +138,29 @@ bool SdlBackend::OpenGraphics(std::string& error) {
     SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
     // 64 pixels: sharp at the sizes panels and switchers draw, small to hand over.
     SetWindowIconPicture(window_, 4);
-    SDL_ShowWindow(window_);
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    SetLayout(LayoutForWindow(width, height));
     // The driver's own pointer is drawn into the frame; the system's arrow never shows
     // over the window.
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     frame_.Reset();
     layoutDirty_ = true;
-    Present(true);
+    // The window is shown by the first present, which comes when the program first
+    // reads input, its screen drawn: shown now it would show a black screen first.
+    windowShown_ = false;
     return true;
+}
+
+void SdlBackend::ShowWindowOnce() {
+    if (windowShown_) {
+        return;
+    }
+    windowShown_ = true;
+    SDL_ShowWindow(window_);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    SetLayout(LayoutForWindow(width, height));
+    layoutDirty_ = true;
 }
 
 void SdlBackend::CloseGraphics() {
@@ -150,7 +201,7 @@ void SdlBackend::Bell() {
     }
     flashUntil_ms_ = SDL_GetTicks() + kFlash_ms;
     flashing_ = true;
-    Present(false);
+    Present();
 }
 
 void SdlBackend::SetLayout(const WindowLayout& layout) {
@@ -281,24 +332,26 @@ bool SdlBackend::WaitForEvents(int timeout_ms) {
     return true;
 }
 
-bool SdlBackend::Present(bool force) {
+bool SdlBackend::Present() {
     if (window_ == nullptr || frames_ == nullptr) {
         return false;
     }
+    ShowWindowOnce();
     if (flashing_ && !Before(SDL_GetTicks(), flashUntil_ms_)) {
         flashing_ = false;
     }
-    if (!force && !layoutDirty_ && !frame_.Due(*frames_) && flashing_ == flashShown_) {
+    if (!layoutDirty_ && !frame_.Due(*frames_) && flashing_ == flashShown_) {
         return false;
     }
     const std::span<uint8_t> composed = frame_.Compose(*frames_);
     if (flashing_) {
         FlashBellRow(composed);
+        frame_.Overdrawn({0, kBellRowTop, kScreenWidth - 1, kScreenHeight - 1});
     }
     flashShown_ = flashing_;
 
     // Only the rows and columns that changed are converted and sent to the window.
-    const bool full = force || layoutDirty_;
+    const bool full = layoutDirty_;
     const std::optional<ChangedArea> changed = frame_.Changes(full);
     if (!changed || !Blit(*changed, full || !frame_.HaveShown())) {
         return false;

@@ -41,7 +41,8 @@ class SdlBackend final : public EventBackend {
     bool PumpEvents() override;
     // A flash of the visible bell shortens the sleep to the flash's end.
     bool WaitForEvents(int timeout_ms) override;
-    bool Present() override { return Present(false); }
+    // The whole window when its layout changed, else only what changed.
+    bool Present() override;
     [[nodiscard]] bool CanWait() const override { return window_ != nullptr; }
     [[nodiscard]] uint64_t Now_ms() const override { return SDL_GetTicks64(); }
     void WarpPointer(int x, int y) override;
@@ -50,10 +51,11 @@ class SdlBackend final : public EventBackend {
     // Handles the events SDL has queued already, without asking the X server.
     bool DrainQueuedEvents();
     void HandleEvent(const SDL_Event& event);
-    bool Present(bool force);
     // Converts one area of the composed frame into the window's pixels and sends it.
     bool Blit(const ChangedArea& area, bool full);
     void SetLayout(const WindowLayout& layout);
+    // Shows the window the first time it is called after it opened.
+    void ShowWindowOnce();
 
     SDL_Window* window_ = nullptr;
     const FrameSource* frames_ = nullptr;
@@ -62,6 +64,7 @@ class SdlBackend final : public EventBackend {
     FullscreenSwitch fullscreen_;
     // The next present redraws the whole window: it was resized, exposed or restored.
     bool layoutDirty_ = true;
+    bool windowShown_ = false;
 
     int scale_ = 1;
     int offsetX_ = 0;
