@@ -39,6 +39,15 @@ TEST(SdlKeys, KeyDownTable) {
         {SDLK_a, KMOD_SHIFT, std::nullopt, false},  {SDLK_1, KMOD_NONE, std::nullopt, false},
         {SDLK_y, KMOD_LCTRL, "\x19", true},         {SDLK_z, ctrlShift, "\x19", true},
         {SDLK_a, ctrlShift, "\x01", true},
+        // Alt with the punctuation keys gives the enhanced BIOS's codes; without Alt
+        // their character comes as text.
+        {SDLK_COMMA, KMOD_LALT, Ext(51), true},     {SDLK_PERIOD, KMOD_LALT, Ext(52), true},
+        {SDLK_SLASH, KMOD_LALT, Ext(53), true},     {SDLK_SEMICOLON, KMOD_LALT, Ext(39), true},
+        {SDLK_QUOTE, KMOD_LALT, Ext(40), true},     {SDLK_BACKQUOTE, KMOD_LALT, Ext(41), true},
+        {SDLK_BACKSLASH, KMOD_LALT, Ext(43), true}, {SDLK_LEFTBRACKET, KMOD_LALT, Ext(26), true},
+        {SDLK_RIGHTBRACKET, KMOD_LALT, Ext(27), true}, {SDLK_MINUS, KMOD_LALT, Ext(130), true},
+        {SDLK_EQUALS, KMOD_LALT, Ext(131), true},   {SDLK_COMMA, KMOD_NONE, std::nullopt, false},
+        {SDLK_COMMA, KMOD_LCTRL, std::nullopt, true},
     };
     for (const Case& c : cases) {
         const KeyDownTranslation got = TranslateKeyDown(c.sym, c.mod, false);

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/event_backend.h"
 #include "platform/frame_gate.h"
@@ -62,6 +64,9 @@ class SdlBackend final : public EventBackend {
     FullscreenSwitch fullscreen_;
     // The next present redraws the whole window: it was resized, exposed or restored.
     bool layoutDirty_ = true;
+
+    // A pointer move asked for while the window lacked the focus, made when it gains it.
+    std::optional<std::pair<int, int>> pendingWarp_;
 
     int scale_ = 1;
     int offsetX_ = 0;
