@@ -54,26 +54,56 @@ TEST(CommandTable, TheF1PanelShowsEveryAddedCommandInsideItsFrame) {
     Harness h;
     h.backend.MouseTo(600, 400).ExtendedKey(keys::ScanCode::F1);
     h.StartEditor();
+    const std::vector<ExtraKeysLayout> pages = LayOutExtraKeys(EditorCommands());
+    // Each page is looked at while it waits for its key; the run then ends in the last
+    // page's wait.
+    size_t page = 0;
+    size_t entry = 0;
+    std::vector<std::string> shown;
+    const auto lookAtPage = [&] {
+        const ExtraKeysLayout& layout = pages.at(page);
+        for (size_t i = 0; i < layout.entries.size(); ++i) {
+            const int row = 12 + static_cast<int>(i);
+            shown.push_back(h.Text(row, 15, static_cast<int>(layout.entries[i].size())));
+        }
+        EXPECT_EQ(h.Text(layout.closeRow, 15, static_cast<int>(layout.closeText.size())),
+                  layout.closeText);
+        EXPECT_EQ(h.Pixel(300, layout.innerBottom), 0) << "the panel reaches below the last line";
+        EXPECT_EQ(h.Pixel(300, layout.outerBottom), 15) << "the frame's bottom edge";
+        EXPECT_EQ(h.Pixel(300, layout.outerBottom + 2), 0) << "and no further";
+        EXPECT_LT(layout.outerBottom + 2, kScreenHeight) << "the whole panel is on the screen";
+        ++page;
+    };
     EXPECT_THROW(h.RunPasses(1), CloseRequested);
-    const ExtraKeysLayout layout = LayOutExtraKeys(EditorCommands());
-    size_t row = 12;
+    lookAtPage();
+    for (size_t more = 1; more < pages.size(); ++more) {
+        Harness next;
+        next.backend.MouseTo(600, 400).ExtendedKey(keys::ScanCode::F1);
+        for (size_t turn = 0; turn < more; ++turn) {
+            next.backend.Key("x");
+        }
+        next.StartEditor();
+        EXPECT_THROW(next.RunPasses(1), CloseRequested);
+        const ExtraKeysLayout& layout = pages.at(page);
+        for (size_t i = 0; i < layout.entries.size(); ++i) {
+            const int row = 12 + static_cast<int>(i);
+            shown.push_back(next.Text(row, 15, static_cast<int>(layout.entries[i].size())));
+        }
+        EXPECT_EQ(next.Text(layout.closeRow, 15, static_cast<int>(layout.closeText.size())),
+                  layout.closeText);
+        ++page;
+    }
+    EXPECT_EQ(pages.back().closeText, "  Press any key to return.");
     for (const Command& command : EditorCommands()) {
-        for (size_t i = 0; i < command.panelText.size(); ++i, ++row) {
-            const std::string& line = layout.entries.at(row - 12);
-            EXPECT_EQ(h.Text(static_cast<int>(row), 15, static_cast<int>(line.size())), line)
-                << command.readmeKey;
+        for (size_t i = 0; i < command.panelText.size(); ++i, ++entry) {
+            const std::string& line = shown.at(entry);
             if (i == 0) {
                 EXPECT_EQ(line.substr(2, command.panelKey.size()), command.panelKey);
             }
             EXPECT_NE(line.find(command.panelText[i]), std::string::npos) << command.readmeKey;
         }
     }
-    EXPECT_EQ(row, 12 + layout.entries.size());
-    EXPECT_EQ(h.Text(layout.closeRow, 15, 26), "  Press any key to return.");
-    EXPECT_EQ(h.Pixel(300, layout.innerBottom), 0) << "the panel reaches below the last line";
-    EXPECT_EQ(h.Pixel(300, layout.outerBottom), 15) << "the frame's bottom edge";
-    EXPECT_EQ(h.Pixel(300, layout.outerBottom + 2), 0) << "and no further";
-    EXPECT_LT(layout.outerBottom + 2, kScreenHeight) << "the whole panel is on the screen";
+    EXPECT_EQ(entry, shown.size()) << "every entry shown once, in the table's order";
 }
 
 TEST(CommandTable, TheHelpListIsTheTablesHelpLines) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "editor/editor_commands.h"
+#include "editor/drawing_tools.h"
 #include "editor/editor_screen.h"
 #include "editor/extra_commands.h"
 #include "editor/gallery_command.h"
@@ -102,6 +103,11 @@ std::vector<Command> BuildTable() {
         ImageCommand("B", OutlineWhiteInBlack, "B", {"outline WHITE in BLACK"}, "B"),
         // Two lines, so that the panel with every added command still fits the screen;
         // the guide and the README give K's keys in full.
+        Added("G", FillCommand, "G", {"fill a cell's region: click it"}, "G, then a left click on the grid"),
+        Added("E", RectangleCommand, "E", {"box: click 2 corners (Shift+E solid)",
+               "Shift+click on the grid: a line"},
+              "E or Shift+E, then left clicks on two corners"),
+        Added("Y", MirrorCommand, "Y", {"mirror painting on/off"}, "Y"),
         Added("K", StartKeyboardPainting, "K",
               {"paint with keys: arrows move, Space", "paints, 1-4 pens, H, K/Esc leave"}, "K"),
         Added("N", GalleryCommand, "N", {"start from a ready pointer"}, "N"),

@@ -23,6 +23,13 @@ struct KeyboardCursor {
     GridCell cell{1, 1};
 };
 
+// The drawing tools' state: whether each painted cell also paints its mirror, and the
+// cell painted last, where Shift+click's line starts.
+struct DrawingState {
+    bool mirror = false;
+    std::optional<GridCell> lastPainted;
+};
+
 struct EditorSession {
     EditorSession(Display& displayIn, MouseLayer& mouseIn) : display(displayIn), mouse(mouseIn) {}
 
@@ -32,6 +39,7 @@ struct EditorSession {
     // The pen the left button (and Space in keyboard painting) paints with.
     Pen pen = Pen::Unchanged;
     KeyboardCursor keyboard;
+    DrawingState drawing;
     // Index 0 is never used; entries 1 to n are the names of the last listing.
     std::vector<std::string> fileList = {"", ""};
     // Where pointer files are saved and listed: the directory the user started in.

@@ -43,6 +43,9 @@ class KeyboardDevice {
     // Whether the key returned last came from the keyboard's auto-repeat rather than
     // a fresh press.
     [[nodiscard]] virtual bool LastKeyRepeated() const { return false; }
+    // Whether a Shift key is held now, as the BIOS's shift flags tell it (function 2);
+    // a keyboard that cannot tell says no.
+    [[nodiscard]] virtual bool ShiftHeld() const { return false; }
 };
 
 // The terminal the program was started from, and the bell.

@@ -45,6 +45,7 @@ class Display {
     std::string ReadKey();
     // Whether the key read last was an auto-repeat of a key held down.
     [[nodiscard]] bool KeyRepeated() const { return keyboard_.LastKeyRepeated(); }
+    [[nodiscard]] bool ShiftHeld() const { return keyboard_.ShiftHeld(); }
     // Drops keys typed ahead and the repeats of keys still held (after a dialog).
     void DiscardHeldKeys() { keyboard_.DiscardTypedKeys(); }
     void SetWindowTitle(std::string_view title) { video_.SetTitle(title); }

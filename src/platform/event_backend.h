@@ -19,6 +19,7 @@ class EventBackend : public Backend {
     KeyRead WaitForKeyFor(int timeout_ms) final;
     void DiscardTypedKeys() final;
     [[nodiscard]] bool LastKeyRepeated() const final { return input_.LastKeyRepeated(); }
+    [[nodiscard]] bool ShiftHeld() const final { return input_.ShiftHeld(); }
     // PointingDevice
     PointerSample Sample() final { return input_.Sample(); }
     [[nodiscard]] PointerSample Peek() const final { return input_.Peek(); }

@@ -31,6 +31,8 @@ class HeadlessBackend final : public Backend {
     HeadlessBackend& Press(MouseButton button);
     HeadlessBackend& Release(MouseButton button);
     HeadlessBackend& Click(MouseButton button, int x, int y);  // move, press, one poll, release
+    // A Shift key held from here on, or released, as the mouse steps are: at once.
+    HeadlessBackend& HoldShift(bool held);
     HeadlessBackend& Idle(int polls = 1);
     // Writes the frame the user sees at this point of the script as a PNG file.
     HeadlessBackend& Screenshot(std::string path);
@@ -67,6 +69,7 @@ class HeadlessBackend final : public Backend {
     // none); only the repeats of keys held now are dropped.
     void DiscardTypedKeys() override { input_.DiscardKeys(); }
     [[nodiscard]] bool LastKeyRepeated() const override { return lastRepeated_; }
+    [[nodiscard]] bool ShiftHeld() const override { return input_.ShiftHeld(); }
     // PointingDevice
     PointerSample Sample() override { return input_.Sample(); }
     [[nodiscard]] PointerSample Peek() const override { return input_.Peek(); }

@@ -160,6 +160,10 @@ void SdlBackend::SetLayout(const WindowLayout& layout) {
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+        // A key event carries the modifiers as they are after it.
+        Input().SetShiftHeld((event.key.keysym.mod & KMOD_SHIFT) != 0);
+    }
     switch (event.type) {
         case SDL_QUIT:
             Input().End();
