@@ -9,6 +9,7 @@
 #include "editor/drawing_tools.h"
 #include "editor/editor_screen.h"
 #include "editor/extra_commands.h"
+#include "editor/frames.h"
 #include "editor/gallery_command.h"
 #include "editor/keyboard_painting.h"
 #include "editor/video_mode_view.h"
@@ -25,6 +26,10 @@ constexpr ExtendedKeyText kUp{keys::ScanCode::Up};
 constexpr ExtendedKeyText kDown{keys::ScanCode::Down};
 constexpr ExtendedKeyText kLeft{keys::ScanCode::Left};
 constexpr ExtendedKeyText kRight{keys::ScanCode::Right};
+constexpr ExtendedKeyText kPageUp{keys::ScanCode::PageUp};
+constexpr ExtendedKeyText kPageDown{keys::ScanCode::PageDown};
+constexpr ExtendedKeyText kInsert{keys::ScanCode::Insert};
+constexpr ExtendedKeyText kDelete{keys::ScanCode::Delete};
 
 void VideoModeCommand(EditorSession& session, const PassInput& /*input*/) {
     CycleVideoMode(session);
@@ -108,6 +113,16 @@ std::vector<Command> BuildTable() {
                "Shift+click on the grid: a line"},
               "E or Shift+E, then left clicks on two corners"),
         Added("Y", MirrorCommand, "Y", {"mirror painting on/off"}, "Y"),
+        // The frame keys share lines of the panel, on the first of each pair.
+        Added(kPageDown.View(), NextFrameCommand, "PgDn/Up", {"next/previous frame"},
+              "Page Down, Page Up"),
+        Added(kPageUp.View(), PreviousFrameCommand, "", {}, "Page Down, Page Up"),
+        Added(kInsert.View(), InsertFrameCommand, "Ins/Del",
+              {"add a copy of the frame/remove it"}, "Insert, Delete"),
+        Added(kDelete.View(), DeleteFrameCommand, "", {}, "Insert, Delete"),
+        Added("P", PlayCommand, "P", {"play the frames until any key"}, "P"),
+        Added("+", SlowerCommand, "+/-", {"10 ms longer/shorter a frame"}, "+ and -"),
+        Added("-", FasterCommand, "", {}, "+ and -"),
         Added("K", StartKeyboardPainting, "K",
               {"paint with keys: arrows move, Space", "paints, 1-4 pens, H, K/Esc leave"}, "K"),
         Added("N", GalleryCommand, "N", {"start from a ready pointer"}, "N"),
@@ -140,7 +155,7 @@ void RunCommand(EditorSession& session, const Command& command, const PassInput&
         command.run(session, input);
     }
     if (command.undo == UndoTiming::AfterCommand) {
-        session.history.Checkpoint(session.shape.image);
+        session.history.Checkpoint(WholeAnimation(session));
     }
 }
 

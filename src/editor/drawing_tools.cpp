@@ -9,6 +9,8 @@
 
 #include "editor/cell_choice.h"
 #include "editor/painting.h"
+#include "editor/video_mode_view.h"
+#include "model/animation.h"
 #include "model/pixel_shapes.h"
 
 namespace glyph {
@@ -59,19 +61,36 @@ void RectangleCommand(EditorSession& session, const PassInput& input) {
 
 void MirrorCommand(EditorSession& session, const PassInput& /*input*/) {
     session.drawing.mirror = !session.drawing.mirror;
-    if (!session.drawing.mirror) {
-        session.display.Locate(30, kDrawingStateColumn);
-        session.display.PrintText(std::string(kMirrorNote.size(), ' '), false);
-    }
     ShowDrawingState(session);
 }
 
 void ShowDrawingState(EditorSession& session) {
-    if (!session.drawing.mirror) {
+    std::string note;
+    const auto add = [&note](const std::string& part) {
+        note += (note.empty() ? "" : " ") + part;
+    };
+    if (session.drawing.mirror) {
+        add(std::string(kMirrorNote));
+    }
+    const Animation& animation = session.animation;
+    if (animation.frames.size() > 1) {
+        add("Frame " + std::to_string(animation.current + 1) + "/" +
+            std::to_string(animation.frames.size()));
+    }
+    if (animation.frames.size() > 1 || animation.frameDelay_ms != kFrameDelayDefault_ms) {
+        add(std::to_string(animation.frameDelay_ms) + " ms");
+    }
+    // Nothing is printed while there is nothing to say, so a session without these
+    // commands keeps row 30 exactly as it was; a note that ends is cleared once.
+    if (note.empty() && !session.drawing.noteShown) {
         return;
     }
+    session.drawing.noteShown = !note.empty();
+    // The note stops before another video mode's name.
+    const int lastColumn = session.videoModeNamed ? kVideoModeNameColumn - 1 : 80;
+    note.resize(static_cast<size_t>(lastColumn - kDrawingStateColumn + 1), ' ');
     session.display.Locate(30, kDrawingStateColumn);
-    session.display.PrintText(kMirrorNote, false);
+    session.display.PrintText(note, false);
 }
 
 }  // namespace glyph

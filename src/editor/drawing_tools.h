@@ -14,10 +14,12 @@ void FillCommand(EditorSession& session, const PassInput& input);
 void RectangleCommand(EditorSession& session, const PassInput& input);
 // Y: mirror painting on or off.
 void MirrorCommand(EditorSession& session, const PassInput& input);
-// Row 30's note that mirror painting is on; nothing while it is off.
+// Row 30's note: "Mirror" while mirror painting is on, and with two or more frames
+// the current one ("Frame 2/4") and the rate ("100 ms"), which shows too once it was
+// changed. Nothing while there is nothing to say.
 void ShowDrawingState(EditorSession& session);
 
-// Where row 30's note stands: right of the prompts and the credits panel's frame.
-inline constexpr int kDrawingStateColumn = 43;
+// Where row 30's note starts: right of the prompts and the credits panel's frame.
+inline constexpr int kDrawingStateColumn = 42;
 
 }  // namespace glyph

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "editor/command_table.h"
+#include "editor/frames.h"
 #include "editor/pen_swatches.h"
 #include "editor/video_mode_view.h"
 
@@ -54,6 +55,7 @@ void DrawGrid(EditorSession& session) {
             display.FloodFill(Grid::InteriorX(c), Grid::InteriorY(r),
                               GridColour(image.At(cell.PixelX(), cell.PixelY())),
                               Grid::kFrameColour);
+            DrawOnionMark(session, cell);
         }
     }
     DrawPreviewPixels(session);

@@ -9,6 +9,7 @@
 
 #include "editor/grid_geometry.h"
 #include "files/dialog_context.h"
+#include "model/animation.h"
 #include "model/pointer_shape.h"
 #include "model/undo_history.h"
 #include "platform/display.h"
@@ -28,6 +29,9 @@ struct KeyboardCursor {
 struct DrawingState {
     bool mirror = false;
     std::optional<GridCell> lastPainted;
+    // Whether row 30 shows the tools' and the frames' note, so that it is cleared once
+    // when there is nothing more to say.
+    bool noteShown = false;
 };
 
 struct EditorSession {
@@ -44,8 +48,13 @@ struct EditorSession {
     std::vector<std::string> fileList = {"", ""};
     // Where pointer files are saved and listed: the directory the user started in.
     std::filesystem::path directory = ".";
-    // Undo and redo of the image; each pass that does not paint records a step.
-    UndoHistory history;
+    // The frames of an animated pointer. The current frame is edited in shape.image;
+    // its place in `frames` is brought up to date only when the frames are taken
+    // whole (WholeAnimation in frames.h).
+    Animation animation;
+    // Undo and redo of the image and the frames; each pass that does not paint records
+    // a step.
+    UndoHistoryOf<Animation> history;
 
     // The image as it was last saved, loaded or started with, and that file's name (""
     // until a save or load). What differs would be lost by quitting.

@@ -57,6 +57,8 @@ class Display {
     void TellTerminal(std::string_view line) { console_.WriteTerminal(line); }
     // Exactly one character; an extended key gives NUL now and its scan code next.
     char WaitKey();
+    // The next key whole, or "" once timeout_ms have passed without one.
+    std::string WaitKeyFor(int timeout_ms);
     std::string InputLine();
     void Beep();
     // Writes the fatal error report and ends the program with the error's number as
