@@ -18,7 +18,7 @@ MAKEFLAGS += --no-print-directory
 RUN_PACKAGES = cmake gcc g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev console-data
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev clang libfuzzer-14-dev \
 	xvfb xdotool imagemagick x11-xserver-utils x11-utils libxcursor-dev dosbox nasm python3-pcbasic \
-	xbitmaps dmz-cursor-theme xcursor-themes adwaita-icon-theme lazarus-src-2.2 strace \
+	xbitmaps dmz-cursor-theme xcursor-themes adwaita-icon-theme lazarus-src-2.2 strace xclip \
 	fp-compiler liballegro4-dev \
 	wine64 gcc-mingw-w64-x86-64-win32 \
 	$(INSTALL_TEST_PACKAGES) \

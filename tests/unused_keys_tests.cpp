@@ -1,5 +1,6 @@
-// The screens of sessions that use none of the keys added later (N, K, V), pixel for
-// pixel as they were before those commands existed: each screen's hash was taken then.
+// The screens of sessions that use none of the keys added later (N, K, V, the drawing
+// tools, the frame keys, the clipboard), pixel for pixel as they were before those
+// commands existed: each screen's hash was taken then.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -70,6 +71,13 @@ TEST(UnusedKeys, EveryScreenIsAsBeforeTheAddedCommands) {
          0x3d113bf1cc8339faull},
         {"the load picker", [](Harness& h) { h.backend.MouseTo(600, 400).Key("l"); }, 1,
          0xfc065fcb0410ffb5ull},
+        {"two clicks far apart paint two cells and nothing between them",
+         [](Harness& h) {
+             h.backend.Click(MouseButton::Left, kWhiteX, kWhiteY).Idle();
+             h.backend.Click(MouseButton::Left, 25, 25).Idle();
+             h.backend.Click(MouseButton::Left, 285, 225).MouseTo(600, 400).Idle();
+         },
+         7, 0xe511d138a6d1020bull},
         {"a failed load's message",
          [](Harness& h) { h.backend.MouseTo(600, 400).Key("l").Key("\r"); }, 1,
          0x183d38d34889714bull},

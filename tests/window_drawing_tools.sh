@@ -1,7 +1,8 @@
 #!/bin/bash
 # The real program in a real X server: the pointer where the driver's reset puts it,
 # the drawing tools (Y, a click, Shift+click, E, G), a second frame with its onion skin,
-# and Alt+, choosing Basic Data at the format prompt; pixels and saved bytes.
+# Ctrl+C and Ctrl+V through the X server's clipboard, and Alt+, choosing Basic Data at
+# the format prompt; pixels, the clipboard's text and saved bytes.
 set -euo pipefail
 binary=$(realpath "${1:?usage: window_drawing_tools.sh path/to/glyphmonger}")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -84,6 +85,28 @@ key Insert
 expect_pixel $((20 * 2 - 20 + 13)) $((20 * 2 - 20 + 5)) 000000 "frame 1's BLACK as an onion mark"
 expect_pixel $((20 * 2 - 20 + 11)) $((20 * 2 - 20 + 3)) AAAAAA "the mark's grey frame"
 
+# Ctrl+C puts frame 2 on the X server's clipboard as text, which xclip reads.
+key ctrl+c
+copied() { xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | sed -n 2p | grep -qx 1011111111111101; }
+wait_until 5 copied || fail "Ctrl+C: the clipboard holds $(xclip -o -selection clipboard -t UTF8_STRING 2>&1 | head -3)"
+xclip -o -selection clipboard -t UTF8_STRING | tail -n1 | grep -qx "HOTSPOT 1 1" || fail "Ctrl+C: no hot spot line"
+# Ctrl+V from a text xclip offers: the default arrow as a C array, then Ctrl+Z.
+printf '%s\n' "unsigned short arrow[32] = {0x9FFF, 0x8FFF, 0xA7FF, 0xB3FF, 0xB9FF, 0xBCFF," \
+    "0xBE7F, 0xBF3F, 0xBF9F, 0xBE0F, 0xB6FF, 0xAB7F, 0x9B7F, 0xFDBF, 0xFDBF, 0xFE3F," \
+    "0x0000, 0x2000, 0x3000, 0x3800, 0x3C00, 0x3E00, 0x3F00, 0x3F80, 0x3FC0, 0x3E00," \
+    "0x3600, 0x2300, 0x0300, 0x0180, 0x0180, 0x0000};" >"$work/arrow.h"
+# Two pastes: the check that xclip holds the clipboard, then the editor's.
+xclip -quiet -loops 2 -selection clipboard -i "$work/arrow.h" >/dev/null 2>&1 &
+clip=$!
+offered() { xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null | grep -q 0x9FFF; }
+wait_until 5 offered || fail "xclip does not hold the clipboard"
+key ctrl+v
+expect_pixel $(cell 3 3) FF5555 "Ctrl+V: the arrow's INVERTED in cell 3, 3"
+expect_pixel $(cell 15 2) 55FFFF "Ctrl+V: the whole grid replaced"
+wait "$clip" 2>/dev/null || true
+key ctrl+z
+expect_pixel $(cell 15 2) 000000 "Ctrl+Z: frame 2 back as it was"
+
 # Alt+, at the format prompt chooses Basic Data, as the scan code's "3".
 key s
 expect_pixel 102 102 FFFFFF "the save dialog's frame"
@@ -100,4 +123,4 @@ head -c 3 "$work/BDATA" | grep -q "REM" || fail "BDATA is no Basic Data file: $(
 # Pixel row 2 of the screen mask, as the Basic Data line's second word: cells 2 and 15
 # BLACK clear bits 14 and 1, so the row is &HBFFD.
 grep -q "BFFD" "$work/BDATA" || fail "row 2 is not in BDATA: $(sed -n 1,12p "$work/BDATA")"
-echo "drawing tools in the window: the start readout, mirror, line, box, fill, a frame and Alt+,"
+echo "in the window: the start readout, mirror, line, box, fill, a frame, Ctrl+C, Ctrl+V and Alt+,"

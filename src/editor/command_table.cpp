@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "editor/editor_commands.h"
+#include "editor/clipboard_commands.h"
 #include "editor/drawing_tools.h"
 #include "editor/editor_screen.h"
 #include "editor/extra_commands.h"
@@ -123,6 +124,8 @@ std::vector<Command> BuildTable() {
         Added("P", PlayCommand, "P", {"play the frames until any key"}, "P"),
         Added("+", SlowerCommand, "+/-", {"10 ms longer/shorter a frame"}, "+ and -"),
         Added("-", FasterCommand, "", {}, "+ and -"),
+        Added(keys::kCtrlCKey, CopyCommand, "Ctrl+C", {"copy the frame as text"}, "Ctrl+C"),
+        Added(keys::kCtrlVKey, PasteCommand, "Ctrl+V", {"paste a pointer's text"}, "Ctrl+V"),
         Added("K", StartKeyboardPainting, "K",
               {"paint with keys: arrows move, Space", "paints, 1-4 pens, H, K/Esc leave"}, "K"),
         Added("N", GalleryCommand, "N", {"start from a ready pointer"}, "N"),
@@ -148,6 +151,8 @@ const Command* FindCommand(std::span<const Command> commands, std::string_view k
 }
 
 void RunCommand(EditorSession& session, const Command& command, const PassInput& input) {
+    // A notice answers the command before; the next one takes it away.
+    session.drawing.notice.clear();
     if (command.change != nullptr) {
         command.change(session.shape.image);
         RedrawGrid(session);

@@ -69,6 +69,9 @@ void ShowDrawingState(EditorSession& session) {
     const auto add = [&note](const std::string& part) {
         note += (note.empty() ? "" : " ") + part;
     };
+    if (!session.drawing.notice.empty()) {
+        add(session.drawing.notice);
+    }
     if (session.drawing.mirror) {
         add(std::string(kMirrorNote));
     }

@@ -12,6 +12,7 @@
 #include "model/animation.h"
 #include "model/pointer_shape.h"
 #include "model/undo_history.h"
+#include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/mouse_layer.h"
 #include "platform/video_mode_pointer.h"
@@ -32,13 +33,19 @@ struct DrawingState {
     // Whether row 30 shows the tools' and the frames' note, so that it is cleared once
     // when there is nothing more to say.
     bool noteShown = false;
+    // Why the last command could not do its work, shown on row 30 until the next
+    // command key.
+    std::string notice;
 };
 
 struct EditorSession {
-    EditorSession(Display& displayIn, MouseLayer& mouseIn) : display(displayIn), mouse(mouseIn) {}
+    EditorSession(Display& displayIn, MouseLayer& mouseIn, Clipboard* clipboardIn = nullptr)
+        : display(displayIn), mouse(mouseIn), clipboard(clipboardIn) {}
 
     Display& display;
     MouseLayer& mouse;
+    // The system's clipboard for Ctrl+C and Ctrl+V; null where there is none.
+    Clipboard* clipboard;
     PointerShape shape;
     // The pen the left button (and Space in keyboard painting) paints with.
     Pen pen = Pen::Unchanged;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -113,10 +114,25 @@ class StopRequests {
     virtual void RequestStop() {}
 };
 
+// The system's clipboard, as text. A host without one says so: nothing is copied and
+// nothing can be pasted.
+class Clipboard {
+  public:
+    virtual ~Clipboard() = default;
+    // Puts text (UTF-8) on the clipboard; false when it could not.
+    virtual bool CopyText(std::string_view text) {
+        static_cast<void>(text);
+        return false;
+    }
+    // The clipboard's text, or nothing when it holds no text or there is no clipboard.
+    virtual std::optional<std::string> PasteText() { return std::nullopt; }
+};
+
 class Backend : public KeyboardDevice,
                 public PointingDevice,
                 public Console,
                 public VideoOutput,
-                public StopRequests {};
+                public StopRequests,
+                public Clipboard {};
 
 }  // namespace glyph

@@ -4,7 +4,9 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -70,6 +72,14 @@ class HeadlessBackend final : public Backend {
     void DiscardTypedKeys() override { input_.DiscardKeys(); }
     [[nodiscard]] bool LastKeyRepeated() const override { return lastRepeated_; }
     [[nodiscard]] bool ShiftHeld() const override { return input_.ShiftHeld(); }
+    // Clipboard: one text, kept in memory, which a test may set and read.
+    bool CopyText(std::string_view text) override {
+        clipboard_ = std::string(text);
+        return true;
+    }
+    std::optional<std::string> PasteText() override { return clipboard_; }
+    void SetClipboard(std::optional<std::string> text) { clipboard_ = std::move(text); }
+    [[nodiscard]] const std::optional<std::string>& ClipboardText() const { return clipboard_; }
     // PointingDevice
     PointerSample Sample() override { return input_.Sample(); }
     [[nodiscard]] PointerSample Peek() const override { return input_.Peek(); }
@@ -123,6 +133,7 @@ class HeadlessBackend final : public Backend {
     // The script's user as every backend keeps its user; the script itself stands in
     // for the events, one key step a poll.
     InputQueue input_{0, 0};
+    std::optional<std::string> clipboard_;
     bool lastRepeated_ = false;
     std::vector<std::string> titles_;
     DisplayLossHandler* displayLoss_ = nullptr;

@@ -373,6 +373,25 @@ void SdlBackend::WarpPointer(int x, int y) {
                           offsetY_ + y * scale_ + scale_ / 2);
 }
 
+bool SdlBackend::CopyText(std::string_view text) {
+    return window_ != nullptr && SDL_SetClipboardText(std::string(text).c_str()) == 0;
+}
+
+std::optional<std::string> SdlBackend::PasteText() {
+    if (window_ == nullptr) {
+        return std::nullopt;
+    }
+    // One request of the clipboard's owner: asking first whether it holds text would
+    // be a second one, which an owner that serves a single paste no longer answers.
+    char* text = SDL_GetClipboardText();
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    std::string copy(text);
+    SDL_free(text);
+    return copy;
+}
+
 void SdlBackend::WriteTerminal(std::string_view text) {
     const std::string safe = TerminalSafe(text);
     std::fwrite(safe.data(), 1, safe.size(), stdout);

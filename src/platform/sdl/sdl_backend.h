@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/event_backend.h"
@@ -37,6 +38,9 @@ class SdlBackend final : public EventBackend {
     void SetTitle(std::string_view title) override;
     // The X connection's loss ends the process through handler.
     void SetDisplayLossHandler(DisplayLossHandler* handler) override;
+    // Clipboard: SDL's, which is the X server's CLIPBOARD selection.
+    bool CopyText(std::string_view text) override;
+    std::optional<std::string> PasteText() override;
 
   private:
     // EventBackend: SDL's events, its wait, and the window surface.
