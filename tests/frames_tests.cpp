@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 
 #include "editor/drawing_tools.h"
 #include "editor/frames.h"
+#include "files/pointer_formats.h"
 #include "test_support.h"
 
 namespace glyph {
@@ -150,6 +152,42 @@ TEST(Frames, PlayShowsEachFrameInThePreviewAndTheLivePointerUntilAKey) {
     EXPECT_EQ(h.session.shape.pointerWords, h.session.shape.image.Words())
         << "the live pointer is the current frame again";
     EXPECT_EQ(h.session.animation.frames.size(), 2u) << "the key that ended it did nothing else";
+}
+
+TEST(WriteAnimation, NumberedBinaryFilesOneAFrameAndARefusedName) {
+    testing::TemporaryDirectory dir;
+    Harness h;
+    h.session.directory = dir.path();
+    h.backend.Key("c").MouseTo(600, 400).Idle();
+    h.backend.Click(MouseButton::Left, kBlackSwatchX, kBlackSwatchY).Idle();
+    ClickCell(h, 4, 4);
+    h.backend.Idle().Key("h");
+    ClickCell(h, 4, 4);
+    h.backend.Idle();
+    Ext(h, keys::ScanCode::Insert).Idle();
+    ClickCell(h, 9, 9);
+    h.backend.Idle().MouseTo(600, 400).Idle();
+    // A name of no format W writes is refused in the panel, and nothing is written.
+    h.backend.Key("w").Type("WALK.ANI").Key("\r").Then([&] {
+        EXPECT_EQ(h.Text(12, 15, 22), "Use a name ending .BIN");
+    });
+    h.backend.Key("x").Idle();
+    h.backend.Key("w").Type("walk.bin").Key("\r").Idle();
+    h.StartEditor();
+    // The run ends where the script does, as a window closed there would.
+    EXPECT_THROW(h.RunPasses(100), CloseRequested);
+    const Animation animation = WholeAnimation(h.session);
+    ASSERT_EQ(animation.frames.size(), 2u);
+    EXPECT_EQ(testing::ReadWholeFile(dir / "walk1.bin"),
+              FormatFile(PointerFormat::Binary, animation.frames[0]));
+    EXPECT_EQ(testing::ReadWholeFile(dir / "walk2.bin"),
+              FormatFile(PointerFormat::Binary, animation.frames[1]));
+    EXPECT_NE(testing::ReadWholeFile(dir / "walk1.bin").find("HOTSPOT 3 3"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "WALK1.ANI"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "walk.bin")) << "no file of the name itself";
+    EXPECT_EQ(h.backend.BellCount(), 1) << "the refusal";
+    EXPECT_EQ(h.PenColour(), 0) << "the pen stays picked";
+    EXPECT_EQ(Note(h), "Frame 2/2 100 ms    ") << "the editor is back";
 }
 
 TEST(Animation, FramesRateAndBounds) {

@@ -107,6 +107,14 @@ wait "$clip" 2>/dev/null || true
 key ctrl+z
 expect_pixel $(cell 15 2) 000000 "Ctrl+Z: frame 2 back as it was"
 
+# W writes both frames as numbered binary files.
+key w
+expect_pixel 300 428 FFFFFF "W's name screen"
+key W A L K period B I N Return
+wait_until 5 test -s "$work/WALK2.BIN" || fail "W wrote no WALK2.BIN"
+cmp -s "$work/WALK1.BIN" "$work/WALK2.BIN" || fail "the two frames differ: Ctrl+Z left frame 2 a copy"
+[ "$(sed -n 2p "$work/WALK1.BIN" | tr -d '\r')" = 1011111111111101 ] || fail "WALK1.BIN row 2"
+
 # Alt+, at the format prompt chooses Basic Data, as the scan code's "3".
 key s
 expect_pixel 102 102 FFFFFF "the save dialog's frame"
@@ -123,4 +131,4 @@ head -c 3 "$work/BDATA" | grep -q "REM" || fail "BDATA is no Basic Data file: $(
 # Pixel row 2 of the screen mask, as the Basic Data line's second word: cells 2 and 15
 # BLACK clear bits 14 and 1, so the row is &HBFFD.
 grep -q "BFFD" "$work/BDATA" || fail "row 2 is not in BDATA: $(sed -n 1,12p "$work/BDATA")"
-echo "in the window: the start readout, mirror, line, box, fill, a frame, Ctrl+C, Ctrl+V and Alt+,"
+echo "in the window: the start readout, mirror, line, box, fill, a frame, Ctrl+C, Ctrl+V, W and Alt+,"

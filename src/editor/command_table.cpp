@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "editor/editor_commands.h"
+#include "editor/animation_write.h"
 #include "editor/clipboard_commands.h"
 #include "editor/drawing_tools.h"
 #include "editor/editor_screen.h"
@@ -122,6 +123,8 @@ std::vector<Command> BuildTable() {
               {"add a copy of the frame/remove it"}, "Insert, Delete"),
         Added(kDelete.View(), DeleteFrameCommand, "", {}, "Insert, Delete"),
         Added("P", PlayCommand, "P", {"play the frames until any key"}, "P"),
+        Added("W", WriteAnimationCommand, "W", {"write the frames: NAME1.BIN ..."},
+              "W"),
         Added("+", SlowerCommand, "+/-", {"10 ms longer/shorter a frame"}, "+ and -"),
         Added("-", FasterCommand, "", {}, "+ and -"),
         Added(keys::kCtrlCKey, CopyCommand, "Ctrl+C", {"copy the frame as text"}, "Ctrl+C"),
