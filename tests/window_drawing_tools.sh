@@ -115,6 +115,16 @@ wait_until 5 test -s "$work/WALK2.BIN" || fail "W wrote no WALK2.BIN"
 cmp -s "$work/WALK1.BIN" "$work/WALK2.BIN" || fail "the two frames differ: Ctrl+Z left frame 2 a copy"
 [ "$(sed -n 2p "$work/WALK1.BIN" | tr -d '\r')" = 1011111111111101 ] || fail "WALK1.BIN row 2"
 
+# P plays: frame 2 gets a WHITE top-left cell, and the preview's top-left pixel then
+# turns between frame 1's UNCHANGED and frame 2's WHITE until a key.
+click_cell 1 1
+expect_pixel 386 41 FFFFFF "frame 2's preview"
+key p
+expect_pixel 386 41 55FFFF "P shows frame 1 in the preview"
+expect_pixel 386 41 FFFFFF "and then frame 2 again"
+key x
+expect_pixel 386 41 FFFFFF "after P the preview shows the current frame"
+
 # Alt+, at the format prompt chooses Basic Data, as the scan code's "3".
 key s
 expect_pixel 102 102 FFFFFF "the save dialog's frame"
@@ -131,4 +141,4 @@ head -c 3 "$work/BDATA" | grep -q "REM" || fail "BDATA is no Basic Data file: $(
 # Pixel row 2 of the screen mask, as the Basic Data line's second word: cells 2 and 15
 # BLACK clear bits 14 and 1, so the row is &HBFFD.
 grep -q "BFFD" "$work/BDATA" || fail "row 2 is not in BDATA: $(sed -n 1,12p "$work/BDATA")"
-echo "in the window: the start readout, mirror, line, box, fill, a frame, Ctrl+C, Ctrl+V, W and Alt+,"
+echo "in the window: the start readout, mirror, line, box, fill, a frame, Ctrl+C, Ctrl+V, W, P and Alt+,"

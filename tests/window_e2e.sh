@@ -161,8 +161,8 @@ ended_with 0 "SIGTERM in the save dialog"
 # 7. The added keys: H and a click set the hot spot (its grey mark appears and T points
 #    with it), Ctrl+Z takes it back, F1 shows its panel's pages and a key after the
 #    last returns. The default arrow's WHITE pixel at image offset 2,1 shows where the
-#    hot spot is: over the black credits panel, with the pointer at 600,400 and the hot spot at 7,3 it is
-#    at 595,398; at 1,1 it is at 601,400.
+#    hot spot is: over the black credits panel, with the pointer at 600,400 and the hot
+#    spot at 7,3 it is at 595,398; at 1,1 it is at 601,400.
 start_app
 key h
 click 150 70
