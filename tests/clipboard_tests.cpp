@@ -30,8 +30,9 @@ std::string Listing(std::string_view head, std::string_view prefix, std::string_
 
 // An X bitmap of 32 x 32 blank pixels.
 std::string BigBitmap() {
-    std::string text = "#define big_width 32\n#define big_height 32\n"
-                       "static unsigned char big_bits[] = {\n";
+    std::string text =
+        "#define big_width 32\n#define big_height 32\n"
+        "static unsigned char big_bits[] = {\n";
     for (int i = 0; i < 32 * 4; ++i) {
         text += "0x00,";
     }

@@ -53,14 +53,13 @@ PointerImage Painted(PointerImage image, const std::vector<Pixel>& pixels, Pen p
 TEST(FillCommand, FillsTheRegionOnlyWithOneUndoStepAndEscCancels) {
     Harness h;
     StartWith(h, WalledImage());
-    h.backend.Key("g").Then([&] {
-        EXPECT_EQ(h.Text(30, 20, 16), "Fill: click cell") << "the prompt while G waits";
-    });
+    h.backend.Key("g").Then(
+        [&] { EXPECT_EQ(h.Text(30, 20, 16), "Fill: click cell") << "the prompt while G waits"; });
     ClickCell(h, 3, 10);
     h.backend.Idle();
     h.RunPasses(1);
-    const PointerImage filled = Painted(WalledImage(), RectanglePixels({0, 0}, {6, 15}, true),
-                                        Pen::Black);
+    const PointerImage filled =
+        Painted(WalledImage(), RectanglePixels({0, 0}, {6, 15}, true), Pen::Black);
     EXPECT_EQ(h.session.shape.image, filled) << "the left of the wall, not the wall or beyond";
     EXPECT_EQ(h.Pixel(CellInteriorX(1), CellInteriorY(16)), 0) << "the grid shows it";
     EXPECT_EQ(h.Pixel(Grid::PreviewX(7), Grid::PreviewY(1)), 0) << "and the preview";

@@ -41,7 +41,9 @@ uint8_t OnionFramePixel(const Harness& h, int column, int row) {
     return h.Pixel(Grid::CellLeft(column) + 11, Grid::CellTop(row) + 3);
 }
 
-std::string Note(const Harness& h) { return h.Text(30, kDrawingStateColumn, 20); }
+std::string Note(const Harness& h) {
+    return h.Text(30, kDrawingStateColumn, 20);
+}
 
 TEST(Frames, EachFrameKeepsItsImageAndHotSpotAndUndoCoversThem) {
     Harness h;
@@ -143,9 +145,8 @@ TEST(Frames, PlayShowsEachFrameInThePreviewAndTheLivePointerUntilAKey) {
         EXPECT_EQ(h.Pixel(previewX, previewY), 0) << "then frame 1";
         EXPECT_EQ(h.machine.driver.Shape().At(0, 0), Pen::Black);
     });
-    h.backend.Idle().Then([&] {
-        EXPECT_EQ(h.Pixel(previewX, previewY), 15) << "and around again";
-    });
+    h.backend.Idle().Then(
+        [&] { EXPECT_EQ(h.Pixel(previewX, previewY), 15) << "and around again"; });
     h.backend.Key("x").Idle();
     h.RunPasses(2);
     EXPECT_EQ(h.Pixel(previewX, previewY), 15) << "the current frame's preview back";

@@ -26,10 +26,10 @@ TEST(LinePixels, RunsFromEndToEndOneStepAtATime) {
         Pixel to;
     };
     const Case cases[] = {
-        {"one pixel", {4, 4}, {4, 4}},       {"across", {0, 3}, {15, 3}},
-        {"down", {7, 0}, {7, 15}},           {"diagonal", {0, 0}, {15, 15}},
-        {"shallow", {1, 2}, {14, 6}},        {"steep", {3, 1}, {6, 14}},
-        {"up and left", {15, 12}, {0, 2}},   {"the other diagonal", {15, 0}, {0, 15}},
+        {"one pixel", {4, 4}, {4, 4}},     {"across", {0, 3}, {15, 3}},
+        {"down", {7, 0}, {7, 15}},         {"diagonal", {0, 0}, {15, 15}},
+        {"shallow", {1, 2}, {14, 6}},      {"steep", {3, 1}, {6, 14}},
+        {"up and left", {15, 12}, {0, 2}}, {"the other diagonal", {15, 0}, {0, 15}},
     };
     for (const Case& c : cases) {
         const std::vector<Pixel> line = LinePixels(c.from, c.to);

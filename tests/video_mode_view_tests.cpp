@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/extra_keys_panel.h"
 #include "platform/key_codes.h"
 #include "platform/video_mode_pointer.h"
-#include "editor/extra_keys_panel.h"
 #include "test_support.h"
 
 namespace glyph {

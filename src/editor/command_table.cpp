@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "editor/editor_commands.h"
 #include "editor/animation_write.h"
 #include "editor/clipboard_commands.h"
 #include "editor/drawing_tools.h"
+#include "editor/editor_commands.h"
 #include "editor/editor_screen.h"
 #include "editor/extra_commands.h"
 #include "editor/frames.h"
@@ -110,21 +110,21 @@ std::vector<Command> BuildTable() {
         ImageCommand("B", OutlineWhiteInBlack, "B", {"outline WHITE in BLACK"}, "B"),
         // Two lines, so that the panel with every added command still fits the screen;
         // the guide and the README give K's keys in full.
-        Added("G", FillCommand, "G", {"fill a cell's region: click it"}, "G, then a left click on the grid"),
-        Added("E", RectangleCommand, "E", {"box: click 2 corners (Shift+E solid)",
-               "Shift+click on the grid: a line"},
+        Added("G", FillCommand, "G", {"fill a cell's region: click it"},
+              "G, then a left click on the grid"),
+        Added("E", RectangleCommand, "E",
+              {"box: click 2 corners (Shift+E solid)", "Shift+click on the grid: a line"},
               "E or Shift+E, then left clicks on two corners"),
         Added("Y", MirrorCommand, "Y", {"mirror painting on/off"}, "Y"),
         // The frame keys share lines of the panel, on the first of each pair.
         Added(kPageDown.View(), NextFrameCommand, "PgDn/Up", {"next/previous frame"},
               "Page Down, Page Up"),
         Added(kPageUp.View(), PreviousFrameCommand, "", {}, "Page Down, Page Up"),
-        Added(kInsert.View(), InsertFrameCommand, "Ins/Del",
-              {"add a copy of the frame/remove it"}, "Insert, Delete"),
+        Added(kInsert.View(), InsertFrameCommand, "Ins/Del", {"add a copy of the frame/remove it"},
+              "Insert, Delete"),
         Added(kDelete.View(), DeleteFrameCommand, "", {}, "Insert, Delete"),
         Added("P", PlayCommand, "P", {"play the frames until any key"}, "P"),
-        Added("W", WriteAnimationCommand, "W", {"write the frames: NAME1.BIN ..."},
-              "W"),
+        Added("W", WriteAnimationCommand, "W", {"write the frames: NAME1.BIN ..."}, "W"),
         Added("+", SlowerCommand, "+/-", {"10 ms longer/shorter a frame"}, "+ and -"),
         Added("-", FasterCommand, "", {}, "+ and -"),
         Added(keys::kCtrlCKey, CopyCommand, "Ctrl+C", {"copy the frame as text"}, "Ctrl+C"),

@@ -19,7 +19,9 @@ namespace {
 
 constexpr std::string_view kMirrorNote = "Mirror";
 
-Pixel PixelOf(GridCell cell) { return {cell.PixelX(), cell.PixelY()}; }
+Pixel PixelOf(GridCell cell) {
+    return {cell.PixelX(), cell.PixelY()};
+}
 
 void PaintPixels(EditorSession& session, const std::vector<Pixel>& pixels) {
     session.mouse.MouseHide();
@@ -66,9 +68,7 @@ void MirrorCommand(EditorSession& session, const PassInput& /*input*/) {
 
 void ShowDrawingState(EditorSession& session) {
     std::string note;
-    const auto add = [&note](const std::string& part) {
-        note += (note.empty() ? "" : " ") + part;
-    };
+    const auto add = [&note](const std::string& part) { note += (note.empty() ? "" : " ") + part; };
     if (!session.drawing.notice.empty()) {
         add(session.drawing.notice);
     }

@@ -24,8 +24,7 @@ namespace {
 template <bool undo>
 void MoveInHistory(EditorSession& session) {
     Animation animation = WholeAnimation(session);
-    const bool moved =
-        undo ? session.history.Undo(animation) : session.history.Redo(animation);
+    const bool moved = undo ? session.history.Undo(animation) : session.history.Redo(animation);
     if (moved) {
         ShowAnimation(session, std::move(animation));
     } else {

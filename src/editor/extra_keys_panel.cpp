@@ -33,8 +33,8 @@ std::vector<ExtraKeysLayout> LayOutExtraKeys(std::span<const Command> commands) 
     for (ExtraKeysLayout& layout : pages) {
         layout.noteRow = kFirstEntryRow + static_cast<int>(layout.entries.size()) + 1;
         layout.closeRow = layout.noteRow + 1;
-        layout.closeText = &layout == &pages.back() ? "  Press any key to return."
-                                                    : "  Press any key for more.";
+        layout.closeText =
+            &layout == &pages.back() ? "  Press any key to return." : "  Press any key for more.";
         // The panel's black inside ends 11 pixels into the row below the last line, and
         // its white frame 5 pixels below that, as the save dialog's format screen does.
         layout.innerBottom = layout.closeRow * kCellHeight + 11;

@@ -29,8 +29,8 @@ inline constexpr size_t kExtraKeysPageLines = 14;
 // The panel's pages, in order: each holds whole commands, as many as fit.
 std::vector<ExtraKeysLayout> LayOutExtraKeys(std::span<const Command> commands);
 
-// Shows the panel's pages, each until any key, then draws the editor screen again, in the text colour
-// it was drawn in and with the pen the user had picked, so it looks as it did.
+// Shows the panel's pages, each until any key, then draws the editor screen again, in the text
+// colour it was drawn in and with the pen the user had picked, so it looks as it did.
 void ShowExtraKeysPanel(EditorSession& session);
 
 }  // namespace glyph

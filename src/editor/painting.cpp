@@ -46,7 +46,8 @@ void PaintStroke(EditorSession& session, GridCell cell) {
 }
 
 void PaintLine(EditorSession& session, GridCell from, GridCell to) {
-    for (const Pixel pixel : LinePixels({from.PixelX(), from.PixelY()}, {to.PixelX(), to.PixelY()})) {
+    for (const Pixel pixel :
+         LinePixels({from.PixelX(), from.PixelY()}, {to.PixelX(), to.PixelY()})) {
         PaintStroke(session, GridCell::OfPixel(pixel.x, pixel.y));
     }
 }

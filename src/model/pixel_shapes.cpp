@@ -58,8 +58,8 @@ std::vector<Pixel> RegionPixels(const PointerImage& image, Pixel seed) {
     // The region itself is the queue: each pixel taken brings its unseen neighbours in.
     for (size_t next = 0; next < region.size(); ++next) {
         const Pixel p = region[next];
-        const std::array<Pixel, 4> neighbours = {
-            Pixel{p.x - 1, p.y}, Pixel{p.x + 1, p.y}, Pixel{p.x, p.y - 1}, Pixel{p.x, p.y + 1}};
+        const std::array<Pixel, 4> neighbours = {Pixel{p.x - 1, p.y}, Pixel{p.x + 1, p.y},
+                                                 Pixel{p.x, p.y - 1}, Pixel{p.x, p.y + 1}};
         for (const Pixel n : neighbours) {
             if (n.x < 0 || n.y < 0 || n.x >= kImageSize || n.y >= kImageSize || seen[index(n)] ||
                 image.At(n.x, n.y) != pen) {

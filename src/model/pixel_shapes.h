@@ -23,6 +23,8 @@ std::vector<Pixel> RectanglePixels(Pixel a, Pixel b, bool filled);
 // The pixels of seed's pen joined to seed by their sides, seed first.
 std::vector<Pixel> RegionPixels(const PointerImage& image, Pixel seed);
 // The pixel in the same row, as far from the right edge as `pixel` is from the left.
-constexpr Pixel MirroredPixel(Pixel pixel) { return {kImageSize - 1 - pixel.x, pixel.y}; }
+constexpr Pixel MirroredPixel(Pixel pixel) {
+    return {kImageSize - 1 - pixel.x, pixel.y};
+}
 
 }  // namespace glyph

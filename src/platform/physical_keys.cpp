@@ -140,8 +140,8 @@ KeyDownTranslation TranslateKeyPress(const KeyPress& press) {
     }
     if (press.alt && press.key == PhysicalKey::Punctuation && press.index >= 0 &&
         press.index < static_cast<int>(kAltPunctuationScanCodes.size())) {
-        result.keyValue = keys::ExtendedKey(static_cast<ScanCode>(
-            kAltPunctuationScanCodes[static_cast<size_t>(press.index)]));
+        result.keyValue = keys::ExtendedKey(
+            static_cast<ScanCode>(kAltPunctuationScanCodes[static_cast<size_t>(press.index)]));
         result.suppressText = true;
         return result;
     }

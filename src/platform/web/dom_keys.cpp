@@ -89,8 +89,8 @@ KeyPress DomKeyPress(const DomKeyDown& event) {
     }
     // The punctuation keys by their place, in kAltPunctuation's order.
     constexpr std::array<std::string_view, kAltPunctuation.size()> kPunctuationCodes = {
-        "Minus", "Equal",     "BracketLeft", "BracketRight", "Semicolon", "Quote",
-        "Backquote", "Backslash", "Comma",  "Period",       "Slash",
+        "Minus",     "Equal",     "BracketLeft", "BracketRight", "Semicolon", "Quote",
+        "Backquote", "Backslash", "Comma",       "Period",       "Slash",
     };
     for (size_t at = 0; at < kPunctuationCodes.size(); ++at) {
         if (event.code == kPunctuationCodes[at]) {
