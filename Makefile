@@ -24,9 +24,9 @@ RUN_PACKAGES = cmake gcc g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev c
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev clang libfuzzer-14-dev \
 	libclang-rt-14-dev clang-tidy-14 librsvg2-bin \
 	xvfb xdotool imagemagick x11-apps x11-xserver-utils x11-utils libxcursor-dev dosbox nasm python3-pcbasic \
-	xbitmaps dmz-cursor-theme xcursor-themes adwaita-icon-theme lazarus-src-2.2 strace \
+	xbitmaps dmz-cursor-theme xcursor-themes adwaita-icon-theme lazarus-src-2.2 strace xclip \
 	fp-compiler liballegro4-dev \
-	x11-apps libxdamage-dev libxtst-dev \
+	libxdamage-dev libxtst-dev \
 	wine64 gcc-mingw-w64-x86-64-win32 \
 	$(INSTALL_TEST_PACKAGES) \
 	$(WEB_PACKAGES) chromium chromium-driver python3-selenium

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     // Before the window opens, so that no thread SDL starts can take the signals.
     glyph::StopSignals signals(*backend);
     glyph::Machine machine(*backend, *font.font);
-    glyph::EditorSession session(machine.display, machine.mouse);
+    glyph::EditorSession session(machine.display, machine.mouse, backend.get());
     session.startFile = line.startFile;
     session.unsavedPath = glyph::KeptImagePath();
     return glyph::RunGlyphmonger(session);

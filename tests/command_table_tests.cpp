@@ -53,25 +53,49 @@ TEST(CommandTable, EveryCommandDoesSomethingAndIsDescribed) {
 }
 
 TEST(CommandTable, TheF1PanelShowsEveryAddedCommandInsideItsFrame) {
-    Harness h;
-    h.backend.MouseTo(600, 400).ExtendedKey(keys::ScanCode::F1);
-    h.StartEditor();
-    EXPECT_THROW(h.RunPasses(1), CloseRequested);
-    const ExtraKeysLayout layout = LayOutExtraKeys(EditorCommands());
-    // Read from the screen alone, row by row from row 12: each added command's key
-    // starts its first line, each line holds its text, and the texts start in one
-    // column, whatever the key's width.
-    int row = 12;
+    const std::vector<ExtraKeysLayout> pages = LayOutExtraKeys(EditorCommands());
+    // Each page is read from the screen alone while it waits for its key, row by row from
+    // row 12, in a session of its own that turns the pages before it; the rows of all
+    // pages then hold every added command in the table's order.
+    std::vector<std::string> shown;
+    for (size_t page = 0; page < pages.size(); ++page) {
+        Harness h;
+        h.backend.MouseTo(600, 400).ExtendedKey(keys::ScanCode::F1);
+        for (size_t turn = 0; turn < page; ++turn) {
+            h.backend.Key("x");
+        }
+        h.StartEditor();
+        EXPECT_THROW(h.RunPasses(1), CloseRequested);
+        const ExtraKeysLayout& layout = pages[page];
+        for (size_t i = 0; i < layout.entries.size(); ++i) {
+            shown.push_back(h.Text(12 + static_cast<int>(i), 15, 56));
+        }
+        const std::string where = "page " + std::to_string(page + 1);
+        EXPECT_EQ(h.Text(layout.closeRow, 15, static_cast<int>(layout.closeText.size())),
+                  layout.closeText)
+            << where;
+        EXPECT_EQ(h.Pixel(300, layout.innerBottom), 0)
+            << where << ": the panel reaches below the last line";
+        EXPECT_EQ(h.Pixel(300, layout.outerBottom), 15) << where << ": the frame's bottom edge";
+        EXPECT_EQ(h.Pixel(300, layout.outerBottom + 2), 0) << where << ": and no further";
+        EXPECT_LT(layout.outerBottom + 2, kScreenHeight)
+            << where << ": the whole panel is on the screen";
+    }
+    EXPECT_EQ(pages.back().closeText, "  Press any key to return.");
+    // Each added command's key starts its first line, each line holds its text, and the
+    // texts start in one column, whatever the key's width.
+    size_t entry = 0;
     std::optional<size_t> textColumn;
     for (const Command& command : EditorCommands()) {
-        for (size_t i = 0; i < command.panelText.size(); ++i, ++row) {
-            const std::string shown = h.Text(row, 15, 56);
-            const std::string where = "row " + std::to_string(row) + " '" + shown + "' (" +
-                                      std::string(command.readmeKey) + ")";
+        for (size_t i = 0; i < command.panelText.size(); ++i, ++entry) {
+            ASSERT_LT(entry, shown.size()) << "the pages end before " << command.readmeKey;
+            const std::string& line = shown[entry];
+            const std::string where = "line " + std::to_string(entry + 1) + " '" + line +
+                                      "' (" + std::string(command.readmeKey) + ")";
             if (i == 0) {
-                EXPECT_EQ(shown.rfind("  " + std::string(command.panelKey) + " ", 0), 0u) << where;
+                EXPECT_EQ(line.rfind("  " + std::string(command.panelKey) + " ", 0), 0u) << where;
             }
-            const size_t at = shown.find(command.panelText[i]);
+            const size_t at = line.find(command.panelText[i]);
             ASSERT_NE(at, std::string::npos) << where;
             if (i == 0) {
                 textColumn = textColumn.value_or(at);
@@ -79,12 +103,7 @@ TEST(CommandTable, TheF1PanelShowsEveryAddedCommandInsideItsFrame) {
             }
         }
     }
-    EXPECT_EQ(static_cast<size_t>(row - 12), layout.entries.size());
-    EXPECT_EQ(h.Text(layout.closeRow, 15, 26), "  Press any key to return.");
-    EXPECT_EQ(h.Pixel(300, layout.innerBottom), 0) << "the panel reaches below the last line";
-    EXPECT_EQ(h.Pixel(300, layout.outerBottom), 15) << "the frame's bottom edge";
-    EXPECT_EQ(h.Pixel(300, layout.outerBottom + 2), 0) << "and no further";
-    EXPECT_LT(layout.outerBottom + 2, kScreenHeight) << "the whole panel is on the screen";
+    EXPECT_EQ(entry, shown.size()) << "every entry shown once, in the table's order";
 }
 
 TEST(CommandTable, TheHelpListIsTheTablesHelpLines) {

@@ -300,7 +300,13 @@ TEST(ExtraKeysPanel, ShowsTheKeysAndAnyKeyRestoresTheScreen) {
     h.backend.Key("c");
     h.backend.Click(MouseButton::Left, kWhiteSwatchX, kWhiteSwatchY).MouseTo(600, 400).Idle();
     h.backend.ExtendedKey(keys::ScanCode::F1);
-    // An arrow key closes the panel and must not also shift the image.
+    // A key turns each page, an arrow key closes the last one and must not also shift
+    // the image.
+    const size_t pages = LayOutExtraKeys(EditorCommands()).size();
+    ASSERT_GE(pages, 2u);
+    for (size_t page = 1; page < pages; ++page) {
+        h.backend.ExtendedKey(keys::ScanCode::Up);
+    }
     h.backend.ExtendedKey(keys::ScanCode::Right).Idle();
     h.StartEditor();
     h.RunPasses(3);
@@ -326,9 +332,11 @@ TEST(ExtraKeysPanel, DrawnLikeTheDialogs) {
     EXPECT_EQ(h.Text(8, 27, 17), "       EXTRA KEYS");
     EXPECT_EQ(h.Text(12, 15, 41), "  H        set the hot spot: click a cell");
     EXPECT_EQ(h.Text(13, 15, 16), "  Ctrl+Z   undo ");
-    // The panel grows with the command table; its last line is below the entries.
-    const ExtraKeysLayout layout = LayOutExtraKeys(EditorCommands());
-    EXPECT_EQ(h.Text(layout.closeRow, 15, 26), "  Press any key to return.");
+    // The panel grows with the command table, page by page; the last line of the first
+    // page is below its entries and says there is more.
+    const ExtraKeysLayout layout = LayOutExtraKeys(EditorCommands()).front();
+    EXPECT_LE(layout.entries.size(), kExtraKeysPageLines);
+    EXPECT_EQ(h.Text(layout.closeRow, 15, 25), "  Press any key for more.");
     EXPECT_EQ(h.TextColourAt(layout.closeRow, 17), 12);
     EXPECT_EQ(h.TextColourAt(12, 17), 15);
     EXPECT_EQ(h.Pixel(100, 100), 15) << "the white frame";

@@ -44,7 +44,8 @@ MachineOptions Recording(MachineOptions options) {
 }  // namespace
 
 Harness::Harness(MachineOptions options)
-    : machine(backend, SystemFont(), Recording(options)), session(machine.display, machine.mouse) {}
+    : machine(backend, SystemFont(), Recording(options)),
+      session(machine.display, machine.mouse, &backend) {}
 
 int Harness::Run() {
     return RunGlyphmonger(session);

@@ -1,8 +1,9 @@
-// The screens of sessions that use none of the keys added later (N, K, V), pixel for
-// pixel as they were before those commands existed. Each screen was recorded in
-// tests/data/screens/ (its palette indices, row by row, gzip-packed) from a build whose
-// screens still had the hashes taken before those commands; a screen that differs
-// says where, and is written beside the build for a look.
+// The screens of sessions that use none of the keys added later (N, K, V, the drawing
+// tools, the frame keys, the clipboard), pixel for pixel as they were before those
+// commands existed. Each screen was recorded in tests/data/screens/ (its palette
+// indices, row by row, gzip-packed) from a build whose screens still had the hashes
+// taken before those commands; a screen that differs says where, and is written beside
+// the build for a look.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -123,6 +124,13 @@ TEST(UnusedKeys, EveryScreenIsAsBeforeTheAddedCommands) {
          "save_name"},
         {"the load picker", [](Harness& h) { h.backend.MouseTo(600, 400).Key("l"); }, 1,
          "load_picker"},
+        {"two clicks far apart paint two cells and nothing between them",
+         [](Harness& h) {
+             h.backend.Click(MouseButton::Left, kWhiteX, kWhiteY).Idle();
+             h.backend.Click(MouseButton::Left, 25, 25).Idle();
+             h.backend.Click(MouseButton::Left, 285, 225).MouseTo(600, 400).Idle();
+         },
+         7, "two_clicks_far_apart"},
         {"a failed load's message",
          [](Harness& h) { h.backend.MouseTo(600, 400).Key("l").Key("\r"); }, 1, "load_failed"},
     };

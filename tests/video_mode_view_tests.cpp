@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/extra_keys_panel.h"
 #include "platform/key_codes.h"
 #include "platform/video_mode_pointer.h"
 #include "editor_harness.h"
@@ -150,7 +151,11 @@ TEST(VideoModeView, PaintingRepaintsAndDialogsKeepTheMode) {
     // it again in the next pass, as the readout comes back after a full repaint.
     for (const char* step : {"c", "F1", "undo"}) {
         if (std::string(step) == "F1") {
-            h.backend.ExtendedKey(keys::ScanCode::F1).Key("x");
+            // One key for each of the panel's pages.
+            h.backend.ExtendedKey(keys::ScanCode::F1);
+            for (size_t page = 0; page < LayOutExtraKeys(EditorCommands()).size(); ++page) {
+                h.backend.Key("x");
+            }
         } else if (std::string(step) == "undo") {
             h.backend.Key(std::string(keys::kCtrlZKey));
         } else {

@@ -173,10 +173,10 @@ ended_with 0 "SIGTERM in the save dialog"
 [ -z "$(ls -A "$work" | grep -v -e '\.log$' -e '\.png$' || true)" ] || fail "nothing may be written"
 
 # 7. The added keys: H and a click set the hot spot (its grey mark appears and T points
-#    with it), Ctrl+Z takes it back, F1 shows its panel and any key returns. The
-#    default arrow's WHITE pixel at image offset 2,1 shows where the hot spot is: over
-#    the black credits panel, with the pointer at 600,400 and the hot spot at 7,3 it is
-#    at 595,398; at 1,1 it is at 601,400.
+#    with it), Ctrl+Z takes it back, F1 shows its panel's pages and a key after the
+#    last returns. The default arrow's WHITE pixel at image offset 2,1 shows where the
+#    hot spot is: over the black credits panel, with the pointer at 600,400 and the hot
+#    spot at 7,3 it is at 595,398; at 1,1 it is at 601,400.
 start_app
 key h
 click 150 70
@@ -195,8 +195,12 @@ expect_pixel 601 400 FFFFFF "after Ctrl+Z, T should point with 1,1"
 key F1
 expect_pixel 102 102 FFFFFF "F1: the panel's white frame"
 expect_pixel 110 110 000000 "F1: the panel's black inside"
+# A key turns to the panel's second, shorter page, whose frame ends higher up.
+expect_pixel 300 462 FFFFFF "F1: the first page's frame reaches row 29"
 key space
-expect_pixel 102 102 FF5555 "after F1 a key should bring the grid back"
+expect_pixel 300 462 000000 "F1: a key shows the second, shorter page"
+key space
+expect_pixel 102 102 FF5555 "after F1's last page a key should bring the grid back"
 key q
 ended_with 0 "Q after the added keys"
 [ ! -e "$work/state" ] || fail "the hot spot taken back leaves nothing to keep"

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "editor/animation_write.h"
+#include "editor/clipboard_commands.h"
+#include "editor/drawing_tools.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_screen.h"
 #include "editor/extra_commands.h"
+#include "editor/frames.h"
 #include "editor/gallery_command.h"
 #include "editor/keyboard_painting.h"
 #include "editor/video_mode_view.h"
@@ -24,6 +28,10 @@ constexpr ExtendedKeyText kUp{keys::ScanCode::Up};
 constexpr ExtendedKeyText kDown{keys::ScanCode::Down};
 constexpr ExtendedKeyText kLeft{keys::ScanCode::Left};
 constexpr ExtendedKeyText kRight{keys::ScanCode::Right};
+constexpr ExtendedKeyText kPageUp{keys::ScanCode::PageUp};
+constexpr ExtendedKeyText kPageDown{keys::ScanCode::PageDown};
+constexpr ExtendedKeyText kInsert{keys::ScanCode::Insert};
+constexpr ExtendedKeyText kDelete{keys::ScanCode::Delete};
 
 void VideoModeCommand(EditorSession& session, const PassInput& /*input*/) {
     CycleVideoMode(session);
@@ -102,6 +110,25 @@ std::vector<Command> BuildTable() {
         ImageCommand("B", OutlineWhiteInBlack, "B", {"outline WHITE in BLACK"}, "B"),
         // Two lines, so that the panel with every added command still fits the screen;
         // the guide and the README give K's keys in full.
+        Added("G", FillCommand, "G", {"fill a cell's region: click it"},
+              "G, then a left click on the grid"),
+        Added("E", RectangleCommand, "E",
+              {"box: click 2 corners (Shift+E solid)", "Shift+click on the grid: a line"},
+              "E or Shift+E, then left clicks on two corners"),
+        Added("Y", MirrorCommand, "Y", {"mirror painting on/off"}, "Y"),
+        // The frame keys share lines of the panel, on the first of each pair.
+        Added(kPageDown.View(), NextFrameCommand, "PgDn/Up", {"next/previous frame"},
+              "Page Down, Page Up"),
+        Added(kPageUp.View(), PreviousFrameCommand, "", {}, "Page Down, Page Up"),
+        Added(kInsert.View(), InsertFrameCommand, "Ins/Del", {"add a copy of the frame/remove it"},
+              "Insert, Delete"),
+        Added(kDelete.View(), DeleteFrameCommand, "", {}, "Insert, Delete"),
+        Added("P", PlayCommand, "P", {"play the frames until any key"}, "P"),
+        Added("W", WriteAnimationCommand, "W", {"write the frames: NAME1.BIN ..."}, "W"),
+        Added("+", SlowerCommand, "+/-", {"10 ms longer/shorter a frame"}, "+ and -"),
+        Added("-", FasterCommand, "", {}, "+ and -"),
+        Added(keys::kCtrlCKey, CopyCommand, "Ctrl+C", {"copy the frame as text"}, "Ctrl+C"),
+        Added(keys::kCtrlVKey, PasteCommand, "Ctrl+V", {"paste a pointer's text"}, "Ctrl+V"),
         Added("K", StartKeyboardPainting, "K",
               {"paint with keys: arrows move, Space", "paints, 1-4 pens, H, K/Esc leave"}, "K"),
         Added("N", GalleryCommand, "N", {"start from a ready pointer"}, "N"),
@@ -127,6 +154,8 @@ const Command* FindCommand(std::span<const Command> commands, std::string_view k
 }
 
 void RunCommand(EditorSession& session, const Command& command, const PassInput& input) {
+    // A notice answers the command before; the next one takes it away.
+    session.drawing.notice.clear();
     if (command.change != nullptr) {
         command.change(session.shape.image);
         RedrawGrid(session);
@@ -134,7 +163,7 @@ void RunCommand(EditorSession& session, const Command& command, const PassInput&
         command.run(session, input);
     }
     if (command.undo == UndoTiming::AfterCommand) {
-        session.history.Checkpoint(session.shape.image);
+        session.history.Checkpoint(WholeAnimation(session));
     }
 }
 

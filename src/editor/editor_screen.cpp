@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "editor/command_table.h"
+#include "editor/frames.h"
 #include "editor/pen_swatches.h"
 #include "editor/video_mode_view.h"
 #include "glyph_version.h"
@@ -57,6 +58,7 @@ void DrawGrid(EditorSession& session) {
             display.FloodFill(Grid::InteriorX(c), Grid::InteriorY(r),
                               GridColour(image.At(cell.PixelX(), cell.PixelY())),
                               Grid::kFrameColour);
+            DrawOnionMark(session, cell);
         }
     }
     DrawPreviewPixels(session);

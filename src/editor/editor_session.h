@@ -9,8 +9,10 @@
 
 #include "editor/grid_geometry.h"
 #include "files/dialog_context.h"
+#include "model/animation.h"
 #include "model/pointer_shape.h"
 #include "model/undo_history.h"
+#include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/mouse_layer.h"
 #include "platform/video_mode_pointer.h"
@@ -23,21 +25,43 @@ struct KeyboardCursor {
     GridCell cell{1, 1};
 };
 
+// The drawing tools' state: whether each painted cell also paints its mirror, and the
+// cell painted last, where Shift+click's line starts.
+struct DrawingState {
+    bool mirror = false;
+    std::optional<GridCell> lastPainted;
+    // Whether row 30 shows the tools' and the frames' note, so that it is cleared once
+    // when there is nothing more to say.
+    bool noteShown = false;
+    // Why the last command could not do its work, shown on row 30 until the next
+    // command key.
+    std::string notice;
+};
+
 struct EditorSession {
-    EditorSession(Display& displayIn, MouseLayer& mouseIn) : display(displayIn), mouse(mouseIn) {}
+    EditorSession(Display& displayIn, MouseLayer& mouseIn, Clipboard* clipboardIn = nullptr)
+        : display(displayIn), mouse(mouseIn), clipboard(clipboardIn) {}
 
     Display& display;
     MouseLayer& mouse;
+    // The system's clipboard for Ctrl+C and Ctrl+V; null where there is none.
+    Clipboard* clipboard;
     PointerShape shape;
     // The pen the left button (and Space in keyboard painting) paints with.
     Pen pen = Pen::Unchanged;
     KeyboardCursor keyboard;
+    DrawingState drawing;
     // Index 0 is never used; entries 1 to n are the names of the last listing.
     std::vector<std::string> fileList = {"", ""};
     // Where pointer files are saved and listed: the directory the user started in.
     std::filesystem::path directory = ".";
-    // Undo and redo of the image; each pass that does not paint records a step.
-    UndoHistory history;
+    // The frames of an animated pointer. The current frame is edited in shape.image;
+    // its place in `frames` is brought up to date only when the frames are taken
+    // whole (WholeAnimation in frames.h).
+    Animation animation;
+    // Undo and redo of the image and the frames; each pass that does not paint records
+    // a step.
+    UndoHistoryOf<Animation> history;
 
     // The image as it was last saved, loaded or started with, and that file's name (""
     // until a save or load). What differs would be lost by quitting.

@@ -2,8 +2,11 @@
 // the image redraws only the grid and the preview, so the pen picked before stays picked.
 #include "editor/extra_commands.h"
 
+#include <utility>
+
 #include "editor/editor_screen.h"
 #include "editor/extra_keys_panel.h"
+#include "editor/frames.h"
 #include "editor/hot_spot_command.h"
 
 namespace glyph {
@@ -16,9 +19,14 @@ void SetHotSpotCommand(EditorSession& session, const PassInput& input) {
 
 namespace {
 
-void ShowHistoryMove(EditorSession& session, bool moved) {
+// Undo and redo move the whole animation, so a frame added, removed or edited is
+// taken back alike.
+template <bool undo>
+void MoveInHistory(EditorSession& session) {
+    Animation animation = WholeAnimation(session);
+    const bool moved = undo ? session.history.Undo(animation) : session.history.Redo(animation);
     if (moved) {
-        RedrawGrid(session);
+        ShowAnimation(session, std::move(animation));
     } else {
         session.display.Beep();
     }
@@ -27,11 +35,11 @@ void ShowHistoryMove(EditorSession& session, bool moved) {
 }  // namespace
 
 void UndoCommand(EditorSession& session, const PassInput& /*input*/) {
-    ShowHistoryMove(session, session.history.Undo(session.shape.image));
+    MoveInHistory<true>(session);
 }
 
 void RedoCommand(EditorSession& session, const PassInput& /*input*/) {
-    ShowHistoryMove(session, session.history.Redo(session.shape.image));
+    MoveInHistory<false>(session);
 }
 
 void ExtraKeysCommand(EditorSession& session, const PassInput& /*input*/) {
@@ -42,7 +50,7 @@ void NoteUndoStep(EditorSession& session, const PassInput& input) {
     if (input.Buttons() == ButtonPress::Left && input.keyText.empty()) {
         return;
     }
-    session.history.Checkpoint(session.shape.image);
+    session.history.Checkpoint(WholeAnimation(session));
 }
 
 }  // namespace glyph

@@ -65,7 +65,7 @@ void ToBottomEdge(EditorSession& session, const PassInput& /*input*/) {
 
 void PaintAtCursor(EditorSession& session, const PassInput& /*input*/) {
     session.mouse.MouseHide();
-    PaintCell(session, session.keyboard.cell);
+    PaintStroke(session, session.keyboard.cell);
     DrawFrame(session.display, session.keyboard.cell);
     session.mouse.MouseShow();
 }

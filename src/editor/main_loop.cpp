@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/command_table.h"
+#include "editor/drawing_tools.h"
 #include "editor/extra_commands.h"
 #include "editor/keyboard_painting.h"
 #include "editor/painting.h"
@@ -46,11 +47,13 @@ void ShowCellReadout(EditorSession& session, GridCell cell) {
                           false);
     }
     ShowVideoModeName(session);
+    ShowDrawingState(session);
 }
 
 void RunOnePass(EditorSession& session) {
     PassInput input;
-    input.keyText = UpperCased(session.display.ReadKey());
+    input.typedKey = session.display.ReadKey();
+    input.keyText = UpperCased(input.typedKey);
     input.freshPress = !session.display.KeyRepeated();
     // While keyboard painting is on, its keys mean what they mean there.
     const Command* command =

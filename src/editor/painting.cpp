@@ -8,6 +8,7 @@
 #include "editor/editor_screen.h"
 #include "editor/pen_swatches.h"
 #include "editor/video_mode_view.h"
+#include "model/pixel_shapes.h"
 
 namespace glyph {
 
@@ -35,12 +36,34 @@ void PaintCell(EditorSession& session, GridCell cell) {
     }
 }
 
+void PaintStroke(EditorSession& session, GridCell cell) {
+    PaintCell(session, cell);
+    if (session.drawing.mirror) {
+        const Pixel mirror = MirroredPixel({cell.PixelX(), cell.PixelY()});
+        PaintCell(session, GridCell::OfPixel(mirror.x, mirror.y));
+    }
+    session.drawing.lastPainted = cell;
+}
+
+void PaintLine(EditorSession& session, GridCell from, GridCell to) {
+    for (const Pixel pixel :
+         LinePixels({from.PixelX(), from.PixelY()}, {to.PixelX(), to.PixelY()})) {
+        PaintStroke(session, GridCell::OfPixel(pixel.x, pixel.y));
+    }
+}
+
 void HandleLeftButton(EditorSession& session, const PassInput& input) {
     session.mouse.MouseHide();
     PickPen(session, input.pointer.x, input.pointer.y);
     DrawPenIndicator(session.display, GridColour(session.pen));
     if (GridGeometry::OnGrid(input.Cell())) {
-        PaintCell(session, input.Cell());
+        // Shift+click draws the line from the cell painted last; while the button is
+        // held, each later pass's line starts where the one before ended.
+        if (session.display.ShiftHeld() && session.drawing.lastPainted) {
+            PaintLine(session, *session.drawing.lastPainted, input.Cell());
+        } else {
+            PaintStroke(session, input.Cell());
+        }
     }
     session.mouse.MouseShow();
 }

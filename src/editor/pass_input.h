@@ -36,6 +36,8 @@ PointerReading PollPointer(MouseLayer& mouse);
 struct PassInput {
     // The key as delivered, letters upper-cased; empty when none was waiting.
     std::string keyText;
+    // The key exactly as delivered, so that a command can tell E from Shift+E.
+    std::string typedKey;
     // False for the repeats of a held key.
     bool freshPress = true;
     PointerReading pointer;

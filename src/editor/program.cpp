@@ -121,7 +121,7 @@ int RunGlyphmonger(EditorSession& session) {
 }
 
 int RunGlyphmonger(Machine& machine) {
-    EditorSession session(machine.display, machine.mouse);
+    EditorSession session(machine.display, machine.mouse, &machine.backend);
     return RunGlyphmonger(session);
 }
 

@@ -46,6 +46,9 @@ class KeyboardDevice {
     // Whether the key returned last came from the keyboard's auto-repeat rather than
     // a fresh press.
     [[nodiscard]] virtual bool LastKeyRepeated() const { return false; }
+    // Whether a Shift key is held now, as the BIOS's shift flags tell it (function 2);
+    // a keyboard that cannot tell says no.
+    [[nodiscard]] virtual bool ShiftHeld() const { return false; }
 };
 
 // The terminal the program was started from, and the bell.
@@ -128,10 +131,25 @@ class StopRequests {
     virtual void RequestStop() {}
 };
 
+// The system's clipboard, as text. A host without one says so: nothing is copied and
+// nothing can be pasted.
+class Clipboard {
+  public:
+    virtual ~Clipboard() = default;
+    // Puts text (UTF-8) on the clipboard; false when it could not.
+    virtual bool CopyText(std::string_view text) {
+        static_cast<void>(text);
+        return false;
+    }
+    // The clipboard's text, or nothing when it holds no text or there is no clipboard.
+    virtual std::optional<std::string> PasteText() { return std::nullopt; }
+};
+
 class Backend : public KeyboardDevice,
                 public PointingDevice,
                 public Console,
                 public VideoOutput,
-                public StopRequests {};
+                public StopRequests,
+                public Clipboard {};
 
 }  // namespace glyph

@@ -149,6 +149,10 @@ std::string Display::KeyOrEnd(KeyRead read) {
     return std::move(read.key);
 }
 
+std::string Display::WaitKeyFor(int timeout_ms) {
+    return KeyOrEnd(keyboard_.WaitForKeyFor(timeout_ms));
+}
+
 char Display::WaitKey() {
     if (pendingScanCode_) {
         const char scanCode = *pendingScanCode_;

@@ -45,6 +45,7 @@ class Display {
     std::string ReadKey();
     // Whether the key read last was an auto-repeat of a key held down.
     [[nodiscard]] bool KeyRepeated() const { return keyboard_.LastKeyRepeated(); }
+    [[nodiscard]] bool ShiftHeld() const { return keyboard_.ShiftHeld(); }
     // Drops keys typed ahead and the repeats of keys still held (after a dialog).
     void DiscardHeldKeys() { keyboard_.DiscardTypedKeys(); }
     void SetWindowTitle(std::string_view title) { video_.SetTitle(title); }
@@ -56,6 +57,8 @@ class Display {
     void TellTerminal(std::string_view line) { console_.WriteTerminal(line); }
     // Exactly one character; an extended key gives NUL now and its scan code next.
     char WaitKey();
+    // The next key whole, or "" once timeout_ms have passed without one.
+    std::string WaitKeyFor(int timeout_ms);
     std::string InputLine();
     void Beep();
     // Writes the fatal error report and ends the program with the error's number as

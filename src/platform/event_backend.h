@@ -20,6 +20,7 @@ class EventBackend : public Backend {
     // Handles the events that have arrived, then drops the keys they typed.
     void DiscardTypedKeys() override;
     [[nodiscard]] bool LastKeyRepeated() const final { return input_.LastKeyRepeated(); }
+    [[nodiscard]] bool ShiftHeld() const final { return input_.ShiftHeld(); }
     // PointingDevice
     PointerSample Sample() final { return input_.Sample(); }
     [[nodiscard]] PointerSample Peek() const final { return input_.Peek(); }

@@ -41,6 +41,8 @@ class InputQueue {
         x_ = x;
         y_ = y;
     }
+    void SetShiftHeld(bool held) { shiftHeld_ = held; }
+    [[nodiscard]] bool ShiftHeld() const { return shiftHeld_; }
     void ButtonDown(MouseButton button) { Latch(button).Press(); }
     void ButtonUp(MouseButton button) { Latch(button).Release(); }
     [[nodiscard]] bool AnyButtonHeld() const { return left_.Held() || right_.Held(); }
@@ -75,6 +77,7 @@ class InputQueue {
     bool lastRepeated_ = false;
     int x_;
     int y_;
+    bool shiftHeld_ = false;
     ButtonLatch left_;
     ButtonLatch right_;
     std::atomic<bool> ended_ = false;

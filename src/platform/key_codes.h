@@ -19,6 +19,8 @@ inline constexpr char kCtrlZ = 26;
 // As key values, for comparing with what the keyboard delivers.
 inline constexpr std::string_view kEnterKey = "\r";
 inline constexpr std::string_view kEscapeKey = "\x1b";
+inline constexpr std::string_view kCtrlCKey = "\x03";
+inline constexpr std::string_view kCtrlVKey = "\x16";
 inline constexpr std::string_view kCtrlYKey = "\x19";
 inline constexpr std::string_view kCtrlZKey = "\x1a";
 

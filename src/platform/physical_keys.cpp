@@ -19,6 +19,12 @@ constexpr std::array<int, 26> kLetterScanCodes = {
     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,
 };
 
+// The enhanced keyboard BIOS's codes for Alt with the punctuation keys, in the order of
+// kAltPunctuation: Alt+- and Alt+= come after Alt+0, the others are their keys' scan codes.
+constexpr std::array<int, kAltPunctuation.size()> kAltPunctuationScanCodes = {
+    130, 131, 26, 27, 39, 40, 41, 43, 51, 52, 53,
+};
+
 // The keypad's navigation keys with Num Lock off, 0 to 9; 5 has none.
 constexpr std::array<std::optional<ScanCode>, 10> kKeypadScanCodes = {
     ScanCode::Insert, ScanCode::End,   ScanCode::Down, ScanCode::PageDown, ScanCode::Left,
@@ -129,6 +135,13 @@ KeyDownTranslation TranslateKeyPress(const KeyPress& press) {
             press.index == 0
                 ? ScanCode::AltZero
                 : static_cast<ScanCode>(static_cast<int>(ScanCode::AltOne) + press.index - 1));
+        result.suppressText = true;
+        return result;
+    }
+    if (press.alt && press.key == PhysicalKey::Punctuation && press.index >= 0 &&
+        press.index < static_cast<int>(kAltPunctuationScanCodes.size())) {
+        result.keyValue = keys::ExtendedKey(
+            static_cast<ScanCode>(kAltPunctuationScanCodes[static_cast<size_t>(press.index)]));
         result.suppressText = true;
         return result;
     }

@@ -32,7 +32,13 @@ enum class PhysicalKey {
     Tab,
     Letter,  // index 0 to 25, a to z
     Digit,   // index 0 to 9, the main row's
+    // The punctuation keys of the main block that Alt gives BIOS codes for, by their
+    // place on a US keyboard; index into kAltPunctuation's order: - = [ ] ; ' ` \ , . /
+    Punctuation,
 };
+
+// The punctuation keys' US keycaps, in the order of PhysicalKey::Punctuation's index.
+inline constexpr std::string_view kAltPunctuation = "-=[];'`\\,./";
 
 struct KeyPress {
     PhysicalKey key = PhysicalKey::Other;

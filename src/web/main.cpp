@@ -86,7 +86,7 @@ int main() {
     int status = 0;
     {
         glyph::Machine machine(*backend, *font);
-        glyph::EditorSession session(machine.display, machine.mouse);
+        glyph::EditorSession session(machine.display, machine.mouse, &machine.backend);
         // An image left unsaved at Q is kept in the folder itself, where the page
         // stores it, lists it for download and L loads it again. The name is relative
         // to the folder: emscripten's mkdir("/") fails with EINVAL rather than EEXIST,

@@ -67,6 +67,10 @@ HeadlessBackend& HeadlessBackend::Click(MouseButton button, int x, int y) {
     return MouseTo(x, y).Press(button).Idle().Release(button);
 }
 
+HeadlessBackend& HeadlessBackend::HoldShift(bool held) {
+    return Then([this, held] { Input().SetShiftHeld(held); });
+}
+
 HeadlessBackend& HeadlessBackend::Idle(int polls) {
     for (int i = 0; i < polls; ++i) {
         script_.emplace_back(IdleStep{});

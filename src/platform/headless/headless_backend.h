@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -36,6 +38,8 @@ class HeadlessBackend final : public EventBackend {
     HeadlessBackend& Press(MouseButton button);
     HeadlessBackend& Release(MouseButton button);
     HeadlessBackend& Click(MouseButton button, int x, int y);  // move, press, one poll, release
+    // A Shift key held from here on, or released, as the mouse steps are: at once.
+    HeadlessBackend& HoldShift(bool held);
     HeadlessBackend& Idle(int polls = 1);
     // Writes the frame the user sees at this point of the script as a PNG file.
     HeadlessBackend& Screenshot(std::string path);
@@ -66,6 +70,14 @@ class HeadlessBackend final : public EventBackend {
     // Keys the script holds are the user's future, not typed ahead (none has arrived
     // to be pumped); only the repeats of keys held now are dropped.
     void DiscardTypedKeys() override { Input().DiscardKeys(); }
+    // Clipboard: one text, kept in memory, which a test may set and read.
+    bool CopyText(std::string_view text) override {
+        clipboard_ = std::string(text);
+        return true;
+    }
+    std::optional<std::string> PasteText() override { return clipboard_; }
+    void SetClipboard(std::optional<std::string> text) { clipboard_ = std::move(text); }
+    [[nodiscard]] const std::optional<std::string>& ClipboardText() const { return clipboard_; }
     // Console
     void Bell() override { ++bells_; }
     void WriteTerminal(std::string_view text) override { terminal_ += text; }
@@ -127,6 +139,7 @@ class HeadlessBackend final : public EventBackend {
     // The script's own clock: a step that brings no key lets time pass (a quiet poll of
     // the user's), so that a timed wait for a key ends on it as its time running out.
     uint64_t now_ms_ = 0;
+    std::optional<std::string> clipboard_;
     std::vector<std::string> titles_;
     DisplayLossHandler* displayLoss_ = nullptr;
     int bells_ = 0;

@@ -211,6 +211,10 @@ void SdlBackend::SetLayout(const WindowLayout& layout) {
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+        // A key event carries the modifiers as they are after it.
+        Input().SetShiftHeld((event.key.keysym.mod & KMOD_SHIFT) != 0);
+    }
     switch (event.type) {
         case SDL_QUIT:
             Input().End();
@@ -221,6 +225,10 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 SetLayout(LayoutForWindow(event.window.data1, event.window.data2));
                 layoutDirty_ = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && pendingWarp_) {
+                const auto [x, y] = *pendingWarp_;
+                pendingWarp_.reset();
+                WarpPointer(x, y);
             } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                        event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 layoutDirty_ = true;
@@ -411,10 +419,39 @@ bool SdlBackend::Blit(const ChangedArea& area, bool full) {
 }
 
 void SdlBackend::WarpPointer(int x, int y) {
-    if (window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0) {
-        SDL_WarpMouseInWindow(window_, offsetX_ + x * scale_ + scale_ / 2,
-                              offsetY_ + y * scale_ + scale_ / 2);
+    if (window_ == nullptr) {
+        return;
     }
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) == 0) {
+        // The driver's reset places the pointer before the new window has the focus;
+        // the system's pointer then reports wherever it happens to be (the screen's
+        // middle on a fresh X server, one pixel off the driver's). The move waits for
+        // the focus, so the first screen shows the pointer where the reset put it.
+        pendingWarp_ = {x, y};
+        return;
+    }
+    pendingWarp_.reset();
+    SDL_WarpMouseInWindow(window_, offsetX_ + x * scale_ + scale_ / 2,
+                          offsetY_ + y * scale_ + scale_ / 2);
+}
+
+bool SdlBackend::CopyText(std::string_view text) {
+    return window_ != nullptr && SDL_SetClipboardText(std::string(text).c_str()) == 0;
+}
+
+std::optional<std::string> SdlBackend::PasteText() {
+    if (window_ == nullptr) {
+        return std::nullopt;
+    }
+    // One request of the clipboard's owner: asking first whether it holds text would
+    // be a second one, which an owner that serves a single paste no longer answers.
+    char* text = SDL_GetClipboardText();
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    std::string copy(text);
+    SDL_free(text);
+    return copy;
 }
 
 void SdlBackend::WriteTerminal(std::string_view text) {

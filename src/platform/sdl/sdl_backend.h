@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/event_backend.h"
 #include "platform/frame_gate.h"
@@ -35,6 +38,9 @@ class SdlBackend final : public EventBackend {
     void SetTitle(std::string_view title) override;
     // The X connection's loss ends the process through handler.
     void SetDisplayLossHandler(DisplayLossHandler* handler) override;
+    // Clipboard: SDL's, which is the X server's CLIPBOARD selection.
+    bool CopyText(std::string_view text) override;
+    std::optional<std::string> PasteText() override;
 
   private:
     // EventBackend: SDL's events, its wait, and the window surface.
@@ -65,6 +71,9 @@ class SdlBackend final : public EventBackend {
     // The next present redraws the whole window: it was resized, exposed or restored.
     bool layoutDirty_ = true;
     bool windowShown_ = false;
+
+    // A pointer move asked for while the window lacked the focus, made when it gains it.
+    std::optional<std::pair<int, int>> pendingWarp_;
 
     int scale_ = 1;
     int offsetX_ = 0;

@@ -49,6 +49,15 @@ KeyPress PressOf(SDL_Keycode sym) {
         default:
             break;
     }
+    // SDL names these keys by the character they type, which is their keycap's on a US
+    // layout.
+    constexpr std::string_view kPunctuationKeys = kAltPunctuation;
+    if (sym > 0 && sym < 128) {
+        if (const size_t at = kPunctuationKeys.find(static_cast<char>(sym));
+            at != std::string_view::npos) {
+            return {PhysicalKey::Punctuation, static_cast<int>(at)};
+        }
+    }
     // SDL numbers F1-F10, KP_1-KP_9, a-z and 0-9 consecutively.
     if (sym >= SDLK_F1 && sym <= SDLK_F10) {
         return {PhysicalKey::Function, 1 + static_cast<int>(sym - SDLK_F1)};

@@ -87,6 +87,18 @@ KeyPress DomKeyPress(const DomKeyDown& event) {
             return press;
         }
     }
+    // The punctuation keys by their place, in kAltPunctuation's order.
+    constexpr std::array<std::string_view, kAltPunctuation.size()> kPunctuationCodes = {
+        "Minus",     "Equal",     "BracketLeft", "BracketRight", "Semicolon", "Quote",
+        "Backquote", "Backslash", "Comma",       "Period",       "Slash",
+    };
+    for (size_t at = 0; at < kPunctuationCodes.size(); ++at) {
+        if (event.code == kPunctuationCodes[at]) {
+            press.key = PhysicalKey::Punctuation;
+            press.index = static_cast<int>(at);
+            return press;
+        }
+    }
     int number = 0;
     if (NumberAfter(event.code, "F", 1, 12, number)) {
         press.key = PhysicalKey::Function;

@@ -59,6 +59,8 @@ struct WebKeyHandler {
         key.shift = event->shiftKey != 0;
         key.numLock = NumLockOn(key.code, key.key);
         key.repeat = event->repeat != 0;
+        // A key event carries the modifiers as they are after it: Shift+click draws a line.
+        backend->Input().SetShiftHeld(key.shift);
         // Outside the name entry the editor has no use for Tab, which then moves the
         // page's focus on from the screen, as on any page.
         if (key.code == "Tab" && !backend->InTimedKeyWait()) {
@@ -90,7 +92,9 @@ struct WebKeyHandler {
     }
 
     static EM_BOOL OnKeyUp(int, const EmscriptenKeyboardEvent* event, void* user) {
-        static_cast<WebBackend*>(user)->Input().KeyUp(KeyId(event->code));
+        auto* backend = static_cast<WebBackend*>(user);
+        backend->Input().KeyUp(KeyId(event->code));
+        backend->Input().SetShiftHeld(event->shiftKey != 0);
         return EM_FALSE;
     }
 
