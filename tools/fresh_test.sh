@@ -47,8 +47,11 @@ mount -t proc proc "$root/proc"
 mount --rbind /sys "$root/sys"
 mount --rbind /dev "$root/dev"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-# sudo looks its host name up.
-echo "127.0.1.1 $(cat /proc/sys/kernel/hostname)" >>"$root/etc/hosts"
+# The names an installed Debian has in /etc/hosts and debootstrap leaves out:
+# localhost, which the browser test's driver is reached at, and the host's own name,
+# which sudo looks up.
+printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n127.0.1.1\t%s\n' \
+    "$(cat /proc/sys/kernel/hostname)" >>"$root/etc/hosts"
 
 step "apt-get install make git sudo, and a user with sudo"
 in_root apt-get update -q >>"$log" 2>&1 || fail "apt-get update: $(tail "$log")"
