@@ -55,13 +55,18 @@ def serve(site):
     return server
 
 
-def start_browser(downloads, profile):
-    """A Chromium from Debian's package; None and a reason when it cannot start."""
+def start_browser(downloads, profile, ratio=None):
+    """A Chromium from Debian's package; None and a reason when it cannot start. With
+    ratio, its display has that many device pixels to a CSS pixel: an emulated ratio
+    leaves the device-pixel sizes the page reads (devicePixelContentBoxSize) in CSS
+    pixels."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ["--headless=new", "--window-size=1280,900", "--disable-dev-shm-usage",
                      "--user-data-dir=" + profile, "--no-first-run", "--disable-gpu"]:
         options.add_argument(argument)
+    if ratio:
+        options.add_argument("--force-device-scale-factor=%s" % ratio)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium refuses to run as root otherwise
     options.add_experimental_option("prefs", {"download.default_directory": downloads,

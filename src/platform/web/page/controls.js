@@ -8,8 +8,8 @@
 
   // The screen's size is counted in device pixels per screen pixel. With a mouse it is
   // the largest whole number that fits, so every pixel is the same size; on a touch
-  // screen, the largest size that fits, a whole number only where that costs under a
-  // tenth of it, so a phone's screen fills its width. Where even one device pixel per
+  // screen, the largest size that fits, a whole number only where that costs little,
+  // so a phone's screen fills its width. Where even one device pixel per
   // screen pixel does not fit, the screen is made smaller rather than scrolled. The
   // panel goes beside the screen where the screen is as large there as below (on a
   // touch screen held sideways, unless it is a third smaller there, so its keys stay
@@ -21,8 +21,12 @@
   function scaleFor(roomX, roomY, ratio) {
     var most = Math.max(0, Math.min(roomX * ratio / 640, roomY * ratio / 480));
     var whole = Math.floor(most);
-    if (whole >= 1 && (!touchScreen || whole >= 0.9 * most)) return whole;
-    return most;
+    if (whole < 1) return most;
+    if (!touchScreen) return whole;
+    // On a touch screen a whole number is kept where it costs under a tenth of the
+    // size and the screen still takes 95 % of the page's width.
+    var wide = 640 * whole / ratio >= 0.95 * document.documentElement.clientWidth;
+    return whole >= 0.9 * most && (wide || 480 * whole >= 0.9 * roomY * ratio) ? whole : most;
   }
   // The size the screen is given, in device pixels, and the size it got.
   var wanted = {width: 640, height: 480};

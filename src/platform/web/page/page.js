@@ -26,7 +26,8 @@
   var justSaved = false;
   // What is still being stored, whether files outlive the page, whether the program
   // has ended: leaving the page (and a test) reads them.
-  var state = {pending: 0, persistent: false, ended: null, firstFrame_ms: 0};
+  var state = {pending: 0, persistent: false, ended: null, firstFrame_ms: 0,
+               readPending: false};
   window.glyphPage = state;
   // The editor's module, filled in below; the library reads its hooks.
   var Module = window.Module = {
@@ -409,9 +410,11 @@
   var ENTRY = 'Enter a name:';
   function readScreen() {
     readTimer = 0;
+    state.readPending = false;
     if (!Module.screenText || state.ended !== null) return;
     if (Module.glyphIdle && !Module.glyphIdle()) {
       readTimer = setTimeout(readScreen, 50);
+      state.readPending = true;
       return;
     }
     var rows = Module.screenText().split('\n').map(function(row) {
@@ -435,9 +438,22 @@
   }
   Module.onFrame = function() {
     if (!readTimer) readTimer = setTimeout(readScreen, 100);
+    state.readPending = true;
   };
   // Once the page is up, its service worker caches the site, so that the next visit
   // starts without a network and the page can be installed as an app.
+  // A new build that takes over a page nobody has used yet (the user has not typed or
+  // clicked since it started) starts at once: the start after an update is the new
+  // build's, not one more of the old.
+  var used = false;
+  ['keydown', 'pointerdown', 'drop'].forEach(function(type) {
+    document.addEventListener(type, function() { used = true; }, true);
+  });
+  if ('serviceWorker' in navigator && navigator.serviceWorker.controller) {
+    navigator.serviceWorker.addEventListener('controllerchange', function() {
+      if (!used && state.pending === 0 && state.ended === null) location.reload();
+    });
+  }
   window.addEventListener('load', function() {
     if ('serviceWorker' in navigator) {
       // sw.js itself is always fetched anew, whatever the host says of caching.
