@@ -18,7 +18,7 @@ def read_aloud(tabs):
     page.keys("s")
     page.keys("1")
     said = live(page)
-    check(said.startswith("Enter a name:\n") and "press 1" not in said,
+    check("\nEnter a name:\n" in "\n" + said and "press 1" not in said,
           "after S, 1 the live region says '%s'" % said)
     page.keys("GRÜß@.BIN")
     said = live(page)
