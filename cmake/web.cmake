@@ -69,12 +69,15 @@ add_custom_command(OUTPUT ${glyph_site}/default8x16.psf
 add_custom_command(OUTPUT ${glyph_site}/font-copyright.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${GLYPH_WEB_FONT_COPYRIGHT} ${glyph_site}/font-copyright.txt
   DEPENDS ${GLYPH_WEB_FONT_COPYRIGHT})
+# Debian's brotli packs the site's files a fifth smaller than gzip -9; without it the
+# site has its gzip copies only.
+find_program(GLYPH_BROTLI brotli)
 # Last, once everything else is in place: the page, the service worker and the gzip
 # copies.
 add_custom_command(OUTPUT ${glyph_site}/sw.js ${glyph_site}/index.html
   COMMAND ${CMAKE_COMMAND} -DSITE=${glyph_site}
           -DTEMPLATE=${glyph_web_dir}/page/service_worker.js
-          -DINDEX=${glyph_web_dir}/page/index.html
+          -DINDEX=${glyph_web_dir}/page/index.html -DBROTLI=${GLYPH_BROTLI}
           -P ${PROJECT_SOURCE_DIR}/cmake/web_site.cmake
   DEPENDS glyphmonger $<TARGET_FILE:glyphmonger> ${glyph_web_page_files}
           ${glyph_web_icons} ${glyph_site}/default8x16.psf ${glyph_site}/font-copyright.txt

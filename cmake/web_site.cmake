@@ -5,6 +5,7 @@
 # takes compressed, for servers that send it as it is (tools/web_serve.py).
 #   -DSITE=folder of the site  -DTEMPLATE=the service worker's source
 #   -DINDEX=the page's source, with @GLYPH_SITE_VERSION@ where the build's name goes
+#   -DBROTLI=the brotli program, or empty for gzip copies only
 file(GLOB names RELATIVE ${SITE} ${SITE}/*)
 list(FILTER names EXCLUDE REGEX "\\.(gz|br)$")
 list(REMOVE_ITEM names sw.js index.html)
@@ -33,6 +34,15 @@ foreach(name IN LISTS names ITEMS sw.js)
     execute_process(COMMAND gzip -9 -n -k -f ${SITE}/${name} RESULT_VARIABLE failed)
     if(failed)
       message(FATAL_ERROR "gzip could not pack ${SITE}/${name}")
+    endif()
+    # Brotli beside it, a fifth smaller again, for browsers that take it.
+    if(BROTLI)
+      # Written by the shell's rules, not with brotli's own mode (only the owner's).
+      execute_process(COMMAND ${BROTLI} -q 11 -c ${SITE}/${name}
+                      OUTPUT_FILE ${SITE}/${name}.br RESULT_VARIABLE failed)
+      if(failed)
+        message(FATAL_ERROR "brotli could not pack ${SITE}/${name}")
+      endif()
     endif()
   endif()
 endforeach()

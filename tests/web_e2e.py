@@ -15,6 +15,7 @@ sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 from web_page import (SKIP, Failure, Keys, ActionChains, Page, Select, check,  # noqa: E402
                       compare_frames, reference_frame, serve, start_browser, wait_for)
 import web_cases  # noqa: E402
+import web_firefox  # noqa: E402
 import web_screen_cases  # noqa: E402
 import web_update_case  # noqa: E402
 import web_words_cases  # noqa: E402
@@ -219,6 +220,17 @@ def main():
             finally:
                 other.quit()
             count += len(cases)
+        # The core cases again in Firefox ESR, on a server (and so a folder) of their own.
+        firefox_server = serve(args.site)
+        try:
+            refused = web_firefox.run("http://127.0.0.1:%d/index.html"
+                                      % firefox_server.server_address[1], work)
+        finally:
+            firefox_server.shutdown()
+        if refused:
+            print("Firefox ESR core cases: FAIL: %s" % refused)
+            failures.append(("Firefox ESR core cases", refused))
+        count += 1
         check(not failures, "%d of %d cases failed: %s" % (
             len(failures), count, ", ".join(name for name, _ in failures)))
     except Failure as failure:

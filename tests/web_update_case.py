@@ -1,6 +1,7 @@
 """A new build on a plain static host (python3 -m http.server: no compression, no
 "check back", each file dated by its copy) reaches a returning visitor at the next start,
 and a host caught half way through the upload never gives a start of two builds."""
+import gzip
 import os
 import shutil
 import socket
@@ -9,7 +10,7 @@ import sys
 import time
 import urllib.request
 
-from web_page import check, wait_for
+from web_page import check, serve, wait_for
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 THIRTY_DAYS_S = 30 * 24 * 3600
@@ -142,4 +143,28 @@ def plain_host(tabs):
         host.wait(10)
 
 
-CASES = [("a new build on a plain static host", plain_host)]
+def stale_copy(tabs):
+    # The site's own server sends a compressed copy only while it is as new as its file:
+    # a copy left from an earlier build is never sent for the file that replaced it.
+    folder = os.path.join(tabs.work, "stale")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    for name, text in (("page.js", b"new"), ("page.js.gz", gzip.compress(b"old")),
+                       ("page.js.br", b"not brotli")):
+        with open(os.path.join(folder, name), "wb") as file:
+            file.write(text)
+    age(folder, 60)
+    os.utime(os.path.join(folder, "page.js"))
+    server = serve(folder)
+    try:
+        request = urllib.request.Request("http://127.0.0.1:%d/page.js" % server.server_address[1],
+                                         headers={"Accept-Encoding": "gzip, br"})
+        with urllib.request.urlopen(request, timeout=5) as answer:
+            got = (answer.headers.get("Content-Encoding"), answer.read())
+    finally:
+        server.shutdown()
+    check(got == (None, b"new"), "with its copies older, page.js came as %s" % (got,))
+
+
+CASES = [("a new build on a plain static host", plain_host),
+         ("a compressed copy older than its file", stale_copy)]
