@@ -1,6 +1,9 @@
 """What the page says: the live region a screen reader reads (what the screen shows now,
 in the screen's own characters, and where keyboard painting stands), and the folder's
 list with each file's size and a confirmed delete."""
+import os
+import shutil
+
 from web_cases import save
 from web_page import Keys, check, wait_for
 
@@ -88,4 +91,17 @@ def delete_files(tabs):
           % other.file_names())
 
 
-CASES = [("the live region", read_aloud), ("deleting files", delete_files)]
+def png_added(tabs):
+    # A PNG picture added to the folder is listed, with the reason L will refuse it.
+    page = tabs.open("a")
+    path = os.path.join(tabs.work, "PICTURE.PNG")
+    shutil.copyfile(os.path.join(tabs.site, "icon-192.png"), path)
+    page.driver.find_element("id", "upload").send_keys(path)
+    wait_for(lambda: "PICTURE.PNG" in page.file_names(), "the PNG to be added")
+    message = page.js("return document.getElementById('status').textContent;")
+    check("PICTURE.PNG: PNG pictures cannot be read in the web version" in message,
+          "adding a PNG says '%s'" % message)
+
+
+CASES = [("the live region", read_aloud), ("deleting files", delete_files),
+         ("a PNG added", png_added)]

@@ -138,14 +138,14 @@ class Table:
         self.rows.append((figure, editor, blank, goal, unit, most))
 
     def show(self):
-        print("%-52s %12s %12s %12s  %s" % ("figure", "editor", "blank page", "goal", "met"))
+        print("%-70s %10s %11s %12s  %s" % ("figure", "editor", "blank page", "goal", "met"))
         for figure, editor, blank, goal, unit, most in self.rows:
             def shown(value):
                 if value is None:
                     return "-"
                 return ("%.0f " if value >= 100 else "%.1f ") % value + unit
             met = "" if most is None else "yes" if editor <= most else "NO"
-            print("%-52s %12s %12s %12s  %s" % (figure, shown(editor), shown(blank), goal, met))
+            print("%-70s %10s %11s %12s  %s" % (figure, shown(editor), shown(blank), goal, met))
 
 
 def drag_main_thread_ms(driver, points):

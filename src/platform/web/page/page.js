@@ -283,6 +283,14 @@
     setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
   }
 
+  // The web build has no PNG decoder, and L refuses a PNG picture with a bell, so the
+  // reason (the build's own words for it) is said when one is added.
+  var NO_PNG = 'PNG pictures cannot be read in the web version';
+  function isPng(bytes) {
+    var signature = [0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A];
+    return bytes.length >= 8 && signature.every(function(b, i) { return bytes[i] === b; });
+  }
+
   // Uploads go in as the editor saves: a temporary name, then a rename, so a file of
   // the folder is never half written; a name already there is replaced only when the
   // user says so.
@@ -291,6 +299,7 @@
     var added = [];
     var refused = [];
     var unkept = [];  // added, but in this tab only
+    var unreadable = [];  // added, but L cannot read them here
     var reads = Array.prototype.map.call(files, function(file) {
       var name = file.name;
       if (!listable(name)) {
@@ -319,6 +328,7 @@
           quiet -= 1;
         }
         added.push(name);
+        if (isPng(bytes)) unreadable.push(name);
         return storeFile(name, bytes).catch(function(error) {
           unkept.push(name + (GlyphStore.isFull(error) ? ' (the browser\'s storage is full)' :
                               ' (the browser would not store it)'));
@@ -328,10 +338,14 @@
     Promise.all(reads).then(function() {
       var text = added.length ? 'Added ' + added.join(', ') + '.' : '';
       if (refused.length) text += (text ? '\n' : '') + 'Not added: ' + refused.join(', ') + '.';
+      if (unreadable.length) {
+        text += '\n' + unreadable.join(', ') + ': ' + NO_PNG + '; L refuses ' +
+                (unreadable.length > 1 ? 'them' : 'it') + '. Download it to use it elsewhere.';
+      }
       if (unkept.length) {
         text += '\nKept in this tab only, until the page is closed: ' + unkept.join(', ') + '.';
       }
-      say(text, refused.length > 0 || unkept.length > 0);
+      say(text, refused.length > 0 || unkept.length > 0 || unreadable.length > 0);
       refreshList();
       canvas.focus();
     });
