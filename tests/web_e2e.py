@@ -151,6 +151,14 @@ def session(page, reference, downloads, work):
         wait_for(lambda: page.js("return document.fullscreenElement === "
                                  "document.getElementById('screen-box');") == want,
                  "full screen to be " + ("on" if want else "off"), 5.0)
+        if want:
+            # The screen's size comes from the full-screen box, whatever the display.
+            inside = wait_for(lambda: page.js(
+                "var b = document.getElementById('screen-box'),"
+                "c = document.getElementById('screen').getBoundingClientRect();"
+                "return c.width > 0 && [c.right <= b.clientWidth && c.bottom <= b.clientHeight,"
+                "c.width, c.height, b.clientWidth, b.clientHeight];"), "the full-screen size")
+            check(inside[0], "in full screen the screen overflows its box: %s" % inside[1:])
 
     # A file added from the computer joins the folder, stays after a reload, and comes
     # back out unchanged.

@@ -62,8 +62,8 @@ std::string KeyboardCellText(const EditorSession& session) {
     const GridCell cell = session.keyboard.cell;
     const Pen there = session.shape.image.At(cell.PixelX(), cell.PixelY());
     return "Cell " + std::to_string(cell.column) + ", " + std::to_string(cell.row) + ": " +
-           std::string(SwatchOf(there).label) + ". Pen: " + std::string(SwatchOf(session.pen).label) +
-           ".";
+           std::string(SwatchOf(there).label) +
+           ". Pen: " + std::string(SwatchOf(session.pen).label) + ".";
 }
 
 }  // namespace glyph
