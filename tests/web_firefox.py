@@ -12,7 +12,7 @@ import socket
 import subprocess
 import time
 
-from web_page import Failure, check, to_indices, wait_for
+from web_page import FILE_NAMES_SCRIPT, FRAME_SCRIPT, Failure, check, to_indices, wait_for
 
 FIREFOX = "/usr/bin/firefox-esr"
 ENTER = "\ue007"
@@ -101,16 +101,10 @@ class Marionette:
 
     def frame(self):
         """The canvas as 640 x 480 palette indices."""
-        encoded = self.js("var d = document.getElementById('screen').getContext('2d')"
-                          ".getImageData(0, 0, 640, 480).data, s = '';"
-                          "for (var i = 0; i < d.length; i += 4) "
-                          "  s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);"
-                          "return btoa(s);")
-        return to_indices(base64.b64decode(encoded), "Firefox's canvas")
+        return to_indices(base64.b64decode(self.js(FRAME_SCRIPT)), "Firefox's canvas")
 
     def file_names(self):
-        return self.js("return Array.from(document.getElementById('files').options)"
-                       ".map(function(o) { return o.value; });")
+        return self.js(FILE_NAMES_SCRIPT)
 
 
 def core_cases(firefox, url):

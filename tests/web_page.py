@@ -135,16 +135,20 @@ class Page:
 
     def frame(self):
         """The canvas as 640 x 480 palette indices."""
-        encoded = self.js(
-            "var d = document.getElementById('screen').getContext('2d')"
-            ".getImageData(0, 0, 640, 480).data; var s = '';"
-            "for (var i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i+1], d[i+2]);"
-            "return btoa(s);")
-        return to_indices(base64.b64decode(encoded), "the canvas")
+        return to_indices(base64.b64decode(self.js(FRAME_SCRIPT)), "the canvas")
 
     def file_names(self):
-        return self.js("return Array.from(document.getElementById('files').options)"
-                       ".map(function(o) { return o.value; });")
+        return self.js(FILE_NAMES_SCRIPT)
+
+
+# The canvas's pixels as base64 RGB, and the names the folder's list offers: read the
+# same way in every browser.
+FRAME_SCRIPT = ("var d = document.getElementById('screen').getContext('2d')"
+                ".getImageData(0, 0, 640, 480).data; var s = '';"
+                "for (var i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i+1], d[i+2]);"
+                "return btoa(s);")
+FILE_NAMES_SCRIPT = ("return Array.from(document.getElementById('files').options)"
+                     ".map(function(o) { return o.value; });")
 
 
 def to_indices(rgb, where):
