@@ -38,7 +38,8 @@ def read_aloud(tabs):
     # A failed save: the error and its prompt, and nothing from under them.
     save(page, "NO/SUCH.BIN")
     said = live(page)
-    check(said.split("\n")[-1] == "Path not found Press any key." and "BLACK" not in said,
+    # The reading may take in the name screen too, when it came in the same moment.
+    check("Path not found Press any key." in said.split("\n") and "BLACK" not in said,
           "the failed save reads '%s'" % said)
     page.keys("x")
     live(page)

@@ -87,6 +87,15 @@ mergeInto(LibraryManager.library, {
       GlyphWeb.push(2, held.button, 0);
     },
     touchDown: function(event, point) {
+      // The first finger of a new touch is the primary pointer: whatever an earlier
+      // touch left behind (a lift the page never heard of) is forgotten.
+      if (event.isPrimary) {
+        if (GlyphWeb.heldPress) clearTimeout(GlyphWeb.heldPress.timer);
+        GlyphWeb.heldPress = null;
+        GlyphWeb.touches = {};
+        GlyphWeb.touchCount = 0;
+        GlyphWeb.gesture = false;
+      }
       GlyphWeb.touches[event.pointerId] = true;
       GlyphWeb.touchCount += 1;
       if (GlyphWeb.touchCount > 1) {
