@@ -74,7 +74,9 @@ add_custom_command(OUTPUT ${glyph_site}/font-copyright.txt
 find_program(GLYPH_BROTLI brotli)
 # Last, once everything else is in place: the page, the service worker and the gzip
 # copies.
-add_custom_command(OUTPUT ${glyph_site}/sw.js ${glyph_site}/index.html
+# index.html is a by-product: as a second output the Makefile generator would touch it
+# after the command, leaving it newer than its compressed copies.
+add_custom_command(OUTPUT ${glyph_site}/sw.js BYPRODUCTS ${glyph_site}/index.html
   COMMAND ${CMAKE_COMMAND} -DSITE=${glyph_site}
           -DTEMPLATE=${glyph_web_dir}/page/service_worker.js
           -DINDEX=${glyph_web_dir}/page/index.html -DBROTLI=${GLYPH_BROTLI}

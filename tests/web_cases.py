@@ -351,6 +351,9 @@ def offline(tabs):
                     "  return /glyphmonger.wasm[?]/.test(e.name); })[0];"
                     "return e && [e.encodedBodySize, e.decodedBodySize];")
     check(sizes and sizes[0] < sizes[1] * 0.5, "the WebAssembly came uncompressed: %s" % sizes)
+    page_sizes = page.js("var e = performance.getEntriesByType('navigation')[0];"
+                         "return [e.encodedBodySize, e.decodedBodySize];")
+    check(page_sizes[0] < page_sizes[1] * 0.5, "index.html came uncompressed: %s" % page_sizes)
     paint(page, WHITE_SWATCH)
     save(page, "OFFLINE.BIN")
     wait_for(lambda: page.js("return !!navigator.serviceWorker.controller;"),
