@@ -9,12 +9,11 @@
   // The screen's size is counted in device pixels per screen pixel. With a mouse it is
   // the largest whole number that fits, so every pixel is the same size; on a touch
   // screen, the largest size that fits, a whole number only where that costs little,
-  // so a phone's screen fills its width. Where even one device pixel per
-  // screen pixel does not fit, the screen is made smaller rather than scrolled. The
-  // panel goes beside the screen where the screen is as large there as below (on a
-  // touch screen held sideways, unless it is a third smaller there, so its keys stay
-  // in sight); in full
-  // screen the screen fills the full-screen box.
+  // so a phone's screen fills its width. Where even one device pixel per screen pixel
+  // does not fit, the screen is made smaller rather than scrolled. The panel goes
+  // beside the screen where the screen is as large there as below (on a touch screen
+  // held sideways, unless it is a third smaller there, so its keys stay in sight); in
+  // full screen the screen fills the full-screen box.
   var layout = document.getElementById('layout');
   var PANEL_WIDTH = 260, GAP = 16, PADDING = 16, PADDING_BELOW = 4, FRAME = 3;
   var touchScreen = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;

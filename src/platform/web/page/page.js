@@ -80,7 +80,6 @@
       option.value = name;
       var size = Module.FS.stat(FOLDER + '/' + name).size;
       option.textContent = name + ' \u2014 ' + sizeText(size);
-      option.dataset.size = String(size);
       list.appendChild(option);
     });
     if (chosen) list.value = chosen;
@@ -339,8 +338,9 @@
       var text = added.length ? 'Added ' + added.join(', ') + '.' : '';
       if (refused.length) text += (text ? '\n' : '') + 'Not added: ' + refused.join(', ') + '.';
       if (unreadable.length) {
-        text += '\n' + unreadable.join(', ') + ': ' + NO_PNG + '; L refuses ' +
-                (unreadable.length > 1 ? 'them' : 'it') + '. Download it to use it elsewhere.';
+        var them = unreadable.length > 1 ? 'them' : 'it';
+        text += '\n' + unreadable.join(', ') + ': ' + NO_PNG + '; L refuses ' + them +
+                '. Download ' + them + ' to use elsewhere.';
       }
       if (unkept.length) {
         text += '\nKept in this tab only, until the page is closed: ' + unkept.join(', ') + '.';
