@@ -29,10 +29,10 @@ TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev clang
 	libxdamage-dev libxtst-dev \
 	wine64 gcc-mingw-w64-x86-64-win32 \
 	$(INSTALL_TEST_PACKAGES) \
-	$(WEB_PACKAGES) chromium chromium-driver python3-selenium
+	$(WEB_PACKAGES) chromium chromium-driver python3-selenium firefox-esr
 # Debian's emscripten compiles the page; its node does not look in Debian's module
 # folder by itself, hence NODE_PATH.
-WEB_PACKAGES = cmake make emscripten console-data python3
+WEB_PACKAGES = cmake make emscripten console-data python3 brotli
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 
 # What the installed-programs test and the package checks run.

@@ -27,7 +27,7 @@ glyph_library(glyph_web
   DEPENDS glyph_platform)
 # The site alone, apart from the build's own files (which name the builder's folders).
 set(glyph_site ${CMAKE_BINARY_DIR}/site)
-add_executable(glyphmonger src/web/main.cpp)
+add_executable(glyphmonger src/web/main.cpp src/web/shown_words.cpp)
 target_link_libraries(glyphmonger PRIVATE glyph_editor glyph_web)
 set_target_properties(glyphmonger PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${glyph_site})
 # emmalloc is the smaller allocator: with the size flags of glyph_flags it takes a
@@ -53,7 +53,7 @@ set_property(TARGET glyphmonger APPEND PROPERTY LINK_DEPENDS
 # The page, its icons, and the font unpacked beside it: the browser fetches it once and
 # the program parses it as the desktop build parses the system's copy.
 set(glyph_web_page_files)
-foreach(page_file index.html page.js storage.js controls.js manifest.webmanifest)
+foreach(page_file page.js storage.js controls.js manifest.webmanifest)
   add_custom_command(OUTPUT ${glyph_site}/${page_file}
     COMMAND ${CMAKE_COMMAND} -E copy ${glyph_web_dir}/page/${page_file} ${glyph_site}/${page_file}
     DEPENDS ${glyph_web_dir}/page/${page_file})
@@ -69,12 +69,20 @@ add_custom_command(OUTPUT ${glyph_site}/default8x16.psf
 add_custom_command(OUTPUT ${glyph_site}/font-copyright.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${GLYPH_WEB_FONT_COPYRIGHT} ${glyph_site}/font-copyright.txt
   DEPENDS ${GLYPH_WEB_FONT_COPYRIGHT})
-# Last, once everything else is in place: the service worker and the gzip copies.
-add_custom_command(OUTPUT ${glyph_site}/sw.js
+# Debian's brotli packs the site's files a fifth smaller than gzip -9; without it the
+# site has its gzip copies only.
+find_program(GLYPH_BROTLI brotli)
+# Last, once everything else is in place: the page, the service worker and the gzip
+# copies.
+# index.html is a by-product: as a second output the Makefile generator would touch it
+# after the command, leaving it newer than its compressed copies.
+add_custom_command(OUTPUT ${glyph_site}/sw.js BYPRODUCTS ${glyph_site}/index.html
   COMMAND ${CMAKE_COMMAND} -DSITE=${glyph_site}
           -DTEMPLATE=${glyph_web_dir}/page/service_worker.js
+          -DINDEX=${glyph_web_dir}/page/index.html -DBROTLI=${GLYPH_BROTLI}
           -P ${PROJECT_SOURCE_DIR}/cmake/web_site.cmake
   DEPENDS glyphmonger $<TARGET_FILE:glyphmonger> ${glyph_web_page_files}
           ${glyph_web_icons} ${glyph_site}/default8x16.psf ${glyph_site}/font-copyright.txt
-          ${glyph_web_dir}/page/service_worker.js ${PROJECT_SOURCE_DIR}/cmake/web_site.cmake)
+          ${glyph_web_dir}/page/service_worker.js ${glyph_web_dir}/page/index.html
+          ${PROJECT_SOURCE_DIR}/cmake/web_site.cmake)
 add_custom_target(glyph_web_page ALL DEPENDS ${glyph_site}/sw.js)

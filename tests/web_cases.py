@@ -68,10 +68,18 @@ class Tabs:
         self.home = driver.current_window_handle
         self.handles = {}
 
-    def open(self, name, script=None):
-        """A new tab with the page; script, when given, runs in it before the page's."""
+    def open(self, name, script=None, device=None):
+        """A new tab with the page; script, when given, runs in it before the page's;
+        device, when given, is the screen it opens on: Emulation.setDeviceMetricsOverride's
+        parameters, and "touch" for a touch screen."""
         self.driver.switch_to.new_window("tab")
         self.handles[name] = self.driver.current_window_handle
+        if device:
+            metrics = {key: value for key, value in device.items() if key != "touch"}
+            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
+            if device.get("touch"):
+                self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                            {"enabled": True, "maxTouchPoints": 5})
         if script:
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                         {"source": script})
@@ -182,6 +190,10 @@ def without_storage(tabs, script, most_s):
     message = said(page)
     check("in this tab only" in message and "Error" not in message,
           "the message line says '%s'" % message)
+    notice = page.js("var n = document.getElementById('notice'), r = n.getBoundingClientRect();"
+                     "return n.hidden ? '' : r.bottom <= innerHeight && n.textContent;")
+    check(notice and "in this tab only" in notice,
+          "the panel's top shows no notice in sight: '%s'" % notice)
     check(not page.js(ASKS_BEFORE_LEAVING), "the page asks before leaving an empty folder")
     save(page, "MEMORY.BIN")
     check(page.file_names() == ["MEMORY.BIN"], "the save in memory is not listed: %s"
@@ -262,47 +274,9 @@ def touch_drag(tabs):
     check(page.js("return scrollX === 0 && scrollY === 0;"), "the drag scrolled the page")
 
 
-def screen_geometry(page):
-    return page.js("""
-        var c = document.getElementById('screen').getBoundingClientRect();
-        var p = document.getElementById('panel').getBoundingClientRect();
-        var r = devicePixelRatio;
-        return {scale: c.width * r / 640, heightScale: c.height * r / 480,
-                left: c.left * r, top: c.top * r, right: c.right, bottom: c.bottom,
-                width: innerWidth, height: innerHeight, zoom: visualViewport.scale,
-                sideways: document.documentElement.scrollWidth > innerWidth,
-                panelBelow: p.top >= c.bottom};""")
-
-
-def layout(width, height, ratio, mobile, panel_below):
-    def case(tabs):
-        page = tabs.open("a")
-        cdp(page, "Emulation.setDeviceMetricsOverride",
-            {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
-        wait_for(lambda: page.js("return innerWidth === %d;" % width), "the new size")
-        page.js("window.dispatchEvent(new Event('resize'));")
-        got = screen_geometry(page)
-        where = "at %d x %d (DPR %s): %s" % (width, height, ratio, got)
-        scale = round(got["scale"])
-        check(scale >= 1 and abs(got["scale"] - scale) < 0.001 and
-              abs(got["heightScale"] - scale) < 0.001, "the scale is uneven " + where)
-        check(abs(got["left"] - round(got["left"])) < 0.01 and
-              abs(got["top"] - round(got["top"])) < 0.01,
-              "the screen is not on device pixels " + where)
-        check(got["right"] <= got["width"] and got["bottom"] <= got["height"],
-              "the screen is cut off " + where)
-        check(not got["sideways"] and got["zoom"] == 1, "the page scrolls sideways " + where)
-        check(got["panelBelow"] == panel_below, "the panel is %s the screen %s"
-              % ("beside" if got["panelBelow"] is False else "below", where))
-        # Larger by one, the screen would not fit.
-        bigger = (scale + 1) / ratio
-        check(640 * bigger > got["width"] - (0 if panel_below else 260) or
-              480 * bigger > got["height"], "the screen could be larger " + where)
-    return case
-
-
 def focused(page):
-    return page.js("var e = document.activeElement; return e.id || e.textContent;")
+    return page.js("var e = document.activeElement; "
+                   "return e.id || e.getAttribute('aria-label') || e.textContent;")
 
 
 def keyboard_focus(tabs):
@@ -313,7 +287,7 @@ def keyboard_focus(tabs):
     ring = "return getComputedStyle(document.getElementById('screen-box')).outlineColor;"
     check(page.js(ring) == "rgb(85, 255, 255)", "no ring shows that the screen has the keys")
     page.keys(Keys.TAB)
-    check(focused(page) == "Try (T)", "Tab went to '%s'" % focused(page))
+    check(focused(page) == "Left", "Tab went to '%s'" % focused(page))
     ActionChains(page.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
         Keys.SHIFT).perform()
     check(focused(page) == "screen", "Shift+Tab went to '%s'" % focused(page))
@@ -374,9 +348,12 @@ def offline(tabs):
     # gone, with the folder as it was.
     page = tabs.open("a")
     sizes = page.js("var e = performance.getEntriesByType('resource').filter(function(e) {"
-                    "  return /glyphmonger.wasm$/.test(e.name); })[0];"
+                    "  return /glyphmonger.wasm[?]/.test(e.name); })[0];"
                     "return e && [e.encodedBodySize, e.decodedBodySize];")
     check(sizes and sizes[0] < sizes[1] * 0.5, "the WebAssembly came uncompressed: %s" % sizes)
+    page_sizes = page.js("var e = performance.getEntriesByType('navigation')[0];"
+                         "return [e.encodedBodySize, e.decodedBodySize];")
+    check(page_sizes[0] < page_sizes[1] * 0.5, "index.html came uncompressed: %s" % page_sizes)
     paint(page, WHITE_SWATCH)
     save(page, "OFFLINE.BIN")
     wait_for(lambda: page.js("return !!navigator.serviceWorker.controller;"),
@@ -395,21 +372,19 @@ def offline(tabs):
 CASES = [("two tabs", two_tabs), ("earlier folder", earlier_folder), ("full disk", full_disk), ("no IndexedDB", no_indexeddb),
          ("storage that never answers", silent_storage), ("leaving unsaved", leaving_unsaved),
          ("touch drag", touch_drag),
-         ("800 x 600 window", layout(800, 600, 1, False, True)),
-         ("390 x 844 phone", layout(390, 844, 3, True, True)),
-         ("wide window", layout(1280, 900, 1, False, False)),
          ("Tab and Shift+Tab", keyboard_focus), ("buttons and typing", buttons_and_typing),
          ("AltGr and after Q", altgr_and_end), ("17 MB upload", large_upload),
          ("offline reload", offline)]
 
 
-def run_cases(driver, site, work):
-    """Runs every case; returns the failures as (case, message)."""
+def run_cases(driver, site, work, cases=None):
+    """Runs every case (of CASES, unless given); returns the failures as (case, message)."""
     failures = []
-    for name, case in CASES:
+    for name, case in cases or CASES:
         server = serve(site)
         tabs = Tabs(driver, "http://127.0.0.1:%d/index.html" % server.server_address[1])
         tabs.work = work
+        tabs.site = site
         tabs.server = server
         started = time.monotonic()
         try:

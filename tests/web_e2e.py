@@ -15,6 +15,13 @@ sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 from web_page import (SKIP, Failure, Keys, ActionChains, Page, Select, check,  # noqa: E402
                       compare_frames, reference_frame, serve, start_browser, wait_for)
 import web_cases  # noqa: E402
+import web_firefox  # noqa: E402
+import web_screen_cases  # noqa: E402
+import web_update_case  # noqa: E402
+import web_words_cases  # noqa: E402
+
+ALL_CASES = (web_cases.CASES + web_screen_cases.BY_RATIO[1] + web_words_cases.CASES +
+             web_update_case.CASES)
 
 NAMES = ["PAINTED.BIN", "PAINTED.HEX", "PAINTED.BAS"]
 
@@ -144,6 +151,14 @@ def session(page, reference, downloads, work):
         wait_for(lambda: page.js("return document.fullscreenElement === "
                                  "document.getElementById('screen-box');") == want,
                  "full screen to be " + ("on" if want else "off"), 5.0)
+        if want:
+            # The screen's size comes from the full-screen box, whatever the display.
+            inside = wait_for(lambda: page.js(
+                "var b = document.getElementById('screen-box'),"
+                "c = document.getElementById('screen').getBoundingClientRect();"
+                "return c.width > 0 && [c.right <= b.clientWidth && c.bottom <= b.clientHeight,"
+                "c.width, c.height, b.clientWidth, b.clientHeight];"), "the full-screen size")
+            check(inside[0], "in full screen the screen overflows its box: %s" % inside[1:])
 
     # A file added from the computer joins the folder, stays after a reload, and comes
     # back out unchanged.
@@ -199,9 +214,33 @@ def main():
         session(page, reference, downloads, work)
         errors = [entry for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
         check(not errors, "the page logged errors: %s" % errors)
-        failures = web_cases.run_cases(driver, args.site, work)
+        failures = web_cases.run_cases(driver, args.site, work, ALL_CASES)
+        count = len(ALL_CASES)
+        # Devices of other ratios, each in a browser whose display has that ratio.
+        for ratio, cases in web_screen_cases.BY_RATIO.items():
+            if ratio == 1:
+                continue
+            other, reason = start_browser(downloads, os.path.join(work, "profile-%s" % ratio),
+                                          ratio)
+            check(other is not None, "Chromium at DPR %s cannot start: %s" % (ratio, reason))
+            try:
+                failures += web_cases.run_cases(other, args.site, work, cases)
+            finally:
+                other.quit()
+            count += len(cases)
+        # The core cases again in Firefox ESR, on a server (and so a folder) of their own.
+        firefox_server = serve(args.site)
+        try:
+            refused = web_firefox.run("http://127.0.0.1:%d/index.html"
+                                      % firefox_server.server_address[1], work)
+        finally:
+            firefox_server.shutdown()
+        if refused:
+            print("Firefox ESR core cases: FAIL: %s" % refused)
+            failures.append(("Firefox ESR core cases", refused))
+        count += 1
         check(not failures, "%d of %d cases failed: %s" % (
-            len(failures), len(web_cases.CASES), ", ".join(name for name, _ in failures)))
+            len(failures), count, ", ".join(name for name, _ in failures)))
     except Failure as failure:
         print("FAIL: %s" % failure)
         return 1

@@ -55,13 +55,18 @@ def serve(site):
     return server
 
 
-def start_browser(downloads, profile):
-    """A Chromium from Debian's package; None and a reason when it cannot start."""
+def start_browser(downloads, profile, ratio=None):
+    """A Chromium from Debian's package; None and a reason when it cannot start. With
+    ratio, its display has that many device pixels to a CSS pixel: an emulated ratio
+    leaves the device-pixel sizes the page reads (devicePixelContentBoxSize) in CSS
+    pixels."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ["--headless=new", "--window-size=1280,900", "--disable-dev-shm-usage",
                      "--user-data-dir=" + profile, "--no-first-run", "--disable-gpu"]:
         options.add_argument(argument)
+    if ratio:
+        options.add_argument("--force-device-scale-factor=%s" % ratio)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium refuses to run as root otherwise
     options.add_experimental_option("prefs", {"download.default_directory": downloads,
@@ -130,16 +135,20 @@ class Page:
 
     def frame(self):
         """The canvas as 640 x 480 palette indices."""
-        encoded = self.js(
-            "var d = document.getElementById('screen').getContext('2d')"
-            ".getImageData(0, 0, 640, 480).data; var s = '';"
-            "for (var i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i+1], d[i+2]);"
-            "return btoa(s);")
-        return to_indices(base64.b64decode(encoded), "the canvas")
+        return to_indices(base64.b64decode(self.js(FRAME_SCRIPT)), "the canvas")
 
     def file_names(self):
-        return self.js("return Array.from(document.getElementById('files').options)"
-                       ".map(function(o) { return o.value; });")
+        return self.js(FILE_NAMES_SCRIPT)
+
+
+# The canvas's pixels as base64 RGB, and the names the folder's list offers: read the
+# same way in every browser.
+FRAME_SCRIPT = ("var d = document.getElementById('screen').getContext('2d')"
+                ".getImageData(0, 0, 640, 480).data; var s = '';"
+                "for (var i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i+1], d[i+2]);"
+                "return btoa(s);")
+FILE_NAMES_SCRIPT = ("return Array.from(document.getElementById('files').options)"
+                     ".map(function(o) { return o.value; });")
 
 
 def to_indices(rgb, where):

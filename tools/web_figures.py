@@ -1,17 +1,20 @@
 #!/usr/bin/python3
-"""Figures of the web page measured in headless Chromium from a local server (the one
-of make web-serve, with its gzip copies): time from navigation to the first frame, on
-localhost and on a throttled link (10 Mbit/s, 40 ms) next to a blank page's load on the
-same link; bytes transferred for the page; the main thread's time for a drag over the
-screen next to the same drag over a blank page; and the CPU time of the browser's
-processes over an idle stretch next to a blank page's. With --screenshot it also writes
-a picture of the page after a short painting session.
+"""Figures of the web page measured in headless Chromium, each beside a blank page's on
+the same server and link, and beside its goal, in one run: the site's bytes (compressed
+and not), the first visit's bytes on the wire, the time from navigation to the first
+frame on localhost and on two throttled links (10 Mbit/s + 40 ms, 1.6 Mbit/s + 150 ms)
+from the site's own server (tools/web_serve.py, compressed copies) and from a plain
+`python3 -m http.server` (nothing compressed), and the main thread's time for a drag
+over the screen. Then the CPU time of the browser over an idle stretch next to a blank
+page's; with --screenshot, a picture of the page after a short painting session.
 
 Usage: tools/web_figures.py [--site build-web/site] [--idle-seconds 30] [--screenshot PNG]"""
 import argparse
 import os
 import shutil
+import socket
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -19,9 +22,6 @@ import time
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
 import web_e2e  # noqa: E402  (the test's server, browser and page helpers)
-
-PAGE_FILES = ["index.html", "page.js", "storage.js", "controls.js", "glyphmonger.js", "glyphmonger.wasm", "default8x16.psf"]
-
 
 def descendants(root):
     """The process ids under root, read from /proc."""
@@ -69,18 +69,21 @@ def idle_cpu_percent(driver, seconds):
     return 100.0 * (after - before) / os.sysconf("SC_CLK_TCK") / elapsed
 
 
-# The slow link of the goals: 10 Mbit/s both ways, 40 ms each way.
-SLOW_LINK = {"offline": False, "latency": 40, "downloadThroughput": 10e6 / 8,
-             "uploadThroughput": 10e6 / 8}
+# The links of the goals, each way.
+LINKS = {"10 Mbit/s + 40 ms": {"offline": False, "latency": 40,
+                               "downloadThroughput": 10e6 / 8, "uploadThroughput": 10e6 / 8},
+         "1.6 Mbit/s + 150 ms": {"offline": False, "latency": 150,
+                                 "downloadThroughput": 1.6e6 / 8,
+                                 "uploadThroughput": 1.6e6 / 8}}
 
 
-def throttled_load(work, profile, url, editor):
+def throttled_load(work, profile, url, editor, link):
     """Milliseconds from navigation to the editor's first frame (or to the blank page's
-    load event) on the slow link, in a fresh browser."""
+    load event) on the link, in a fresh browser."""
     driver, _ = web_e2e.start_browser(work, profile)
     try:
         driver.execute_cdp_cmd("Network.enable", {})
-        driver.execute_cdp_cmd("Network.emulateNetworkConditions", SLOW_LINK)
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", LINKS[link])
         if editor:
             page = web_e2e.Page(driver, url)
             page.open()
@@ -90,6 +93,59 @@ def throttled_load(work, profile, url, editor):
             "return performance.getEntriesByType('navigation')[0].loadEventEnd;")
     finally:
         driver.quit()
+
+
+def plain_host(folder):
+    """python3 -m http.server on the folder, answering; the process and its address."""
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        port = probe.getsockname()[1]
+    host = subprocess.Popen([sys.executable, "-m", "http.server", "--bind", "127.0.0.1",
+                             str(port), "--directory", folder],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        try:
+            socket.create_connection(("127.0.0.1", port), timeout=1).close()
+            return host, "http://127.0.0.1:%d/" % port
+        except OSError:
+            time.sleep(0.05)
+    host.kill()
+    raise RuntimeError("python3 -m http.server did not answer")
+
+
+def site_bytes(site):
+    """The bytes of the site's files, as they are and as the smallest copy beside each."""
+    plain = packed = 0
+    for name in os.listdir(site):
+        path = os.path.join(site, name)
+        if name.endswith((".gz", ".br")) or not os.path.isfile(path) or name == "blank.html":
+            continue
+        size = os.path.getsize(path)
+        plain += size
+        packed += min([size] + [os.path.getsize(path + s) for s in (".br", ".gz")
+                                if os.path.exists(path + s)])
+    return plain, packed
+
+
+class Table:
+    """Figures printed as one table: the editor's, a blank page's, the goal."""
+
+    def __init__(self):
+        self.rows = []
+
+    def add(self, figure, editor, blank, goal, unit, most=None):
+        self.rows.append((figure, editor, blank, goal, unit, most))
+
+    def show(self):
+        print("%-70s %10s %11s %12s  %s" % ("figure", "editor", "blank page", "goal", "met"))
+        for figure, editor, blank, goal, unit, most in self.rows:
+            def shown(value):
+                if value is None:
+                    return "-"
+                return ("%.0f " if value >= 100 else "%.1f ") % value + unit
+            met = "" if most is None else "yes" if editor <= most else "NO"
+            print("%-70s %10s %11s %12s  %s" % (figure, shown(editor), shown(blank), goal, met))
 
 
 def drag_main_thread_ms(driver, points):
@@ -132,8 +188,17 @@ def main():
                          "<link rel='icon' href='data:,'></head><body></body></html>")
     server = web_e2e.serve(site)
     base = "http://127.0.0.1:%d/" % server.server_address[1]
+    table = Table()
+    plain_site = os.path.join(work, "plain")
+    shutil.copytree(site, plain_site, ignore=shutil.ignore_patterns("*.gz", "*.br"))
+    host, plain_base = plain_host(plain_site)
     try:
-        first_frames = []
+        plain_bytes, packed_bytes = site_bytes(site)
+        table.add("the whole site, uncompressed (a plain host)", plain_bytes / 1024, None,
+                  "300 KB", "KB", 300)
+        table.add("the whole site, compressed", packed_bytes / 1024, None, "100 KB", "KB", 100)
+
+        first_frames, blank_loads = [], []
         for load in range(args.loads):
             driver, reason = web_e2e.start_browser(work, os.path.join(work, "p%d" % load))
             if driver is None:
@@ -147,30 +212,32 @@ def main():
                     "return performance.getEntriesByType('navigation').concat("
                     "performance.getEntriesByType('resource')).map(function(e) {"
                     "  return [e.name.split('/').pop(), e.transferSize, e.decodedBodySize]; });")
+            driver.get(base + "blank.html")
+            blank_loads.append(driver.execute_script(
+                "return performance.getEntriesByType('navigation')[0].loadEventEnd;"))
             driver.quit()
-        print("navigation to first frame, %d fresh loads: median %.0f ms, max %.0f ms"
-              % (len(first_frames), statistics.median(first_frames), max(first_frames)))
-        total = 0
-        for name, transferred, body in sizes:
-            print("  %-20s %7d bytes transferred, %7d bytes body" % (name, transferred, body))
-            total += body
-        on_disk = sum(os.path.getsize(os.path.join(args.site, f)) for f in PAGE_FILES)
-        transferred_total = sum(transferred for _, transferred, _ in sizes)
-        print("page + js + wasm + font: %d bytes (%.1f KB) fetched, %d bytes on disk, "
-              "%d bytes (%.1f KB) transferred" % (total, total / 1024, on_disk,
-                                                  transferred_total, transferred_total / 1024))
+        wire = sum(transferred for _, transferred, _ in sizes)
+        decoded = sum(body for _, _, body in sizes)
+        table.add("first visit on the wire (tools/web_serve.py)", wire / 1024, None, "", "KB")
+        table.add("first visit decoded", decoded / 1024, None, "", "KB")
+        table.add("first frame, localhost (median of %d)" % args.loads,
+                  statistics.median(first_frames), statistics.median(blank_loads), "", "ms")
 
-        # The slow link, the editor and a blank page alternating in fresh browsers.
-        slow_editor, slow_blank = [], []
-        for load in range(3):
-            slow_blank.append(throttled_load(work, os.path.join(work, "sb%d" % load),
-                                             base + "blank.html", False))
-            slow_editor.append(throttled_load(work, os.path.join(work, "se%d" % load),
-                                              base + "index.html", True))
-        print("on a 10 Mbit/s, 40 ms link: editor's first frame median %.0f ms (%s), "
-              "blank page loaded median %.0f ms" % (
-                  statistics.median(slow_editor), " ".join("%.0f" % v for v in slow_editor),
-                  statistics.median(slow_blank)))
+        # Each link, from each host, the editor and a blank page alternating in fresh
+        # browsers.
+        goals = {("web_serve", "10 Mbit/s + 40 ms"): 250, ("web_serve", "1.6 Mbit/s + 150 ms"): 700,
+                 ("plain", "10 Mbit/s + 40 ms"): 500, ("plain", "1.6 Mbit/s + 150 ms"): 2000}
+        for (host_name, link), most in goals.items():
+            url = base if host_name == "web_serve" else plain_base
+            editor, blank = [], []
+            for load in range(3):
+                profile = os.path.join(work, "%s-%d-%d" % (host_name, len(link), load))
+                blank.append(throttled_load(work, profile + "b", url + "blank.html", False, link))
+                editor.append(throttled_load(work, profile + "e", url + "index.html", True, link))
+            table.add("first frame, %s, %s (median of 3)" % (
+                "tools/web_serve.py" if host_name == "web_serve" else "python3 -m http.server",
+                link), statistics.median(editor), statistics.median(blank), "%d ms" % most, "ms",
+                most)
 
         # One drag across the grid, 60 moves, over the editor and over a blank page.
         driver, _ = web_e2e.start_browser(work, os.path.join(work, "drag"))
@@ -182,9 +249,19 @@ def main():
         driver.get(base + "blank.html")
         drag_blank = [drag_main_thread_ms(driver, points) for _ in range(3)]
         driver.quit()
-        print("main thread for a 60-move drag: editor median %.1f ms, blank page median "
-              "%.1f ms" % (statistics.median(drag_editor), statistics.median(drag_blank)))
+        table.add("main thread for a 60-move drag (median of 3)", statistics.median(drag_editor),
+                  statistics.median(drag_blank), "1.5 x blank", "ms",
+                  1.5 * statistics.median(drag_blank))
+        table.add("Lighthouse mobile performance", None, None, "95", "",
+                  None)
+        table.show()
+        print("(Lighthouse is not installed here; its figure is not measured.)")
+        print("files of the first visit:")
+        for name, transferred, body in sizes:
+            print("  %-36s %7d bytes transferred, %7d bytes body" % (name, transferred, body))
 
+        if args.idle_seconds <= 0:
+            return 0
         # Blank, editor, blank, editor in one browser, so that neither side gets the
         # quiet (or the busy) minute after start-up.
         driver, _ = web_e2e.start_browser(work, os.path.join(work, "idle"))
@@ -222,6 +299,8 @@ def main():
             driver.quit()
             print("screenshot: " + args.screenshot)
     finally:
+        host.terminate()
+        host.wait(10)
         server.shutdown()
         shutil.rmtree(work, ignore_errors=True)
     return 0

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Serves the web page's site folder over HTTP, as `make web-serve` does: each file with
-its type, and the gzip copy beside it (NAME.gz) instead where the browser takes gzip,
-so the page crosses a slow link in a third of the bytes. Every answer asks the browser
+its type, and the brotli or gzip copy beside it (NAME.br, NAME.gz) instead where the
+browser takes it and the copy is not older than the file, so the page crosses a slow
+link in a third of the bytes. Every answer asks the browser
 to check back before it uses its copy; the page's service worker keeps it for offline.
 
 Usage: tools/web_serve.py [--bind 127.0.0.1] [--port 8000] SITE"""
@@ -29,10 +30,18 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         path = self.translate_path(self.path)
         if os.path.isdir(path) and self.path.split("?", 1)[0].endswith("/"):
             path = os.path.join(path, "index.html")
-        packed = path + ".gz"
         accepted = [part.split(";")[0].strip()
                     for part in self.headers.get("Accept-Encoding", "").split(",")]
-        if "gzip" not in accepted or not os.path.isfile(packed) or not os.path.isfile(path):
+        if not os.path.isfile(path):
+            return super().send_head()
+        # The smallest copy the browser takes; one older than its file is of an earlier
+        # build, and the file itself is sent.
+        for encoding, suffix in (("br", ".br"), ("gzip", ".gz")):
+            packed = path + suffix
+            if (encoding in accepted and os.path.isfile(packed) and
+                    os.stat(packed).st_mtime >= os.stat(path).st_mtime):
+                break
+        else:
             return super().send_head()
         try:
             file = open(packed, "rb")
@@ -52,7 +61,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
                 pass
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
-        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Encoding", encoding)
         self.send_header("Content-Length", str(info.st_size))
         self.send_header("Last-Modified", self.date_time_string(int(info.st_mtime)))
         self.send_header("Vary", "Accept-Encoding")

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "platform/web/web_host.h"
 #include "platform/window_backend.h"
 #include "storage/unsaved_image.h"
+#include "web/shown_words.h"
 
 namespace {
 
@@ -26,13 +28,27 @@ namespace {
 constexpr const char* kFontPath = "/font/default8x16.psf";
 constexpr const char* kFolder = "/pointers";
 
+// What the page may read of the running program.
+struct PageView {
+    glyph::EditorSession& session;
+    const glyph::Screen& screen;
+    const glyph::Font& font;
+};
+
+// Copies text, cut to capacity - 1 bytes, with its terminating zero.
+void CopyOut(const std::string& text, char* out, size_t capacity) {
+    const size_t length = std::min(text.size(), capacity - 1);
+    std::copy_n(text.data(), length, out);
+    out[length] = '\0';
+}
+
 }  // namespace
 
 // Called by the page while the program sleeps, when the page is hidden: a hidden page
 // may be closed or discarded without notice, so the image with changes not saved is
 // kept as UNSAVED.BIN, as Q keeps it. Returns 0 when it was kept.
-extern "C" EMSCRIPTEN_KEEPALIVE int glyph_web_keep_unsaved(void* session) {
-    auto& editor = *static_cast<glyph::EditorSession*>(session);
+extern "C" EMSCRIPTEN_KEEPALIVE int glyph_web_keep_unsaved(void* view) {
+    auto& editor = static_cast<PageView*>(view)->session;
     if (!editor.unsavedPath || !editor.HasUnsavedChanges()) {
         return 1;
     }
@@ -40,19 +56,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE int glyph_web_keep_unsaved(void* session) {
     return error.empty() ? 0 : 1;
 }
 
-// Called by the page after the screen changed: the text record of rows 1 to 29, 80
-// characters each and a line end after each, into text (at least 2349 bytes), for the
-// page's live region, so that a screen reader hears what the screen says. Characters
-// outside printable ASCII (the frames' lines) are given as blanks.
-extern "C" EMSCRIPTEN_KEEPALIVE void glyph_web_screen_text(const void* screen, char* text) {
-    const auto& shown = *static_cast<const glyph::Screen*>(screen);
-    for (int row = 1; row < glyph::kTextRows; ++row) {
-        for (const char c : shown.RowText(row)) {
-            *text++ = c >= 32 && c < 127 ? c : ' ';
-        }
-        *text++ = '\n';
-    }
-    *text = '\0';
+// Called by the page after the screen changed: rows 1 to 29 as the screen shows them
+// (ShownScreenText), into text of capacity bytes, for the page's live region, so that
+// a screen reader hears what the user sees.
+extern "C" EMSCRIPTEN_KEEPALIVE void glyph_web_screen_text(const void* view, char* text,
+                                                           size_t capacity) {
+    const auto& page = *static_cast<const PageView*>(view);
+    CopyOut(glyph::ShownScreenText(page.screen, page.font), text, capacity);
+}
+
+// Where keyboard painting (K) stands, or an empty text outside it: its moves and
+// Space change no words on the screen, so the live region says this instead.
+extern "C" EMSCRIPTEN_KEEPALIVE void glyph_web_keyboard_cell(const void* view, char* text,
+                                                             size_t capacity) {
+    CopyOut(glyph::KeyboardCellText(static_cast<const PageView*>(view)->session), text, capacity);
 }
 
 int main() {
@@ -92,7 +109,8 @@ int main() {
         // to the folder: emscripten's mkdir("/") fails with EINVAL rather than EEXIST,
         // so a path from the root would stop the keeping at its first directory.
         session.unsavedPath = std::filesystem::path("UNSAVED.BIN");
-        glyph_web_set_session(&session, &machine.screen);
+        PageView view{session, machine.screen, *font};
+        glyph_web_set_session(&view);
         status = glyph::RunGlyphmonger(session);
     }
     glyph_web_ended(status);

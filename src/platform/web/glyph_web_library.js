@@ -50,7 +50,17 @@ mergeInto(LibraryManager.library, {
     // moves come further apart than a mouse's, so the line between two reports is
     // filled in at steps smaller than a grid cell, and each point is a touch move that
     // a pass of the program sees by itself: a drag paints every cell it crosses.
+    //
+    // Two fingers are a gesture (a pinch), never a stroke: a finger's press is held back
+    // for a moment, or until it moves, so a second finger that follows at once makes the
+    // pair paint nothing; one that comes later ends the stroke where it was. No finger
+    // paints again until all have lifted.
     touchFrom: null,
+    touches: {},
+    touchCount: 0,
+    heldPress: null,
+    gesture: false,
+    HOLD_MS: 80,
     touchMove: function(event) {
       var moves = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
       if (!moves.length) moves = [event];
@@ -67,9 +77,67 @@ mergeInto(LibraryManager.library, {
         GlyphWeb.touchFrom = point;
       });
     },
+    pressHeld: function() {
+      var held = GlyphWeb.heldPress;
+      if (!held) return;
+      clearTimeout(held.timer);
+      GlyphWeb.heldPress = null;
+      GlyphWeb.touchFrom = held.point;
+      GlyphWeb.push(1, held.point[0], held.point[1]);
+      GlyphWeb.push(2, held.button, 0);
+    },
+    touchDown: function(event, point) {
+      // The first finger of a new touch is the primary pointer: whatever an earlier
+      // touch left behind (a lift the page never heard of) is forgotten.
+      if (event.isPrimary) {
+        if (GlyphWeb.heldPress) clearTimeout(GlyphWeb.heldPress.timer);
+        GlyphWeb.heldPress = null;
+        GlyphWeb.touches = {};
+        GlyphWeb.touchCount = 0;
+        GlyphWeb.gesture = false;
+      }
+      GlyphWeb.touches[event.pointerId] = true;
+      GlyphWeb.touchCount += 1;
+      if (GlyphWeb.touchCount > 1) {
+        if (GlyphWeb.heldPress) {
+          clearTimeout(GlyphWeb.heldPress.timer);
+          GlyphWeb.heldPress = null;
+        } else if (GlyphWeb.touchFrom && !GlyphWeb.gesture) {
+          GlyphWeb.push(3, 0, 0);
+        }
+        GlyphWeb.touchFrom = null;
+        GlyphWeb.gesture = true;
+        return;
+      }
+      GlyphWeb.heldPress = {point: point, button: event.button,
+                            timer: setTimeout(GlyphWeb.pressHeld, GlyphWeb.HOLD_MS)};
+    },
+    // Whether the touch's end is a release the program hears.
+    touchUp: function(event) {
+      if (!GlyphWeb.touches[event.pointerId]) return false;
+      delete GlyphWeb.touches[event.pointerId];
+      GlyphWeb.touchCount -= 1;
+      if (GlyphWeb.gesture) {
+        if (!GlyphWeb.touchCount) GlyphWeb.gesture = false;
+        return false;
+      }
+      GlyphWeb.pressHeld();
+      GlyphWeb.touchFrom = null;
+      return true;
+    },
     attach: function(canvas) {
       GlyphWeb.listen(canvas, 'pointermove', function(event) {
-        if (event.pointerType !== 'mouse' && GlyphWeb.touchFrom) {
+        if (event.pointerType !== 'mouse' && GlyphWeb.touches[event.pointerId]) {
+          if (GlyphWeb.gesture) return;
+          var held = GlyphWeb.heldPress;
+          if (held) {
+            var point = GlyphWeb.screenPoint(event);
+            // Still within a few pixels of the press: not a move yet.
+            if (Math.abs(point[0] - held.point[0]) + Math.abs(point[1] - held.point[1]) < 4) {
+              return;
+            }
+            GlyphWeb.pressHeld();
+          }
           GlyphWeb.touchMove(event);
           return;
         }
@@ -83,18 +151,30 @@ mergeInto(LibraryManager.library, {
         } catch (e) {
           // A pointer the browser no longer tracks cannot be captured; the press counts.
         }
+        event.preventDefault();
         var point = GlyphWeb.screenPoint(event);
-        GlyphWeb.touchFrom = event.pointerType !== 'mouse' ? point : null;
+        if (event.pointerType !== 'mouse') {
+          GlyphWeb.touchDown(event, point);
+          return;
+        }
+        GlyphWeb.touchFrom = null;
         GlyphWeb.push(1, point[0], point[1]);
         GlyphWeb.push(2, event.button, 0);
-        event.preventDefault();
       });
       GlyphWeb.listen(canvas, 'pointerup', function(event) {
-        GlyphWeb.touchFrom = null;
+        if (event.pointerType !== 'mouse' && !GlyphWeb.touchUp(event)) return;
         GlyphWeb.push(3, event.button, 0);
       });
       // A touch the browser takes back (a gesture of its own) ends the drag.
       GlyphWeb.listen(canvas, 'pointercancel', function(event) {
+        if (event.pointerType !== 'mouse') {
+          if (GlyphWeb.heldPress) {
+            clearTimeout(GlyphWeb.heldPress.timer);
+            GlyphWeb.heldPress = null;
+            GlyphWeb.gesture = true;  // nothing was pressed: nothing to release
+          }
+          if (!GlyphWeb.touchUp(event)) return;
+        }
         GlyphWeb.touchFrom = null;
         GlyphWeb.push(3, 0, 0);
       });
@@ -157,7 +237,8 @@ mergeInto(LibraryManager.library, {
     // True while the program sleeps with nothing to wake it: all it was given has
     // been handled and drawn. Tests wait on it instead of on a clock.
     Module['glyphIdle'] = function() {
-      return !!GlyphWeb.waiter && !GlyphWeb.wakePending && GlyphWeb.events.length === 0;
+      return !!GlyphWeb.waiter && !GlyphWeb.wakePending && GlyphWeb.events.length === 0 &&
+             !GlyphWeb.heldPress;
     };
     canvas.focus();
   },
@@ -236,19 +317,25 @@ mergeInto(LibraryManager.library, {
     document.title = UTF8ToString(title, length);
   },
 
-  // The editor's session and screen, handed over once they exist, so that the page
-  // can keep an unsaved image while the program sleeps (when the page is hidden) and
-  // read the screen's words for its live region.
+  // What the program shows the page, handed over once it exists, so that the page can
+  // keep an unsaved image while the program sleeps (when the page is hidden) and read
+  // the screen's words and keyboard painting's place for its live region.
   glyph_web_set_session__deps: ['malloc'],
-  glyph_web_set_session: function(session, screen) {
+  glyph_web_set_session: function(view) {
     Module['keepUnsaved'] = function() {
-      return Module['_glyph_web_keep_unsaved'](session);
+      return Module['_glyph_web_keep_unsaved'](view);
     };
-    var buffer = _malloc(30 * 81);
-    Module['screenText'] = function() {
-      Module['_glyph_web_screen_text'](screen, buffer);
-      return UTF8ToString(buffer);
-    };
+    // 29 rows of 80 characters, each up to three bytes of UTF-8, and their line ends.
+    var size = 29 * 241 + 1;
+    var buffer = _malloc(size);
+    function read(name) {
+      return function() {
+        Module[name](view, buffer, size);
+        return UTF8ToString(buffer);
+      };
+    }
+    Module['screenText'] = read('_glyph_web_screen_text');
+    Module['keyboardCell'] = read('_glyph_web_keyboard_cell');
   },
 
   // The rename that finishes a save waits until the page has stored the file in the

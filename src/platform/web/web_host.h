@@ -37,7 +37,7 @@ void glyph_web_write(int32_t stream, const char* text, int32_t length);
 void glyph_web_ended(int32_t exit_status);
 // The page's title, UTF-8.
 void glyph_web_set_title(const char* title, int32_t length);
-// Hands the page the editor's session and screen, for glyph_web_keep_unsaved and
-// glyph_web_screen_text.
-void glyph_web_set_session(void* session, const void* screen);
+// Hands the page what the program shows it (src/web/main.cpp's PageView), for
+// glyph_web_keep_unsaved, glyph_web_screen_text and glyph_web_keyboard_cell.
+void glyph_web_set_session(void* view);
 }

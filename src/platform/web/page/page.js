@@ -6,7 +6,11 @@
 (function() {
   var FOLDER = '/pointers';
   var FONT = '/font/default8x16.psf';
-  var fontBytes = fetch('default8x16.psf').then(function(response) {
+  // Every file of the site is asked for by its build's name, so that an HTTP cache
+  // never hands this page a file of another build.
+  var BUILD = document.documentElement.dataset.build || '';
+  function ofThisBuild(name) { return BUILD ? name + '?v=' + BUILD : name; }
+  var fontBytes = fetch(ofThisBuild('default8x16.psf')).then(function(response) {
     if (!response.ok) throw new Error('the font could not be fetched: ' + response.status);
     return response.arrayBuffer();
   });
@@ -22,10 +26,13 @@
   var justSaved = false;
   // What is still being stored, whether files outlive the page, whether the program
   // has ended: leaving the page (and a test) reads them.
-  var state = {pending: 0, persistent: false, ended: null, firstFrame_ms: 0};
+  var state = {pending: 0, persistent: false, ended: null, firstFrame_ms: 0,
+               readPending: false};
   window.glyphPage = state;
   // The editor's module, filled in below; the library reads its hooks.
-  var Module = window.Module = {};
+  var Module = window.Module = {
+    locateFile: function(name, prefix) { return prefix + ofThisBuild(name); },
+  };
   // The storage is opened at once, beside the download of the program; the program
   // starts when it has answered, or after three seconds without it.
   var folderOpened = GlyphStore.open(3000);
@@ -57,6 +64,12 @@
     }).sort(byName);
   }
 
+  var BYTES = new Intl.NumberFormat('en');
+  function sizeText(size) {
+    return size === 1 ? '1 byte' : size < 10240 ? BYTES.format(size) + ' bytes' :
+        size < 10485760 ? BYTES.format(Math.round(size / 1024)) + ' KB' :
+        BYTES.format(Math.round(size / 1048576)) + ' MB';
+  }
   function refreshList() {
     var chosen = list.value || lastSaved;
     if (lastSaved && justSaved) chosen = lastSaved;
@@ -64,7 +77,9 @@
     list.textContent = '';
     names().forEach(function(name) {
       var option = document.createElement('option');
-      option.value = option.textContent = name;
+      option.value = name;
+      var size = Module.FS.stat(FOLDER + '/' + name).size;
+      option.textContent = name + ' \u2014 ' + sizeText(size);
       list.appendChild(option);
     });
     if (chosen) list.value = chosen;
@@ -133,7 +148,17 @@
     channel.onmessage = function(event) {
       var name = event.data && event.data.name;
       if (store && listable(name)) {
-        settle(function() { return store.get(name).then(function(r) { merge([r]); }); });
+        settle(function() {
+          return store.get(name).then(function(record) {
+            if (record || !event.data.deleted || !known[name]) return merge([record]);
+            // Deleted in another tab: gone from this tab's folder too.
+            delete known[name];
+            quiet += 1;
+            try { Module.FS.unlink(FOLDER + '/' + name); } catch (e) { /* already gone */ }
+            finally { quiet -= 1; }
+            refreshList();
+          });
+        });
       }
     };
   }
@@ -235,7 +260,11 @@
       if (!quiet && inFolder(path) && listable(baseName(path))) {
         var name = baseName(path);
         delete known[name];
-        if (store) store.remove(name).catch(function() {});
+        if (store) {
+          store.remove(name).then(function() {
+            if (channel) channel.postMessage({name: name, deleted: true});
+          }, function() {});
+        }
         refreshList();
       }
       return result;
@@ -253,6 +282,14 @@
     setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
   }
 
+  // The web build has no PNG decoder, and L refuses a PNG picture with a bell, so the
+  // reason (the build's own words for it) is said when one is added.
+  var NO_PNG = 'PNG pictures cannot be read in the web version';
+  function isPng(bytes) {
+    var signature = [0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A];
+    return bytes.length >= 8 && signature.every(function(b, i) { return bytes[i] === b; });
+  }
+
   // Uploads go in as the editor saves: a temporary name, then a rename, so a file of
   // the folder is never half written; a name already there is replaced only when the
   // user says so.
@@ -261,6 +298,7 @@
     var added = [];
     var refused = [];
     var unkept = [];  // added, but in this tab only
+    var unreadable = [];  // added, but L cannot read them here
     var reads = Array.prototype.map.call(files, function(file) {
       var name = file.name;
       if (!listable(name)) {
@@ -289,6 +327,7 @@
           quiet -= 1;
         }
         added.push(name);
+        if (isPng(bytes)) unreadable.push(name);
         return storeFile(name, bytes).catch(function(error) {
           unkept.push(name + (GlyphStore.isFull(error) ? ' (the browser\'s storage is full)' :
                               ' (the browser would not store it)'));
@@ -298,10 +337,15 @@
     Promise.all(reads).then(function() {
       var text = added.length ? 'Added ' + added.join(', ') + '.' : '';
       if (refused.length) text += (text ? '\n' : '') + 'Not added: ' + refused.join(', ') + '.';
+      if (unreadable.length) {
+        var them = unreadable.length > 1 ? 'them' : 'it';
+        text += '\n' + unreadable.join(', ') + ': ' + NO_PNG + '; L refuses ' + them +
+                '. Download ' + them + ' to use elsewhere.';
+      }
       if (unkept.length) {
         text += '\nKept in this tab only, until the page is closed: ' + unkept.join(', ') + '.';
       }
-      say(text, refused.length > 0 || unkept.length > 0);
+      say(text, refused.length > 0 || unkept.length > 0 || unreadable.length > 0);
       refreshList();
       canvas.focus();
     });
@@ -310,6 +354,22 @@
   document.getElementById('download').addEventListener('click', function() {
     if (list.value) download(list.value);
     else say('The folder is empty: save a pointer with S first.', false);
+    canvas.focus();
+  });
+  // Deleting frees the browser's storage ("storage full" asks for it); the file goes
+  // from every tab's folder, as a save reaches them.
+  document.getElementById('delete').addEventListener('click', function() {
+    var name = list.value;
+    if (!name) {
+      say('The folder is empty.', false);
+    } else if (window.confirm('Delete ' + name + ' from the folder? It cannot be undone.')) {
+      try {
+        Module.FS.unlink(FOLDER + '/' + name);
+        say('Deleted ' + name + '.', false);
+      } catch (error) {
+        say(name + ' could not be deleted.', true);
+      }
+    }
     canvas.focus();
   });
   document.getElementById('add').addEventListener('click', function() { upload.click(); });
@@ -353,31 +413,65 @@
     }
   });
   // What the screen says goes to a live region too, for screen readers: the rows whose
-  // text changed, read once the drawing has settled. Row 30, the cell under the
-  // pointer, changes with every move and is left out.
+  // words changed, top to bottom, as the screen shows them (the program reads them off
+  // its pixels), read once the program has taken every key and click and drawn them.
+  // Row 30, the cell under the pointer, changes with every move and is left out; in
+  // keyboard painting, where the cell and the pen are, which no row says.
   var screenSaid = document.getElementById('screen-said');
   var shownRows = [];
+  var shownCell = '';
   var readTimer = 0;
+  var ENTRY = 'Enter a name:';
   function readScreen() {
     readTimer = 0;
+    state.readPending = false;
     if (!Module.screenText || state.ended !== null) return;
-    var rows = Module.screenText().split('\n');
-    var changed = [];
-    rows.forEach(function(row, i) {
-      var text = row.replace(/\s+/g, ' ').trim();
-      if (text !== shownRows[i] && text) changed.push(text);
+    if (Module.glyphIdle && !Module.glyphIdle()) {
+      readTimer = setTimeout(readScreen, 50);
+      state.readPending = true;
+      return;
+    }
+    var rows = Module.screenText().split('\n').map(function(row) {
+      return row.replace(/\s+/g, ' ').trim();
     });
-    shownRows = rows.map(function(row) { return row.replace(/\s+/g, ' ').trim(); });
+    var changed = rows.filter(function(text, i) { return text && text !== shownRows[i]; });
+    shownRows = rows;
+    var cell = Module.keyboardCell ? Module.keyboardCell() : '';
+    if (cell && cell !== shownCell) changed.push(cell);
+    shownCell = cell;
     if (changed.length) screenSaid.textContent = changed.join('\n');
+    var entryRow = 0, entry = '';
+    rows.forEach(function(text, i) {
+      var at = text.indexOf(ENTRY);
+      if (at >= 0 && !entryRow) {
+        entryRow = i + 1;
+        entry = text.slice(at + ENTRY.length).trim();
+      }
+    });
+    if (window.GlyphControls) GlyphControls.entryShown(entryRow, entry);
   }
   Module.onFrame = function() {
     if (!readTimer) readTimer = setTimeout(readScreen, 100);
+    state.readPending = true;
   };
   // Once the page is up, its service worker caches the site, so that the next visit
   // starts without a network and the page can be installed as an app.
+  // A new build that takes over a page nobody has used yet (the user has not typed or
+  // clicked since it started) starts at once: the start after an update is the new
+  // build's, not one more of the old.
+  var used = false;
+  ['keydown', 'pointerdown', 'drop'].forEach(function(type) {
+    document.addEventListener(type, function() { used = true; }, true);
+  });
+  if ('serviceWorker' in navigator && navigator.serviceWorker.controller) {
+    navigator.serviceWorker.addEventListener('controllerchange', function() {
+      if (!used && state.pending === 0 && state.ended === null) location.reload();
+    });
+  }
   window.addEventListener('load', function() {
     if ('serviceWorker' in navigator) {
-      navigator.serviceWorker.register('sw.js').catch(function() {});
+      // sw.js itself is always fetched anew, whatever the host says of caching.
+      navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'}).catch(function() {});
     }
   });
   document.addEventListener('glyphmonger-first-frame', function() {
@@ -404,8 +498,13 @@
           merge(opened.records);
           say('Ready.', false);
         } else {
-          say('Files are kept in this tab only, until the page is closed: ' + opened.reason +
-              '. Download what you want to keep.', true);
+          var notice = 'Files are kept in this tab only, until the page is closed: ' +
+              opened.reason + '. Download what you want to keep.';
+          say(notice, true);
+          // Said again at the top of the panel, beside the screen, where it is seen.
+          var shown = document.getElementById('notice');
+          shown.textContent = notice;
+          shown.hidden = false;
         }
         watchFolder(FS);
         refreshList();
