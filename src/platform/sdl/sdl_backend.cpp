@@ -16,11 +16,11 @@
 #include "platform/frame_diff.h"
 #include "platform/palette.h"
 #include "platform/screen.h"
-#include "platform/terminal_text.h"
 #include "platform/sdl/sdl_first_window.h"
 #include "platform/sdl/sdl_key_translation.h"
 #include "platform/sdl/sdl_window_icon.h"
 #include "platform/sdl/sdl_x11_desktop.h"
+#include "platform/terminal_text.h"
 #include "platform/visible_bell.h"
 
 namespace glyph {
@@ -226,9 +226,17 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
                 SetLayout(LayoutForWindow(event.window.data1, event.window.data2));
                 layoutDirty_ = true;
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && pendingWarp_) {
-                const auto [x, y] = *pendingWarp_;
+                const PendingWarp warp = *pendingWarp_;
                 pendingWarp_.reset();
-                WarpPointer(x, y);
+                // The focus often comes with the user's own move into the window (an X
+                // server with no window manager gives it to the window under the
+                // pointer): that move is the user's, and is never taken back.
+                int screenX = 0;
+                int screenY = 0;
+                SDL_GetGlobalMouseState(&screenX, &screenY);
+                if (screenX == warp.screenX && screenY == warp.screenY) {
+                    WarpPointer(warp.x, warp.y);
+                }
             } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                        event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 layoutDirty_ = true;
@@ -427,7 +435,9 @@ void SdlBackend::WarpPointer(int x, int y) {
         // the system's pointer then reports wherever it happens to be (the screen's
         // middle on a fresh X server, one pixel off the driver's). The move waits for
         // the focus, so the first screen shows the pointer where the reset put it.
-        pendingWarp_ = {x, y};
+        PendingWarp warp{x, y, 0, 0};
+        SDL_GetGlobalMouseState(&warp.screenX, &warp.screenY);
+        pendingWarp_ = warp;
         return;
     }
     pendingWarp_.reset();

@@ -72,8 +72,15 @@ class SdlBackend final : public EventBackend {
     bool layoutDirty_ = true;
     bool windowShown_ = false;
 
-    // A pointer move asked for while the window lacked the focus, made when it gains it.
-    std::optional<std::pair<int, int>> pendingWarp_;
+    // A pointer move asked for while the window lacked the focus, made when it gains it
+    // unless the user has moved the system's pointer since (then the user's place wins).
+    struct PendingWarp {
+        int x = 0;
+        int y = 0;
+        int screenX = 0;  // where the system's pointer was when the move was asked for
+        int screenY = 0;
+    };
+    std::optional<PendingWarp> pendingWarp_;
 
     int scale_ = 1;
     int offsetX_ = 0;
