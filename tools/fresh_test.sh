@@ -67,21 +67,33 @@ step "git clone of $(git -C "$tree" rev-parse --short HEAD)"
 git clone -q "$tree" "$root/home/newcomer/glyphmonger"
 in_root chown -R newcomer:newcomer /home/newcomer/glyphmonger
 
-step "make test JOBS=$jobs as the user newcomer"
-# The root is made the root of a mount namespace of its own rather than a chroot: the
-# kernel lets no chrooted process make a user namespace, which Chromium's sandbox needs
-# when it runs as an ordinary user.
-status=0
-unshare --mount --propagation private sh -c '
-    mount --rbind "$1" "$1" && cd "$1" && mkdir -p .host && pivot_root . .host &&
-        umount -l /.host && rmdir /.host &&
-        exec runuser -u newcomer -- env -i PATH=/usr/bin:/bin HOME=/home/newcomer \
-            LANG=C.UTF-8 sh -c "cd ~/glyphmonger && make test JOBS=$2"' \
-    _ "$root" "$jobs" </dev/null || status=$?
+# as_newcomer COMMAND: COMMAND in the clone, as the user newcomer, in a login's bare
+# environment. The root is made the root of a mount namespace of its own rather than a
+# chroot: the kernel lets no chrooted process make a user namespace, which Chromium's
+# sandbox needs when it runs as an ordinary user.
+as_newcomer() {
+    unshare --mount --propagation private sh -c '
+        mount --rbind "$1" "$1" && cd "$1" && mkdir -p .host && pivot_root . .host &&
+            umount -l /.host && rmdir /.host &&
+            exec runuser -u newcomer -- env -i PATH=/usr/bin:/bin HOME=/home/newcomer \
+                LANG=C.UTF-8 sh -c "cd ~/glyphmonger && $2"' \
+        _ "$root" "$1" </dev/null
+}
+# figures WHAT: what was downloaded and installed since the user was made.
+figures() {
+    echo "$1 downloaded $(( $(fetched_bytes) / 1000000 )) MB and installed" \
+        "$(( $(packages) - before_packages )) packages taking" \
+        "$(( ($(installed_kb) - before_kb) / 1000 )) MB"
+}
 
-fetched_mb=$(( $(fetched_bytes) / 1000000 ))
-installed_mb=$(( ($(installed_kb) - before_kb) / 1000 ))
-added=$(( $(packages) - before_packages ))
-echo "make test downloaded $fetched_mb MB and installed $added packages taking $installed_mb MB"
+step "make deps-run as the user newcomer (the packages make run installs)"
+as_newcomer "make deps-run" >>"$log" 2>&1 || fail "make deps-run: $(tail "$log")"
+figures "make run"
+
+step "make test JOBS=$jobs as the user newcomer"
+status=0
+as_newcomer "make test JOBS=$jobs" || status=$?
+
+figures "make test"
 [ "$status" = 0 ] || fail "make test ended with status $status"
 step "make test passed on a fresh Debian 12"
