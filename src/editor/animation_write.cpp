@@ -11,6 +11,8 @@
 #include "files/dialog_panel.h"
 #include "files/file_names.h"
 #include "formats/writer_table.h"
+#include "formats/inverted_stand_ins.h"
+#include "storage/file_set.h"
 #include "storage/safe_file_writer.h"
 
 namespace glyph {
@@ -22,38 +24,101 @@ constexpr std::string_view kTitle = "    WRITE ANIMATION";
 constexpr PanelLine kNameScreen[] = {
     {10, " Enter a name: "},
     {13, " The name's extension chooses the format:"},
+    {14, "   .ANI .XCUR .H .ASM  every frame, the rate"},
     {15, "   NAME.BIN   numbered binary files, one a"},
     {16, "              frame: NAME1.BIN, NAME2.BIN ..."},
+    {17, "   .PAS .BI and others  the frame shown"},
     {18, "       ENTER NOTHING TO CANCEL.", 12},
 };
 
-bool IsBinaryExtension(const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
-    for (char& c : extension) {
+std::string Lowered(std::string text) {
+    for (char& c : text) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    return extension == ".bin";
+    return text;
 }
 
-class NumberedBinaryWriters final : public AnimationWriters {
+AnimationEncoding NumberedBinaryFiles(const std::filesystem::path& path,
+                                      const Animation& animation) {
+    AnimationEncoding encoding;
+    const std::string stem = path.stem().string();
+    const std::string extension = path.extension().string();
+    for (size_t i = 0; i < animation.frames.size(); ++i) {
+        std::string error;
+        encoding.files.push_back(
+            {path.parent_path() / (stem + std::to_string(i + 1) + extension),
+             WrittenBytes(FileFormat::Binary, animation.frames[i], error).value_or("")});
+    }
+    return encoding;
+}
+
+class RegistryAnimationWriters final : public AnimationWriters {
   public:
     [[nodiscard]] AnimationEncoding Encode(const std::filesystem::path& path,
                                            const Animation& animation) const override {
-        if (!IsBinaryExtension(path)) {
-            return {{}, "Use a name ending .BIN"};
+        if (Lowered(path.extension().string()) == ".bin") {
+            return NumberedBinaryFiles(path, animation);
+        }
+        const std::optional<FileFormat> format = FormatOfPath(path.string());
+        if (!format || !CanWrite(*format)) {
+            return {{}, "Use .ANI .XCUR .H .ASM .PAS .BI or .BIN"};
+        }
+        const std::string output = path.string();
+        if (const std::optional<std::string> refusal = OutputNameRefusal(*format, output)) {
+            return {{}, "Not a name for this format."};
+        }
+        // A target without the INVERTED pen takes BLACK for it, as glyphconv does
+        // unless told otherwise.
+        std::vector<PointerImage> frames;
+        for (const PointerImage& frame : animation.frames) {
+            frames.push_back(LacksInverted(*format)
+                                 ? WithoutInverted(frame, InvertPolicy::Black)->image
+                                 : frame);
+        }
+        const std::string inputName = path.filename().string();
+        const bool animated = RowOf(*format).can.animation;
+        const WriteRequest request{frames[animation.current], output, inputName, 1,
+                                   animated ? std::span<const PointerImage>(frames)
+                                            : std::span<const PointerImage>(),
+                                   animated ? animation.frameDelay_ms : 0};
+        std::string error;
+        const std::optional<std::vector<OutputFile>> written = WriteAs(*format, request, error);
+        if (!written) {
+            return {{}, "This format cannot be written here."};
         }
         AnimationEncoding encoding;
-        const std::string stem = path.stem().string();
-        const std::string extension = path.extension().string();
-        for (size_t i = 0; i < animation.frames.size(); ++i) {
-            std::string error;
-            encoding.files.push_back(
-                {path.parent_path() / (stem + std::to_string(i + 1) + extension),
-                 WrittenBytes(FileFormat::Binary, animation.frames[i], error).value_or("")});
+        for (const OutputFile& file : *written) {
+            encoding.files.push_back({file.path, file.bytes});
         }
         return encoding;
     }
 };
+
+// A set of files is replaced together, so that a failure leaves the old set; a set
+// that only an in-place write can replace (a file of another owner, a second link) is
+// written file by file, each through the one safe save.
+FileError WriteFiles(const std::vector<AnimationFile>& files) {
+    if (files.size() > 1) {
+        std::vector<FileToReplace> set;
+        for (const AnimationFile& file : files) {
+            set.push_back({file.path, file.contents});
+        }
+        const FileSetOutcome outcome = ReplaceFileSet(set);
+        if (outcome.result == FileSetOutcome::Result::Replaced) {
+            return FileError::None;
+        }
+        if (outcome.result == FileSetOutcome::Result::Refused) {
+            return outcome.error;
+        }
+    }
+    for (const AnimationFile& file : files) {
+        const SaveOutcome outcome = SaveFileSafely(file.path, file.contents);
+        if (outcome.error != FileError::None) {
+            return outcome.error;
+        }
+    }
+    return FileError::None;
+}
 
 // Row 12 of the name screen is blank, between the typed name and the help.
 constexpr ErrorPlace kErrorPlace{12, 15, false, 105, 495};
@@ -80,19 +145,18 @@ void WriteAnimation(EditorSession& session) {
         ShowPanelMessage(display, lines, kErrorPlace);
         return;
     }
-    for (const AnimationFile& file : encoding.files) {
-        const SaveOutcome outcome = SaveFileSafely(file.path, file.contents);
-        if (outcome.error != FileError::None) {
-            ShowFileError(display, outcome.error, kErrorPlace);
-            return;
-        }
+    const FileError error = WriteFiles(encoding.files);
+    if (error != FileError::None) {
+        ShowFileError(display, error, kErrorPlace);
+        return;
     }
+    session.MarkFramesSaved(Cp437ToUtf8(name), WholeAnimation(session).frames);
 }
 
 }  // namespace
 
 const AnimationWriters& BuiltInAnimationWriters() {
-    static const NumberedBinaryWriters writers;
+    static const RegistryAnimationWriters writers;
     return writers;
 }
 

@@ -178,6 +178,28 @@ std::optional<PointerRaster> DecodeXcursorImage(std::string_view bytes, const Xc
     return raster;
 }
 
+// An animation of one size (as glyphconv and the editor write one) gives every frame;
+// one of several sizes is a theme's, whose frames of the chosen size are left to
+// glyphconv's choice of one image.
+void AddXcursorFrames(std::string_view bytes, const std::vector<XcursorImage>& images,
+                      const std::string& name, const ImportOptions& options, ReadResult& result) {
+    std::vector<PointerImage> frames;
+    int approximated = 0;
+    for (const XcursorImage& image : images) {
+        const std::optional<PointerRaster> raster = DecodeXcursorImage(bytes, image);
+        ReadResult frame = GlyphFromRaster(*raster, name, options);
+        if (!frame.image) {
+            return;
+        }
+        approximated += frame.approximated;
+        frames.push_back(*frame.image);
+    }
+    result.approximated = approximated;
+    // Each image says how long it shows, in milliseconds; the first one's is the rate.
+    result.frameDelay_ms = static_cast<int>(std::min<uint32_t>(Get32(bytes, images.front().at + 32), 60000));
+    result.frames = std::move(frames);
+}
+
 }  // namespace
 
 ReadResult ReadXBitmap(std::string_view bytes, const std::string& name,
@@ -247,6 +269,7 @@ ReadResult ReadXcursor(std::string_view bytes, const std::string& name,
         return ReadFailure(name + ": an Xcursor file whose table of contents is cut short");
     }
     std::map<uint32_t, XcursorImage> firstOfSize;
+    std::vector<XcursorImage> all;
     int frames = 0;
     for (size_t i = 0; i < entries; ++i) {
         const size_t toc = header + 12 * i;
@@ -273,8 +296,9 @@ ReadResult ReadXcursor(std::string_view bytes, const std::string& name,
             return ReadFailure(name + ": an Xcursor file of more than " +
                                std::to_string(kMostXcursorSizes) + " sizes, which no cursor has");
         }
-        firstOfSize.emplace(
-            nominal, XcursorImage{nominal, at, static_cast<int>(width), static_cast<int>(height)});
+        const XcursorImage image{nominal, at, static_cast<int>(width), static_cast<int>(height)};
+        firstOfSize.emplace(nominal, image);
+        all.push_back(image);
     }
     std::vector<ImageChoice> images;
     for (const auto& entry : firstOfSize) {
@@ -287,6 +311,9 @@ ReadResult ReadXcursor(std::string_view bytes, const std::string& name,
     ReadResult result = ReadChosenImage(images, "an Xcursor file", name, options);
     if (result.image && static_cast<size_t>(frames) > firstOfSize.size()) {
         result.warnings.push_back({name + ": an animated cursor; took the first frame"});
+        if (firstOfSize.size() == 1) {
+            AddXcursorFrames(bytes, all, name, options, result);
+        }
     }
     return result;
 }
