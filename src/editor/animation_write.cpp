@@ -76,17 +76,25 @@ class RegistryAnimationWriters final : public AnimationWriters {
                                  : frame);
         }
         const std::string inputName = path.filename().string();
+        // One frame is written as glyphconv writes one image, where the format can.
         const bool animated = RowOf(*format).can.animation;
-        const WriteRequest request{frames[animation.current], output, inputName, 1,
-                                   animated ? std::span<const PointerImage>(frames)
-                                            : std::span<const PointerImage>(),
-                                   animated ? animation.frameDelay_ms : 0};
-        std::string error;
-        const std::optional<std::vector<OutputFile>> written = WriteAs(*format, request, error);
+        auto write = [&](bool withFrames) {
+            const WriteRequest request{frames[animation.current], output, inputName, 1,
+                                       withFrames ? std::span<const PointerImage>(frames)
+                                                  : std::span<const PointerImage>(),
+                                       withFrames ? animation.frameDelay_ms : 0};
+            std::string error;
+            return WriteAs(*format, request, error);
+        };
+        std::optional<std::vector<OutputFile>> written = write(animated && frames.size() > 1);
+        if (!written && animated) {
+            written = write(true);
+        }
         if (!written) {
             return {{}, "This format cannot be written here."};
         }
         AnimationEncoding encoding;
+        encoding.everyFrame = animated || frames.size() == 1;
         for (const OutputFile& file : *written) {
             encoding.files.push_back({file.path, file.bytes});
         }
@@ -150,7 +158,9 @@ void WriteAnimation(EditorSession& session) {
         ShowFileError(display, error, kErrorPlace);
         return;
     }
-    session.MarkFramesSaved(Cp437ToUtf8(name), WholeAnimation(session).frames);
+    if (encoding.everyFrame) {
+        session.MarkFramesSaved(Cp437ToUtf8(name), WholeAnimation(session).frames);
+    }
 }
 
 }  // namespace

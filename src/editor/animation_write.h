@@ -23,6 +23,9 @@ struct AnimationFile {
 struct AnimationEncoding {
     std::vector<AnimationFile> files;
     std::string refusal;  // one line of the panel
+    // Whether the files hold every frame (rather than the one shown), so that quitting
+    // would lose nothing.
+    bool everyFrame = true;
 };
 
 // The formats that take several frames and a rate, behind one call, so that the

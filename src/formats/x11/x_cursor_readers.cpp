@@ -178,11 +178,20 @@ std::optional<PointerRaster> DecodeXcursorImage(std::string_view bytes, const Xc
     return raster;
 }
 
-// An animation of one size (as glyphconv and the editor write one) gives every frame;
-// one of several sizes is a theme's, whose frames of the chosen size are left to
-// glyphconv's choice of one image.
-void AddXcursorFrames(std::string_view bytes, const std::vector<XcursorImage>& images,
+// The frames of a pointer's own size, 16 x 16 (glyphconv and the editor write them
+// first, beside their scaled copies); an animation of other sizes only is a theme's,
+// left to glyphconv's choice of one image.
+void AddXcursorFrames(std::string_view bytes, const std::vector<XcursorImage>& all,
                       const std::string& name, const ImportOptions& options, ReadResult& result) {
+    std::vector<XcursorImage> images;
+    for (const XcursorImage& image : all) {
+        if (image.nominal == 16 && image.width == 16 && image.height == 16) {
+            images.push_back(image);
+        }
+    }
+    if (images.size() < 2) {
+        return;
+    }
     std::vector<PointerImage> frames;
     int approximated = 0;
     for (const XcursorImage& image : images) {
@@ -311,9 +320,7 @@ ReadResult ReadXcursor(std::string_view bytes, const std::string& name,
     ReadResult result = ReadChosenImage(images, "an Xcursor file", name, options);
     if (result.image && static_cast<size_t>(frames) > firstOfSize.size()) {
         result.warnings.push_back({name + ": an animated cursor; took the first frame"});
-        if (firstOfSize.size() == 1) {
-            AddXcursorFrames(bytes, all, name, options, result);
-        }
+        AddXcursorFrames(bytes, all, name, options, result);
     }
     return result;
 }
