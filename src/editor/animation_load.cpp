@@ -15,13 +15,6 @@ namespace glyph {
 
 namespace {
 
-std::string Lowered(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
 // A file's rate within the editor's bounds and on its 10 ms steps, as + and - keep it.
 int EditorRate(int delay_ms) {
     const int stepped = (delay_ms + kFrameDelayStep_ms / 2) / kFrameDelayStep_ms * kFrameDelayStep_ms;
@@ -55,10 +48,18 @@ std::optional<Animation> NumberedBinaryFrames(const std::filesystem::path& path,
 
 }  // namespace
 
+bool HasBinaryExtension(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return extension == ".bin";
+}
+
 std::optional<std::filesystem::path> NumberedBinaryFile(const std::filesystem::path& first,
                                                         size_t number) {
     const std::string stem = first.stem().string();
-    if (Lowered(first.extension().string()) != ".bin" || stem.size() < 2 || !stem.ends_with('1') ||
+    if (!HasBinaryExtension(first) || stem.size() < 2 || !stem.ends_with('1') ||
         std::isdigit(static_cast<unsigned char>(stem[stem.size() - 2])) != 0) {
         return std::nullopt;
     }

@@ -18,6 +18,8 @@ namespace glyph {
 [[nodiscard]] std::optional<Animation> ReadAnimationFile(const std::filesystem::path& path,
                                                          const PointerImage& first, int rate_ms);
 
+// Whether the name ends .BIN, in any case: W writes it as numbered binary files.
+[[nodiscard]] bool HasBinaryExtension(const std::filesystem::path& path);
 // The numbered file NAMEn.BIN of NAME1.BIN, keeping its case, or nothing when path is
 // no first numbered binary file.
 [[nodiscard]] std::optional<std::filesystem::path> NumberedBinaryFile(

@@ -3,8 +3,8 @@
 #include "editor/animation_write.h"
 
 #include <array>
-#include <cctype>
 
+#include "editor/animation_load.h"
 #include "editor/editor_screen.h"
 #include "editor/frames.h"
 #include "editor/pen_swatches.h"
@@ -31,13 +31,6 @@ constexpr PanelLine kNameScreen[] = {
     {18, "       ENTER NOTHING TO CANCEL.", 12},
 };
 
-std::string Lowered(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
 AnimationEncoding NumberedBinaryFiles(const std::filesystem::path& path,
                                       const Animation& animation) {
     AnimationEncoding encoding;
@@ -56,7 +49,7 @@ class RegistryAnimationWriters final : public AnimationWriters {
   public:
     [[nodiscard]] AnimationEncoding Encode(const std::filesystem::path& path,
                                            const Animation& animation) const override {
-        if (Lowered(path.extension().string()) == ".bin") {
+        if (HasBinaryExtension(path)) {
             return NumberedBinaryFiles(path, animation);
         }
         const std::optional<FileFormat> format = FormatOfPath(path.string());

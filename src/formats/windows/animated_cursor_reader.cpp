@@ -149,11 +149,15 @@ ReadResult ReadAnimatedCursor(std::string_view bytes, const std::string& name,
             steps.push_back(i);
         }
     }
+    // The first step is the file's image, as it always was; the others are its frames
+    // only when each reads exactly, so that a reader of one image sees the file as
+    // before, and a frame that would need approximating is never taken for the pointer.
+    ReadResult result = ReadWindowsCursor(frames[steps.front()].data, name, options);
     std::vector<PointerImage> images;
-    ReadResult result;
     for (const size_t shown : steps) {
-        ReadResult frame = ReadWindowsCursor(frames[shown].data, name, options);
-        if (!frame.image) {
+        ReadResult frame =
+            images.empty() ? result : ReadWindowsCursor(frames[shown].data, name, options);
+        if (!frame.image && images.empty()) {
             // The frame's own message, said of the frame, so that it is not taken for
             // the file's.
             const std::string prefix = name + ": ";
@@ -164,10 +168,9 @@ ReadResult ReadAnimatedCursor(std::string_view bytes, const std::string& name,
                 what + ", its frame " + std::to_string(shown + 1) + ": " + std::string(why);
             return frame;
         }
-        if (images.empty()) {
-            result = frame;
-        } else {
-            result.approximated += frame.approximated;
+        if (!frame.image || frame.approximated != 0) {
+            images.clear();
+            break;
         }
         images.push_back(*frame.image);
     }

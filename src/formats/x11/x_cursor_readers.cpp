@@ -192,18 +192,16 @@ void AddXcursorFrames(std::string_view bytes, const std::vector<XcursorImage>& a
     if (images.size() < 2) {
         return;
     }
+    // Only frames read exactly: the file's one image and its count stay as they were.
     std::vector<PointerImage> frames;
-    int approximated = 0;
     for (const XcursorImage& image : images) {
         const std::optional<PointerRaster> raster = DecodeXcursorImage(bytes, image);
         ReadResult frame = GlyphFromRaster(*raster, name, options);
-        if (!frame.image) {
+        if (!frame.image || frame.approximated != 0) {
             return;
         }
-        approximated += frame.approximated;
         frames.push_back(*frame.image);
     }
-    result.approximated = approximated;
     // Each image says how long it shows, in milliseconds; the first one's is the rate.
     result.frameDelay_ms = static_cast<int>(std::min<uint32_t>(Get32(bytes, images.front().at + 32), 60000));
     result.frames = std::move(frames);
