@@ -36,7 +36,8 @@ target_link_options(glyphmonger PRIVATE
   -sMALLOC=emmalloc
   -sASYNCIFY
   # The rename that ends a save waits for the browser's storage (glyph_web_library.js).
-  "-sASYNCIFY_IMPORTS=['glyph_web_wait','__syscall_rename','__syscall_renameat']"
+  # A paste waits for the browser's clipboard.
+  "-sASYNCIFY_IMPORTS=['glyph_web_wait','glyph_web_paste','__syscall_rename','__syscall_renameat']"
   # Code that never calls back into anything that waits needs none of Asyncify's
   # unwinding: the importers, pure functions over bytes, and the C++ library's
   # character classes they use.

@@ -61,24 +61,31 @@ TEST(AnimatedCursor, TheFrameShownFirstIsRead) {
         std::string bytes;
         PointerImage want;
         const char* warning;  // empty: none
+        std::vector<PointerImage> steps;  // every frame, in the order they show
     };
     const char* first = "a.ani: an animated cursor; took the first frame";
+    const std::vector<PointerImage> all = {arrow, white, black};
     const Case cases[] = {
-        {"glyphconv's own", WriteAnimatedCursor({arrow, white, black}, 100), arrow, first},
-        {"one frame", WriteAnimatedCursor({white}, 100), white, ""},
+        {"glyphconv's own", WriteAnimatedCursor({arrow, white, black}, 100), arrow, first, all},
+        {"one frame", WriteAnimatedCursor({white}, 100), white, "", {}},
         // The header's second flag makes the steps follow the sequence.
         {"a sequence that starts at the last frame",
          Ani(Chunk("anih", Header(3, 3)) + Chunk("rate", std::string(8, '\x06')) + Sequence(2) +
              frames),
-         black, "a.ani: an animated cursor; took frame 3, its first step"},
+         black, "a.ani: an animated cursor; took frame 3, its first step", {black, arrow}},
         {"a sequence the header does not ask for",
-         Ani(Chunk("anih", Header(3, 1)) + Sequence(2) + frames), arrow, first},
+         Ani(Chunk("anih", Header(3, 1)) + Sequence(2) + frames), arrow, first, all},
         {"a list of more icons than the header's frames", Ani(Chunk("anih", Header(1, 1)) + frames),
-         arrow, ""},
+         arrow, "", {}},
         {"an INFO list and the frames after it",
          Ani(Chunk("LIST", "INFO" + Chunk("INAM", "wait")) + Chunk("anih", Header(3, 1)) + frames),
-         arrow, first},
-        {"a RIFF size past the end, as some writers leave it", longRiff, arrow, first},
+         arrow, first, all},
+        {"a RIFF size past the end, as some writers leave it", longRiff, arrow, first, all},
+        // A later frame that cannot be read leaves the file its first image alone.
+        {"a second frame that is no cursor",
+         Ani(Chunk("anih", Header(2, 1)) +
+             Chunk("LIST", "fram" + Chunk("icon", WriteWindowsCursor(arrow)) + Chunk("icon", "junk"))),
+         arrow, first, {}},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(FormatOfContent(c.bytes), FileFormat::AnimatedCursor) << c.name;
@@ -90,7 +97,10 @@ TEST(AnimatedCursor, TheFrameShownFirstIsRead) {
         if (!warning.empty()) {
             EXPECT_EQ(read.warnings[0].text, warning) << c.name;
         }
+        EXPECT_EQ(read.frames, c.steps) << c.name;
     }
+    // glyphconv's 100 ms a frame is 6 sixtieths of a second.
+    EXPECT_EQ(ReadAnimatedCursor(cases[0].bytes, "a.ani", {}).frameDelay_ms, 100);
 }
 
 TEST(AnimatedCursor, DamagedFilesAreRefusedInOneLine) {

@@ -169,8 +169,8 @@ TEST(WriteAnimation, NumberedBinaryFilesOneAFrameAndARefusedName) {
     ClickCell(h, 9, 9);
     h.backend.Idle().MouseTo(600, 400).Idle();
     // A name of no format W writes is refused in the panel, and nothing is written.
-    h.backend.Key("w").Type("WALK.ANI").Key("\r").Then([&] {
-        EXPECT_EQ(h.Text(12, 15, 22), "Use a name ending .BIN");
+    h.backend.Key("w").Type("WALK.XYZ").Key("\r").Then([&] {
+        EXPECT_EQ(h.Text(12, 15, 39), "Use .ANI .XCUR .H .ASM .PAS .BI or .BIN");
     });
     h.backend.Key("x").Idle();
     h.backend.Key("w").Type("walk.bin").Key("\r").Idle();
@@ -184,7 +184,7 @@ TEST(WriteAnimation, NumberedBinaryFilesOneAFrameAndARefusedName) {
     EXPECT_EQ(testing::ReadWholeFile(dir / "walk2.bin"),
               BinaryFormat(animation.frames[1]));
     EXPECT_NE(testing::ReadWholeFile(dir / "walk1.bin").find("HOTSPOT 3 3"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(dir / "WALK1.ANI"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "WALK.XYZ"));
     EXPECT_FALSE(std::filesystem::exists(dir / "walk.bin")) << "no file of the name itself";
     EXPECT_EQ(h.backend.BellCount(), 1) << "the refusal";
     EXPECT_EQ(h.PenColour(), 0) << "the pen stays picked";

@@ -80,6 +80,9 @@ TEST(GlyphconvImport, AnAnimatedHeaderGivesItsFirstFrame) {
     EXPECT_EQ(*read.image, first);
     ASSERT_EQ(read.warnings.size(), 1u);
     EXPECT_EQ(read.warnings[0].text, "wait.h: an animated pointer; took the first frame");
+    // Every frame with its own hot spot, and the rate: two BIOS ticks of 54.9 ms.
+    EXPECT_EQ(read.frames, (std::vector<PointerImage>{first, second}));
+    EXPECT_EQ(read.frameDelay_ms, 110);
     const ReadResult one = ReadCHeader(WriteCHeaderFrames({second}, "one", 2), "one.h");
     ASSERT_TRUE(one.image) << one.error;
     EXPECT_EQ(*one.image, second);
@@ -93,7 +96,9 @@ TEST(GlyphconvImport, AnAnimatedHeaderGivesItsFirstFrame) {
     };
     const Damage damages[] = {
         {"a hot spot past the image", "wait_hot_x[2] = {4", "wait_hot_x[2] = {16",
-         "wait.h: an animated C header: its _hot_x table must begin with a number from 0 to 15"},
+         "wait.h: an animated C header: its _hot_x table must hold numbers from 0 to 15"},
+        {"a hot-spot table one short", "wait_hot_x[2] = {4, 15}", "wait_hot_x[1] = {4}",
+         "wait.h: an animated C header of 2 frames whose hot-spot tables hold another number"},
         {"no hot_y table", "wait_hot_y", "wait_hot_q",
          "wait.h: an animated C header without its _hot_x, _hot_y and _frames tables"},
         {"frames of 31 words", "wait_frames[2][32]", "wait_frames[2][31]",

@@ -369,12 +369,43 @@ def offline(tabs):
     check(cell_colour(page) == WHITE, "offline, L did not load the saved image")
 
 
+def ctrl(page, key):
+    ActionChains(page.driver).key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
+    page.wait_idle()
+
+
+def clipboard_text(page):
+    return page.driver.execute_async_script(
+        "var done = arguments[0];"
+        "navigator.clipboard.readText().then(done, function(e) { done('refused: ' + e); });")
+
+
+def clipboard(tabs):
+    # Ctrl+C puts the frame on the browser's clipboard as the binary format's rows and
+    # the hot spot line; Ctrl+V after C brings it back into the grid.
+    page = tabs.open("a")
+    cdp(page, "Browser.grantPermissions",
+        {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"],
+         "origin": page.js("return location.origin;")})
+    paint(page, WHITE_SWATCH)
+    ctrl(page, "c")
+    copied = wait_for(lambda: (lambda text: text if "HOTSPOT" in text else None)(
+        clipboard_text(page)), "Ctrl+C to fill the clipboard", 5.0)
+    lines = copied.replace("\r", "").strip().split("\n")
+    check(len(lines) == 33 and lines[-1] == "HOTSPOT 1 1",
+          "Ctrl+C copied %r" % copied[:80])
+    page.keys("c")
+    check(cell_colour(page) == 11, "C did not clear the grid")
+    ctrl(page, "v")
+    wait_for(lambda: cell_colour(page) == 15, "Ctrl+V to paste the WHITE cell back", 5.0)
+
+
 CASES = [("two tabs", two_tabs), ("earlier folder", earlier_folder), ("full disk", full_disk), ("no IndexedDB", no_indexeddb),
          ("storage that never answers", silent_storage), ("leaving unsaved", leaving_unsaved),
          ("touch drag", touch_drag),
          ("Tab and Shift+Tab", keyboard_focus), ("buttons and typing", buttons_and_typing),
          ("AltGr and after Q", altgr_and_end), ("17 MB upload", large_upload),
-         ("offline reload", offline)]
+         ("offline reload", offline), ("the browser's clipboard", clipboard)]
 
 
 def run_cases(driver, site, work, cases=None):

@@ -4,8 +4,11 @@
 # planes it makes of each file, and of each step of an animation with its rate, must be
 # the pointer's own, word for word.
 set -euo pipefail
-glyphconv=${1:?usage: wine_reads_cursors.sh GLYPHCONV GALLERY_DIR}
-gallery=${2:?usage: wine_reads_cursors.sh GLYPHCONV GALLERY_DIR}
+# An animated cursor made elsewhere (the editor's W) can be added: FILE, its rate in
+# 1/60 s and the .BIN files of its frames.
+usage="usage: wine_reads_cursors.sh GLYPHCONV GALLERY_DIR [ANI RATE BIN...]"
+glyphconv=${1:?$usage}
+gallery=${2:?$usage}
 here=$(cd "$(dirname "$0")" && pwd)
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
@@ -92,6 +95,15 @@ add_animation() {
 }
 add_animation wait.ani 100 6 "$gallery/WAIT.BIN" "$gallery/ARROW.BIN" "$gallery/HAND.BIN"
 add_animation block.ani 250 15 "$gallery/BLOCK.BIN" "$gallery/CROSS.BIN"
+if [ $# -gt 2 ]; then
+    extra=$3 table=${4:?$usage}
+    shift 4
+    cp "$extra" "$work/files/"
+    for bin in "$@"; do table+="|$(expected_words "$bin")"; done
+    names+=("$(basename "$extra")")
+    wants+=("$(expected_words "$1")")
+    steps+=("$table")
+fi
 
 # Wine's first start makes the prefix; it takes seconds, so it has a timeout of its own.
 started=$SECONDS

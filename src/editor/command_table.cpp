@@ -124,7 +124,7 @@ std::vector<Command> BuildTable() {
               "Insert, Delete"),
         Added(kDelete.View(), DeleteFrameCommand, "", {}, "Insert, Delete"),
         Added("P", PlayCommand, "P", {"play the frames until any key"}, "P"),
-        Added("W", WriteAnimationCommand, "W", {"write the frames: NAME1.BIN ..."}, "W"),
+        Added("W", WriteAnimationCommand, "W", {"write the frames: .ani .xcur .h ..."}, "W"),
         Added("+", SlowerCommand, "+/-", {"10 ms longer/shorter a frame"}, "+ and -"),
         Added("-", FasterCommand, "", {}, "+ and -"),
         Added(keys::kCtrlCKey, CopyCommand, "Ctrl+C", {"copy the frame as text"}, "Ctrl+C"),

@@ -2,6 +2,7 @@
 // puts the pen back to UNCHANGED.
 #include "editor/editor_commands.h"
 
+#include "editor/animation_load.h"
 #include "editor/editor_screen.h"
 #include "files/load_dialog.h"
 #include "files/save_dialog.h"
@@ -28,10 +29,23 @@ void SaveImage(EditorSession& session, const PassInput& /*input*/) {
     DrawEditorScreen(session);
 }
 
+void LoadFramesOf(EditorSession& session, const std::filesystem::path& path) {
+    std::optional<Animation> frames =
+        ReadAnimationFile(path, session.shape.image, session.animation.frameDelay_ms);
+    if (!frames) {
+        session.MarkSaved(path.filename().string());
+        return;
+    }
+    std::vector<PointerImage> saved = frames->frames;
+    session.shape.image = frames->frames[frames->current];
+    session.animation = std::move(*frames);
+    session.MarkFramesSaved(path.filename().string(), std::move(saved));
+}
+
 void LoadImage(EditorSession& session, const PassInput& /*input*/) {
     DialogContext dialogs = session.Dialogs();
     if (const auto loaded = LoadDialog(dialogs)) {
-        session.MarkSaved(loaded->filename().string());
+        LoadFramesOf(session, *loaded);
     }
     session.display.DiscardHeldKeys();
     DrawEditorScreen(session);

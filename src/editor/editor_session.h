@@ -67,6 +67,9 @@ struct EditorSession {
     // until a save or load). What differs would be lost by quitting.
     PointerImage savedImage;
     std::string currentName;
+    // Every frame as last written with W or loaded from an animated file; empty while
+    // no file holds the frames together, when one frame is compared as savedImage.
+    std::vector<PointerImage> savedFrames;
     // Where the image is kept when the editor ends with unsaved changes: nothing
     // keeps nothing (the in-process tests leave it so unless they ask); an empty path
     // means there is nowhere to keep it, which is reported.
@@ -80,12 +83,35 @@ struct EditorSession {
     VideoMode videoMode = VideoMode::Vga640x480x16;
     bool videoModeNamed = false;
 
-    [[nodiscard]] bool HasUnsavedChanges() const { return shape.image != savedImage; }
+    // An image of one frame is compared as it always was; several frames are lost by
+    // quitting unless a file holds them all, as they are now.
+    [[nodiscard]] bool HasUnsavedChanges() const {
+        if (animation.frames.size() == 1 && savedFrames.empty()) {
+            return shape.image != savedImage;
+        }
+        if (animation.frames.size() != savedFrames.size()) {
+            return true;
+        }
+        for (size_t i = 0; i < savedFrames.size(); ++i) {
+            const PointerImage& frame = i == animation.current ? shape.image : animation.frames[i];
+            if (frame != savedFrames[i]) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Records that the file `name` holds every frame as they are now.
+    void MarkFramesSaved(std::string name, std::vector<PointerImage> frames) {
+        savedImage = shape.image;
+        savedFrames = std::move(frames);
+        currentName = std::move(name);
+    }
     // Records that the file `name` now holds the edited image, with fileHotSpot as its
     // hot spot (a format without one holds 1, 1).
     void MarkSaved(std::string name, HotSpot fileHotSpot) {
         savedImage = shape.image;
         savedImage.hotSpot = fileHotSpot;
+        savedFrames.clear();
         currentName = std::move(name);
     }
     void MarkSaved(std::string name) { MarkSaved(std::move(name), shape.image.hotSpot); }

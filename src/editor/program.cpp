@@ -105,7 +105,7 @@ int RunGlyphmonger(EditorSession& session) {
             InitMouseAndShape(session);
             if (!session.startFile.empty()) {
                 session.shape.image = start.image;
-                session.MarkSaved(session.startFile.filename().string());
+                LoadFramesOf(session, session.startFile);
             }
             DrawEditorScreen(session);
             MainLoop(session);

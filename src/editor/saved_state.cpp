@@ -1,7 +1,9 @@
 // The title is compared before it is set, so an idle pass sends nothing to the window.
 #include "editor/saved_state.h"
 
+#include "editor/frames.h"
 #include "files/file_names.h"
+#include "formats/writer_table.h"
 #include "formats/editor/pointer_formats.h"
 #include "storage/unsaved_image.h"
 
@@ -25,12 +27,28 @@ void ShowWindowTitle(EditorSession& session) {
     }
 }
 
+std::string KeptImageBytes(const EditorSession& session) {
+    const Animation animation = WholeAnimation(session);
+    if (animation.frames.size() == 1) {
+        return BinaryFormat(session.shape.image);
+    }
+    // A Windows animated cursor holds every pen, each frame's hot spot and the rate (to
+    // a sixtieth of a second), and the editor's start reads it back whole.
+    const std::string output = "kept.ani";
+    const WriteRequest request{animation.frames[animation.current], output, output, 1,
+                               animation.frames, animation.frameDelay_ms};
+    std::string error;
+    const std::optional<std::vector<OutputFile>> files =
+        WriteAs(FileFormat::AnimatedCursor, request, error);
+    return files ? files->front().bytes : BinaryFormat(session.shape.image);
+}
+
 bool KeepImageOnQuit(EditorSession& session) {
     if (!session.unsavedPath || !session.HasUnsavedChanges()) {
         return true;
     }
     const std::filesystem::path& path = *session.unsavedPath;
-    const std::string error = KeepUnsavedImage(path, BinaryFormat(session.shape.image));
+    const std::string error = KeepUnsavedImage(path, KeptImageBytes(session));
     if (!error.empty()) {
         session.display.ReportError("glyphmonger: could not keep the unsaved image" +
                                     (path.empty() ? std::string() : " in " + path.string()) + ": " +

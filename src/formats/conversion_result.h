@@ -58,6 +58,12 @@ struct ReadResult {
     bool tooLarge = false;
     // What would help with the error.
     ReadAdvice errorAdvice = ReadAdvice::None;
+    // Every frame in order, when the file is an animation of two or more (image is
+    // then the one shown first); empty for a file of one image. Callers that want one
+    // image read image alone.
+    std::vector<PointerImage> frames = {};
+    // With frames: how long each shows.
+    int frameDelay_ms = 0;
 };
 
 inline ReadResult ReadFailure(std::string message, ReadAdvice advice = ReadAdvice::None) {

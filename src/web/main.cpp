@@ -12,7 +12,7 @@
 
 #include "editor/editor_session.h"
 #include "editor/program.h"
-#include "formats/editor/pointer_formats.h"
+#include "editor/saved_state.h"
 #include "platform/font.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
@@ -52,7 +52,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int glyph_web_keep_unsaved(void* view) {
     if (!editor.unsavedPath || !editor.HasUnsavedChanges()) {
         return 1;
     }
-    const std::string error = glyph::KeepUnsavedImage(*editor.unsavedPath, glyph::BinaryFormat(editor.shape.image));
+    const std::string error = glyph::KeepUnsavedImage(*editor.unsavedPath, glyph::KeptImageBytes(editor));
     return error.empty() ? 0 : 1;
 }
 

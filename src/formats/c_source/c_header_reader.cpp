@@ -2,7 +2,9 @@
 // words, or an animation's tables of hot spots and frames.
 #include "formats/c_source/c_header_reader.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "formats/c_source/c_scanner.h"
 
@@ -15,17 +17,22 @@ bool IsAnimatedCHeader(std::string_view text) {
 
 namespace {
 
-// The first frame of an animation's header, with its hot spot; a warning says the
-// others were left. Each table is "NAME[N] = { v, ... }" (the frames "[N][32]" and one
-// brace more), read token by token as a compiler would.
+// No animation has more frames than this; a hostile table may claim millions.
+constexpr uint64_t kMostTableEntries = 4096;
+// A minute of ticks: the rate is only told, never waited on, but it must fit an int.
+constexpr uint64_t kMostDelayTicks = 1092;
+
+// An animation's header: every frame with its hot spot, and the rate from the
+// _DELAY_TICKS define. Each table is "NAME[N] = { v, ... }" (the frames "[N][32]" and
+// one brace more), read token by token as a compiler would.
 ReadResult ReadAnimatedCHeader(std::string_view text, const std::string& name) {
     const std::string what = name + ": an animated C header";
     CScanner scanner(text);
     CToken token;
-    std::optional<int> hotX;
-    std::optional<int> hotY;
-    uint64_t frames = 0;
-    PointerImage image = PointerImage::Blank();
+    std::vector<int> hotX;
+    std::vector<int> hotY;
+    std::vector<PointerImage> frames;
+    std::optional<uint64_t> delayTicks;
     auto expect = [&](std::string_view punctuator) {
         token = scanner.Next();
         return token.text == punctuator;
@@ -42,6 +49,25 @@ ReadResult ReadAnimatedCHeader(std::string_view text, const std::string& name) {
         }
         return number.value;
     };
+    // A frame's 32 words, after its opening brace, through its closing one.
+    auto readFrame = [&](PointerImage& image) -> std::optional<ReadResult> {
+        const std::string which = "frame " + std::to_string(frames.size() + 1);
+        for (int row = 1; row <= kMaskRowCount; ++row) {
+            token = scanner.Next();
+            if (token.kind != CToken::Kind::Number || token.value > 0xFFFF) {
+                return ReadFailure(name + ":" + std::to_string(token.line) + ": " + which +
+                                   "'s word " + std::to_string(row) + ", \"" +
+                                   ShownSource(token.text) + "\", is not a 16-bit number");
+            }
+            image.SetMaskRow(row, static_cast<uint16_t>(token.value));
+            token = scanner.Next();
+            if (token.text != (row < kMaskRowCount ? "," : "}")) {
+                return ReadFailure(name + ":" + std::to_string(token.line) + ": " + which +
+                                   " holds other than 32 words");
+            }
+        }
+        return std::nullopt;
+    };
     bool framesRead = false;
     while (!framesRead) {
         token = scanner.Next();
@@ -52,18 +78,33 @@ ReadResult ReadAnimatedCHeader(std::string_view text, const std::string& name) {
         if (token.kind != CToken::Kind::Identifier) {
             continue;
         }
+        if (EndsWith(token.text, "_DELAY_TICKS")) {
+            const CToken value = scanner.Next();
+            if (value.kind == CToken::Kind::Number && value.line == token.line) {
+                delayTicks = value.value;
+            }
+            continue;
+        }
         const bool isX = EndsWith(token.text, "_hot_x");
         if (isX || EndsWith(token.text, "_hot_y")) {
             const std::string table(token.text.substr(token.text.size() - 6));
-            if (!size() || !expect("=") || !expect("{")) {
+            const std::optional<uint64_t> count = size();
+            if (!count || *count > kMostTableEntries || !expect("=") || !expect("{")) {
                 return ReadFailure(what + ": its " + table + " table is not \"[N] = { ... }\"");
             }
-            token = scanner.Next();
-            if (token.kind != CToken::Kind::Number || token.value > kHotSpotLimit) {
-                return ReadFailure(what + ": its " + table + " table must begin with a number " +
-                                   "from 0 to 15");
+            std::vector<int>& values = isX ? hotX : hotY;
+            values.clear();
+            for (uint64_t i = 0; i < *count; ++i) {
+                token = scanner.Next();
+                if (token.kind != CToken::Kind::Number || token.value > kHotSpotLimit) {
+                    return ReadFailure(what + ": its " + table + " table must hold numbers " +
+                                       "from 0 to 15");
+                }
+                values.push_back(static_cast<int>(token.value));
+                if (!expect(i + 1 < *count ? "," : "}")) {
+                    return ReadFailure(what + ": its " + table + " table is not \"[N] = { ... }\"");
+                }
             }
-            (isX ? hotX : hotY) = static_cast<int>(token.value);
             continue;
         }
         if (!EndsWith(token.text, "_frames")) {
@@ -71,33 +112,43 @@ ReadResult ReadAnimatedCHeader(std::string_view text, const std::string& name) {
         }
         const std::optional<uint64_t> count = size();
         const std::optional<uint64_t> words = count ? size() : std::nullopt;
-        if (!count || *count == 0 || words != 32u || !expect("=") || !expect("{") || !expect("{")) {
+        if (!count || *count == 0 || *count > kMostTableEntries || words != 32u || !expect("=") ||
+            !expect("{")) {
             return ReadFailure(what + ": its frames table is not \"[N][32] = {{ ... }}\"");
         }
-        frames = *count;
-        for (int row = 1; row <= kMaskRowCount; ++row) {
-            token = scanner.Next();
-            if (token.kind != CToken::Kind::Number || token.value > 0xFFFF) {
-                return ReadFailure(name + ":" + std::to_string(token.line) +
-                                   ": the first frame's word " + std::to_string(row) + ", \"" +
-                                   ShownSource(token.text) + "\", is not a 16-bit number");
+        for (uint64_t f = 0; f < *count; ++f) {
+            if (!expect("{")) {
+                return ReadFailure(what + ": its frames table is not \"[N][32] = {{ ... }}\"");
             }
-            image.SetMaskRow(row, static_cast<uint16_t>(token.value));
-            token = scanner.Next();
-            if (token.text != (row < kMaskRowCount ? "," : "}")) {
-                return ReadFailure(name + ":" + std::to_string(token.line) +
-                                   ": the first frame holds other than 32 words");
+            PointerImage image = PointerImage::Blank();
+            if (std::optional<ReadResult> failure = readFrame(image)) {
+                return *failure;
+            }
+            frames.push_back(image);
+            if (!expect(f + 1 < *count ? "," : "}")) {
+                return ReadFailure(what + ": its frames table holds other than " +
+                                   std::to_string(*count) + " frames");
             }
         }
         framesRead = true;
     }
-    if (!framesRead || !hotX || !hotY) {
+    if (!framesRead || hotX.empty() || hotY.empty()) {
         return ReadFailure(what + " without its _hot_x, _hot_y and _frames tables");
     }
-    image.hotSpot = {static_cast<int16_t>(*hotX), static_cast<int16_t>(*hotY)};
-    ReadResult result{image, {}, {}, 0, false};
-    if (frames > 1) {
+    if (hotX.size() != frames.size() || hotY.size() != frames.size()) {
+        return ReadFailure(what + " of " + std::to_string(frames.size()) +
+                           " frames whose hot-spot tables hold another number");
+    }
+    for (size_t f = 0; f < frames.size(); ++f) {
+        frames[f].hotSpot = {static_cast<int16_t>(hotX[f]), static_cast<int16_t>(hotY[f])};
+    }
+    ReadResult result{frames.front(), {}, {}, 0, false};
+    if (frames.size() > 1) {
         result.warnings.push_back({name + ": an animated pointer; took the first frame"});
+        // A BIOS timer tick is 54.9 ms; a header without the define shows one a tick.
+        const uint64_t ticks = std::min<uint64_t>(delayTicks.value_or(1), kMostDelayTicks);
+        result.frameDelay_ms = static_cast<int>((ticks * 549 + 5) / 10);
+        result.frames = std::move(frames);
     }
     return result;
 }

@@ -17,6 +17,8 @@ namespace {
 
 // No animation of a 16 x 16 pointer has this many chunks; a hostile file may.
 constexpr size_t kMostChunks = 65536;
+// Nor this many steps; each is a frame read.
+constexpr size_t kMostSteps = 4096;
 // The "anih" header's flags: each frame is a whole .cur (or .ico) file, and the steps
 // follow a "seq " chunk rather than the frames' order. Without the second flag a "seq "
 // chunk is not read, as Windows does not read it.
@@ -123,35 +125,67 @@ ReadResult ReadAnimatedCursor(std::string_view bytes, const std::string& name,
                            " frames and whose list holds " + std::to_string(frames.size()));
     }
     frames.resize(declaredFrames);
-    size_t shown = 0;
+    // The steps, in the order they show: the "seq " chunk's, or the frames'.
+    std::vector<size_t> steps;
     const RiffChunk* sequence = Find(top.chunks, "seq ");
     if (sequence != nullptr && (flags & kStepsFollowSequence) != 0) {
         if (sequence->data.size() < 4) {
             return ReadFailure(what + " whose seq chunk names no frame");
         }
-        shown = Get32(sequence->data, 0);
-        if (shown >= frames.size()) {
-            return ReadFailure(what + " of " + std::to_string(frames.size()) +
-                               (frames.size() == 1 ? " frame" : " frames") +
-                               " whose first step shows frame " + std::to_string(shown));
+        const size_t count = std::min(sequence->data.size() / 4, kMostSteps);
+        for (size_t i = 0; i < count; ++i) {
+            const size_t step = Get32(sequence->data, 4 * i);
+            if (step >= frames.size()) {
+                return ReadFailure(what + " of " + std::to_string(frames.size()) +
+                                   (frames.size() == 1 ? " frame" : " frames") + " whose " +
+                                   (i == 0 ? std::string("first step") :
+                                             "step " + std::to_string(i + 1)) +
+                                   " shows frame " + std::to_string(step));
+            }
+            steps.push_back(step);
+        }
+    } else {
+        for (size_t i = 0; i < frames.size(); ++i) {
+            steps.push_back(i);
         }
     }
-    ReadResult result = ReadWindowsCursor(frames[shown].data, name, options);
-    if (!result.image) {
-        // The frame's own message, said of the frame, so that it is not taken for the
-        // file's.
-        const std::string prefix = name + ": ";
-        const std::string_view why = std::string_view(result.error).starts_with(prefix)
-                                         ? std::string_view(result.error).substr(prefix.size())
-                                         : std::string_view(result.error);
-        result.error = what + ", its frame " + std::to_string(shown + 1) + ": " + std::string(why);
-        return result;
+    // The first step is the file's image, as it always was; the others are its frames
+    // only when each reads exactly, so that a reader of one image sees the file as
+    // before, and a frame that would need approximating is never taken for the pointer.
+    ReadResult result = ReadWindowsCursor(frames[steps.front()].data, name, options);
+    std::vector<PointerImage> images;
+    for (const size_t shown : steps) {
+        ReadResult frame =
+            images.empty() ? result : ReadWindowsCursor(frames[shown].data, name, options);
+        if (!frame.image && images.empty()) {
+            // The frame's own message, said of the frame, so that it is not taken for
+            // the file's.
+            const std::string prefix = name + ": ";
+            const std::string_view why = std::string_view(frame.error).starts_with(prefix)
+                                             ? std::string_view(frame.error).substr(prefix.size())
+                                             : std::string_view(frame.error);
+            frame.error =
+                what + ", its frame " + std::to_string(shown + 1) + ": " + std::string(why);
+            return frame;
+        }
+        if (!frame.image || frame.approximated != 0) {
+            images.clear();
+            break;
+        }
+        images.push_back(*frame.image);
     }
     if (frames.size() > 1) {
         result.warnings.push_back(
             {name + ": an animated cursor; " +
-             (shown == 0 ? std::string("took the first frame")
-                         : "took frame " + std::to_string(shown + 1) + ", its first step")});
+             (steps.front() == 0 ? std::string("took the first frame")
+                                 : "took frame " + std::to_string(steps.front() + 1) +
+                                       ", its first step")});
+    }
+    if (images.size() > 1) {
+        // The header's rate is in jiffies, 60 a second; 0 shows as one.
+        const uint32_t jiffies = std::clamp<uint32_t>(Get32(header->data, 28), 1, 3600);
+        result.frameDelay_ms = static_cast<int>((jiffies * 1000 + 30) / 60);
+        result.frames = std::move(images);
     }
     return result;
 }

@@ -178,6 +178,35 @@ std::optional<PointerRaster> DecodeXcursorImage(std::string_view bytes, const Xc
     return raster;
 }
 
+// The frames of a pointer's own size, 16 x 16 (glyphconv and the editor write them
+// first, beside their scaled copies); an animation of other sizes only is a theme's,
+// left to glyphconv's choice of one image.
+void AddXcursorFrames(std::string_view bytes, const std::vector<XcursorImage>& all,
+                      const std::string& name, const ImportOptions& options, ReadResult& result) {
+    std::vector<XcursorImage> images;
+    for (const XcursorImage& image : all) {
+        if (image.nominal == 16 && image.width == 16 && image.height == 16) {
+            images.push_back(image);
+        }
+    }
+    if (images.size() < 2) {
+        return;
+    }
+    // Only frames read exactly: the file's one image and its count stay as they were.
+    std::vector<PointerImage> frames;
+    for (const XcursorImage& image : images) {
+        const std::optional<PointerRaster> raster = DecodeXcursorImage(bytes, image);
+        ReadResult frame = GlyphFromRaster(*raster, name, options);
+        if (!frame.image || frame.approximated != 0) {
+            return;
+        }
+        frames.push_back(*frame.image);
+    }
+    // Each image says how long it shows, in milliseconds; the first one's is the rate.
+    result.frameDelay_ms = static_cast<int>(std::min<uint32_t>(Get32(bytes, images.front().at + 32), 60000));
+    result.frames = std::move(frames);
+}
+
 }  // namespace
 
 ReadResult ReadXBitmap(std::string_view bytes, const std::string& name,
@@ -247,6 +276,7 @@ ReadResult ReadXcursor(std::string_view bytes, const std::string& name,
         return ReadFailure(name + ": an Xcursor file whose table of contents is cut short");
     }
     std::map<uint32_t, XcursorImage> firstOfSize;
+    std::vector<XcursorImage> all;
     int frames = 0;
     for (size_t i = 0; i < entries; ++i) {
         const size_t toc = header + 12 * i;
@@ -273,8 +303,9 @@ ReadResult ReadXcursor(std::string_view bytes, const std::string& name,
             return ReadFailure(name + ": an Xcursor file of more than " +
                                std::to_string(kMostXcursorSizes) + " sizes, which no cursor has");
         }
-        firstOfSize.emplace(
-            nominal, XcursorImage{nominal, at, static_cast<int>(width), static_cast<int>(height)});
+        const XcursorImage image{nominal, at, static_cast<int>(width), static_cast<int>(height)};
+        firstOfSize.emplace(nominal, image);
+        all.push_back(image);
     }
     std::vector<ImageChoice> images;
     for (const auto& entry : firstOfSize) {
@@ -287,6 +318,7 @@ ReadResult ReadXcursor(std::string_view bytes, const std::string& name,
     ReadResult result = ReadChosenImage(images, "an Xcursor file", name, options);
     if (result.image && static_cast<size_t>(frames) > firstOfSize.size()) {
         result.warnings.push_back({name + ": an animated cursor; took the first frame"});
+        AddXcursorFrames(bytes, all, name, options, result);
     }
     return result;
 }

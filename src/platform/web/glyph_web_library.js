@@ -308,6 +308,29 @@ mergeInto(LibraryManager.library, {
   glyph_web_bell__deps: ['$GlyphWeb'],
   glyph_web_bell: function() { GlyphWeb.bell(); },
 
+  // The browser's clipboard is reached only through promises: a copy is handed over
+  // and done after the call, a paste sleeps (Asyncify) until the text comes.
+  glyph_web_copy__deps: ['$GlyphWeb'],
+  glyph_web_copy: function(text, length) {
+    var value = UTF8ToString(text, length);
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+    navigator.clipboard.writeText(value).catch(function() { GlyphWeb.bell(); });
+    return 1;
+  },
+
+  glyph_web_paste__deps: ['$stringToNewUTF8'],
+  glyph_web_paste: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      if (!navigator.clipboard || !navigator.clipboard.readText) {
+        wakeUp(0);
+        return;
+      }
+      navigator.clipboard.readText().then(function(text) {
+        wakeUp(stringToNewUTF8(text));
+      }, function() { wakeUp(0); });
+    });
+  },
+
   glyph_web_write: function(stream, text, length) {
     var message = UTF8ToString(text, length);
     if (Module['onProgramText']) Module['onProgramText'](stream, message);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -192,6 +193,20 @@ void WebBackend::SetTitle(std::string_view title) {
 
 void WebBackend::Bell() {
     glyph_web_bell();
+}
+
+bool WebBackend::CopyText(std::string_view text) {
+    return glyph_web_copy(text.data(), static_cast<int32_t>(text.size())) != 0;
+}
+
+std::optional<std::string> WebBackend::PasteText() {
+    char* text = glyph_web_paste();
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    std::string pasted(text);
+    std::free(text);
+    return pasted;
 }
 
 void WebBackend::WriteTerminal(std::string_view text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/event_backend.h"
@@ -28,6 +29,9 @@ class WebBackend final : public EventBackend {
     void CloseGraphics() override;
     void SetFrameSource(const FrameSource* source) override { frames_ = source; }
     void SetTitle(std::string_view title) override;
+    // Clipboard: the browser's, through the page.
+    bool CopyText(std::string_view text) override;
+    std::optional<std::string> PasteText() override;
 
   private:
     friend struct WebKeyHandler;

@@ -32,6 +32,12 @@ void glyph_web_present(const uint8_t* indices, int32_t left, int32_t top, int32_
                        int32_t height);
 // The bell through Web Audio, or seen on the page when audio is not allowed yet.
 void glyph_web_bell(void);
+// Puts UTF-8 text on the browser's clipboard; 0 when the page has no clipboard. The
+// browser writes it after the call, and rings the bell itself when it refuses.
+int32_t glyph_web_copy(const char* text, int32_t length);
+// Sleeps until the browser hands over the clipboard's text, then returns it as a
+// string the caller frees, or null when there is none or the browser refused it.
+char* glyph_web_paste(void);
 // Program output for the page's message line: stream 1 text, 2 errors.
 void glyph_web_write(int32_t stream, const char* text, int32_t length);
 void glyph_web_ended(int32_t exit_status);
