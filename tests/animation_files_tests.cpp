@@ -141,6 +141,27 @@ TEST(AnimationFiles, LLoadsEveryFrameAndTheQuitKeepsThem) {
     EXPECT_EQ(kept.rate_ms, 200);
 }
 
+// L of NAME1.BIN is the classic load: the NAME2.BIN beside it is another file of the
+// folder, not a frame, so the screen is the one L always showed. Only naming NAME1.BIN
+// at the start asks for its numbered files.
+TEST(AnimationFiles, LOfANumberedBinaryFileLoadsThatFileAlone) {
+    TemporaryDirectory dir;
+    WriteWholeFile(dir / "FOO1.BIN", BinaryFormat(Frames()[1]));
+    WriteWholeFile(dir / "FOO2.BIN", BinaryFormat(Frames()[2]));
+    Harness h;
+    h.session.directory = dir.path();
+    h.backend.MouseTo(600, 400).Idle().Key("l").Key("\r").Idle();
+    h.backend.Then([&] {
+        EXPECT_EQ(h.session.animation.frames.size(), 1u);
+        EXPECT_EQ(h.session.shape.image, Frames()[1]);
+        EXPECT_EQ(WindowTitle(h.session), "FOO1.BIN \u2014 Glyphmonger");
+    });
+    h.backend.Key("q");
+    ASSERT_EQ(h.Run(), 0) << h.backend.ErrorOutput();
+    EXPECT_EQ(StartWith(dir / "FOO1.BIN").frames,
+              (std::vector<PointerImage>{Frames()[1], Frames()[2]}));
+}
+
 // A classic session keeps the classic binary file, and one frame compares as before.
 TEST(AnimationFiles, OneFrameKeepsTheClassicFile) {
     TemporaryDirectory state;

@@ -68,8 +68,12 @@ std::optional<std::filesystem::path> NumberedBinaryFile(const std::filesystem::p
 }
 
 std::optional<Animation> ReadAnimationFile(const std::filesystem::path& path,
-                                           const PointerImage& first, int rate_ms) {
+                                           const PointerImage& first, int rate_ms,
+                                           NumberedFiles numbered) {
     if (NumberedBinaryFile(path, 2)) {
+        if (numbered == NumberedFiles::Ignored) {
+            return std::nullopt;
+        }
         return NumberedBinaryFrames(path, first, rate_ms);
     }
     std::string error;

@@ -29,9 +29,10 @@ void SaveImage(EditorSession& session, const PassInput& /*input*/) {
     DrawEditorScreen(session);
 }
 
-void LoadFramesOf(EditorSession& session, const std::filesystem::path& path) {
+void LoadFramesOf(EditorSession& session, const std::filesystem::path& path,
+                  NumberedFiles numbered) {
     std::optional<Animation> frames =
-        ReadAnimationFile(path, session.shape.image, session.animation.frameDelay_ms);
+        ReadAnimationFile(path, session.shape.image, session.animation.frameDelay_ms, numbered);
     if (!frames) {
         session.MarkSaved(path.filename().string());
         return;
@@ -45,7 +46,7 @@ void LoadFramesOf(EditorSession& session, const std::filesystem::path& path) {
 void LoadImage(EditorSession& session, const PassInput& /*input*/) {
     DialogContext dialogs = session.Dialogs();
     if (const auto loaded = LoadDialog(dialogs)) {
-        LoadFramesOf(session, *loaded);
+        LoadFramesOf(session, *loaded, NumberedFiles::Ignored);
     }
     session.display.DiscardHeldKeys();
     DrawEditorScreen(session);

@@ -105,7 +105,7 @@ int RunGlyphmonger(EditorSession& session) {
             InitMouseAndShape(session);
             if (!session.startFile.empty()) {
                 session.shape.image = start.image;
-                LoadFramesOf(session, session.startFile);
+                LoadFramesOf(session, session.startFile, NumberedFiles::Read);
             }
             DrawEditorScreen(session);
             MainLoop(session);
