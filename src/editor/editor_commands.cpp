@@ -2,9 +2,9 @@
 // puts the pen back to UNCHANGED.
 #include "editor/editor_commands.h"
 
+#include "editor/dialogs/load_dialog.h"
+#include "editor/dialogs/save_dialog.h"
 #include "editor/editor_screen.h"
-#include "files/load_dialog.h"
-#include "files/save_dialog.h"
 #include "platform/program_end.h"
 
 namespace glyph {

@@ -1,8 +1,8 @@
 // The title is compared before it is set, so an idle pass sends nothing to the window.
 #include "editor/saved_state.h"
 
-#include "files/file_names.h"
 #include "formats/editor/pointer_formats.h"
+#include "storage/file_names.h"
 #include "storage/unsaved_image.h"
 
 namespace glyph {
