@@ -48,23 +48,31 @@ bool IsSeparator(char c) {
 // level: in each byte below 0x80, adding 0x80 - 'A' sets the top bit from 'A' up and
 // adding 0x7F - 'Z' sets it past 'Z', so their difference marks the capitals, whose
 // 0x20 bit is then set. A 16 MB listing is lowered in a few milliseconds.
+// The text is lowered a block at a time into a buffer that is then appended, so that
+// each byte is read once and written once.
 std::string Lower(std::string_view text) {
-    std::string lower(text);
+    std::string lower;
+    lower.reserve(text.size());
     constexpr uint64_t kEach = 0x0101010101010101u;
+    std::array<char, 4096> block{};
     size_t i = 0;
-    for (; i + 8 <= lower.size(); i += 8) {
-        uint64_t bytes = 0;
-        std::memcpy(&bytes, lower.data() + i, 8);
-        const uint64_t low = bytes & (0x7F * kEach);
-        const uint64_t fromA = low + (0x80 - 'A') * kEach;
-        const uint64_t pastZ = low + (0x7F - 'Z') * kEach;
-        const uint64_t capitals = (fromA ^ pastZ) & ~bytes & (0x80 * kEach);
-        bytes |= capitals >> 2;
-        std::memcpy(lower.data() + i, &bytes, 8);
+    while (i + 8 <= text.size()) {
+        size_t filled = 0;
+        for (; filled + 8 <= block.size() && i + 8 <= text.size(); filled += 8, i += 8) {
+            uint64_t bytes = 0;
+            std::memcpy(&bytes, text.data() + i, 8);
+            const uint64_t low = bytes & (0x7F * kEach);
+            const uint64_t fromA = low + (0x80 - 'A') * kEach;
+            const uint64_t pastZ = low + (0x7F - 'Z') * kEach;
+            const uint64_t capitals = (fromA ^ pastZ) & ~bytes & (0x80 * kEach);
+            bytes |= capitals >> 2;
+            std::memcpy(block.data() + filled, &bytes, 8);
+        }
+        lower.append(block.data(), filled);
     }
-    for (; i < lower.size(); ++i) {
-        const char c = lower[i];
-        lower[i] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        lower.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
     }
     return lower;
 }
@@ -252,7 +260,12 @@ void ForEachList(const std::string& text, Language language, Take take) {
         for (const std::string_view keyword : keywords) {
             beginsKeyword[static_cast<unsigned char>(keyword[0])] = true;
         }
-        auto isAlnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+        // ASCII's letters and digits, as std::isalnum is in the C locale, compared here
+        // rather than called for, since a listing of short lines asks on every line.
+        auto isAlnum = [](char c) {
+            const auto letter = static_cast<unsigned char>(c | 0x20);
+            return (c >= '0' && c <= '9') || (letter >= 'a' && letter <= 'z');
+        };
         size_t at = 0;
         while (at < all.size()) {
             if (!beginsKeyword[static_cast<unsigned char>(all[at])] ||
