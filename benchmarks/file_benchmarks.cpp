@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "files/directory_listing.h"
-#include "files/file_names.h"
 #include "formats/editor/validated_load.h"
+#include "storage/directory_listing.h"
+#include "storage/file_names.h"
 
 namespace glyph {
 namespace {

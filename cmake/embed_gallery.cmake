@@ -14,7 +14,7 @@ foreach(path IN LISTS gallery_files)
 endforeach()
 file(WRITE "${OUTPUT}.new"
   "// The gallery's pointer files, generated from data/gallery/ at build time.\n"
-  "#include \"files/gallery.h\"\n\n"
+  "#include \"formats/editor/gallery.h\"\n\n"
   "namespace glyph {\n\n"
   "namespace {\n\n"
   "constexpr EmbeddedFile kFiles[] = {\n${entries}};\n\n"

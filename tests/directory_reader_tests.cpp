@@ -5,8 +5,8 @@
 
 #include <map>
 
-#include "files/directory_listing.h"
-#include "files/directory_reader.h"
+#include "storage/directory_listing.h"
+#include "storage/directory_reader.h"
 #include "test_files.h"
 
 namespace glyph {

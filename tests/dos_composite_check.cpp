@@ -108,7 +108,7 @@ int Compare(const std::vector<std::string>& args) {
     for (int column = 0; column < kScreenWidth; ++column) {
         FillBox(screen, column, 0, column, kScreenHeight - 1, static_cast<uint8_t>(column % 16));
     }
-    const ShapeBlock words = read.image->Words();
+    const PointerWords words = read.image->MaskRows();
     HeadlessBackend mouse;
     VirtualMouseDriver driver(mouse);
     driver.ResetAndReadStatus();

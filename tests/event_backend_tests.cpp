@@ -165,8 +165,8 @@ TEST(FrameGate, ComposesAndSendsOnlyWhatAStepChanged) {
     h.machine.display.EnterGraphicsMode();
     h.machine.mouse.MouseShow();
     // A pointer that inverts what it covers shows a pixel drawn twice or not at all.
-    ShapeBlock inverting{};
-    inverting.fill(-1);
+    PointerWords inverting{};
+    inverting.fill(0xFFFF);
     h.machine.driver.SetGraphicsPointerShape(0, 0, inverting);
     h.machine.driver.SetPointerPosition(100, 100);
     FrameGate gate;

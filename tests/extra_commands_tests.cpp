@@ -228,7 +228,7 @@ TEST(Undo, ADragIsOneStepAndSoAreClearAndLoad) {
     h.backend.Key(kUndo);
     h.RunPasses(1);
     EXPECT_EQ(h.backend.BellCount(), 1) << "nothing left to undo";
-    EXPECT_EQ(h.machine.driver.Shape().Words()[0], -24577) << "the live pointer never changed";
+    EXPECT_EQ(h.machine.driver.Shape().MaskRows()[0], 0x9FFF) << "the live pointer never changed";
 }
 
 // Every command that changes the whole image: the transforms move the hot spot with

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "editor_harness.h"
-#include "files/file_names.h"
 #include "formats/editor/pointer_formats.h"
+#include "storage/file_names.h"
 #include "test_images.h"
 
 namespace glyph {

@@ -150,7 +150,7 @@ TEST(Frames, PlayShowsEachFrameInThePreviewAndTheLivePointerUntilAKey) {
     h.backend.Key("x").Idle();
     h.RunPasses(2);
     EXPECT_EQ(h.Pixel(previewX, previewY), 15) << "the current frame's preview back";
-    EXPECT_EQ(h.session.shape.pointerWords, h.session.shape.image.Words())
+    EXPECT_EQ(h.session.shape.pointerWords, h.session.shape.image.MaskRows())
         << "the live pointer is the current frame again";
     EXPECT_EQ(h.session.animation.frames.size(), 2u) << "the key that ended it did nothing else";
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "editor/saved_state.h"
-#include "files/gallery.h"
 #include "editor_harness.h"
+#include "formats/editor/gallery.h"
 #include "test_images.h"
 
 namespace glyph {

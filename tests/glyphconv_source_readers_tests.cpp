@@ -9,6 +9,7 @@
 #include "formats/png/picture_export.h"
 #include "formats/pointer_readers.h"
 #include "formats/registry.h"
+#include "formats/source_identifier.h"
 #include "formats/windows/windows_cursor_writer.h"
 #include "formats/x11/x_cursor_writers.h"
 #include "glyphconv/read_advice_words.h"

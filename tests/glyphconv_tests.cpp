@@ -10,6 +10,7 @@
 #include "formats/editor/editor_format_readers.h"
 #include "formats/editor/pointer_formats.h"
 #include "formats/pointer_readers.h"
+#include "formats/source_identifier.h"
 #include "formats/windows/windows_cursor_reader.h"
 #include "formats/windows/windows_cursor_writer.h"
 #include "formats/writer_table.h"

@@ -134,10 +134,10 @@ TEST(MainLoop, RightButtonTriesTheImageOutOnEveryPass) {
     h.StartEditor();
     const int shapesAtStart = h.CountDriverCalls(9);
     h.RunPasses(1);
-    EXPECT_EQ(h.machine.driver.Shape().Words()[0], -24577) << "C leaves the live pointer";
+    EXPECT_EQ(h.machine.driver.Shape().MaskRows()[0], 0x9FFF) << "C leaves the live pointer";
     h.RunPasses(3);
-    EXPECT_EQ(h.machine.driver.Shape().Words()[0], -1);
-    EXPECT_EQ(h.machine.driver.Shape().Words()[16], 0);
+    EXPECT_EQ(h.machine.driver.Shape().MaskRows()[0], 0xFFFF);
+    EXPECT_EQ(h.machine.driver.Shape().MaskRows()[16], 0);
     EXPECT_EQ(h.CountDriverCalls(9) - shapesAtStart, 3) << "held for three passes";
     h.RunPasses(2);
     EXPECT_EQ(h.CountDriverCalls(9) - shapesAtStart, 3) << "releasing changes nothing further";
@@ -158,17 +158,17 @@ TEST(MainLoop, BothButtonsPaintAndDoNotTryOut) {
 TEST(MainLoop, CommandsActOnTheShape) {
     struct Case {
         std::string keys;
-        int16_t wantLiveWord1;  // of the live pointer after the keys
+        uint16_t wantLiveWord1;  // of the live pointer after the keys
         char wantMaskRow1Col2;  // of the edited image
     };
     const Case cases[] = {
-        {"ct", -1, '1'},          // C then T: every pixel leaves the screen unchanged
-        {"CT", -1, '1'},          // capitals and lower case do the same
-        {"ctr", -24577, '1'},     // R restores the default; the grid keeps the cleared image
-        {"ctrt", -1, '1'},        // and a following T makes the edited image live again
-        {"c", -24577, '1'},       // C alone changes the image, not the live pointer
-        {"t", -24577, '0'},       // T of the default image
-        {"\r\b\t", -24577, '0'},  // other keys are read and dropped
+        {"ct", 0xFFFF, '1'},      // C then T: every pixel leaves the screen unchanged
+        {"CT", 0xFFFF, '1'},      // capitals and lower case do the same
+        {"ctr", 0x9FFF, '1'},     // R restores the default; the grid keeps the cleared image
+        {"ctrt", 0xFFFF, '1'},    // and a following T makes the edited image live again
+        {"c", 0x9FFF, '1'},       // C alone changes the image, not the live pointer
+        {"t", 0x9FFF, '0'},       // T of the default image
+        {"\r\b\t", 0x9FFF, '0'},  // other keys are read and dropped
     };
     for (const Case& c : cases) {
         Harness h;
@@ -179,7 +179,7 @@ TEST(MainLoop, CommandsActOnTheShape) {
         h.backend.ExtendedKey(keys::ScanCode::PageUp);
         h.StartEditor();
         h.RunPasses(static_cast<int>(c.keys.size()) + 1);
-        EXPECT_EQ(h.machine.driver.Shape().Words()[0], c.wantLiveWord1) << c.keys;
+        EXPECT_EQ(h.machine.driver.Shape().MaskRows()[0], c.wantLiveWord1) << c.keys;
         EXPECT_EQ(RowText(h.session.shape.image, 1)[1], c.wantMaskRow1Col2) << c.keys;
         EXPECT_TRUE(h.machine.driver.PointerVisible()) << c.keys;
     }

@@ -19,7 +19,10 @@ TEST(DefaultShape, EncodesToTheDocumentedWords) {
     EXPECT_EQ(shape.image, PointerImage::DefaultArrow());
     for (int i = 1; i <= 32; ++i) {
         EXPECT_EQ(shape.image.MaskRow(i), DefaultShape[static_cast<size_t>(i - 1)]) << "row " << i;
-        EXPECT_EQ(shape.pointerWords[static_cast<size_t>(i - 1)], words[i - 1]) << "word " << i;
+        // The documented words are a DOS program's signed integers of the same bits.
+        EXPECT_EQ(static_cast<int16_t>(shape.pointerWords[static_cast<size_t>(i - 1)]),
+                  words[i - 1])
+            << "word " << i;
     }
 }
 
@@ -71,9 +74,6 @@ TEST(PointerImage, APixelsPenIsItsBitInEachPlane) {
             }
         }
         EXPECT_EQ(others, 0) << "only the pixel set changes";
-        // The driver reads each row as a signed word.
-        EXPECT_EQ(image.Words()[static_cast<size_t>(c.y)],
-                  static_cast<int16_t>(image.MaskRow(c.y + 1)));
     }
     for (int colour = 0; colour < 16; ++colour) {
         const bool isPen = colour == 0 || colour == 11 || colour == 12 || colour == 15;
@@ -98,8 +98,8 @@ TEST_F(ShapeOperations, ClearThenTryOutHandsAnInvisiblePointer) {
     shape.ClearShape();
     shape.ApplyPointerShape(mouse);
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(driver.Shape().Words()[static_cast<size_t>(i)], -1) << "word " << i + 1;
-        EXPECT_EQ(driver.Shape().Words()[static_cast<size_t>(i + 16)], 0) << "word " << i + 17;
+        EXPECT_EQ(driver.Shape().MaskRows()[static_cast<size_t>(i)], 0xFFFF) << "word " << i + 1;
+        EXPECT_EQ(driver.Shape().MaskRows()[static_cast<size_t>(i + 16)], 0) << "word " << i + 17;
     }
     EXPECT_EQ(driver.Shape().hotSpot.x, 1);
     EXPECT_EQ(driver.Shape().hotSpot.y, 1);
@@ -111,18 +111,18 @@ TEST_F(ShapeOperations, RestoreKeepsTheEditedImage) {
     const PointerImage cleared = shape.image;
     shape.RestoreDefaultPointer(mouse);
     EXPECT_EQ(shape.image, cleared);
-    EXPECT_EQ(driver.Shape().Words()[0], -24577);
+    EXPECT_EQ(driver.Shape().MaskRows()[0], 0x9FFF);
     shape.ApplyPointerShape(mouse);
-    EXPECT_EQ(driver.Shape().Words()[0], -1);
+    EXPECT_EQ(driver.Shape().MaskRows()[0], 0xFFFF);
 }
 
 TEST_F(ShapeOperations, ClearAndPaintLeaveTheLivePointer) {
     shape.ApplyPointerShape(mouse);
-    const ShapeBlock live = driver.Shape().Words();
+    const PointerWords live = driver.Shape().MaskRows();
     driver.ClearCallLog();
     shape.ClearShape();
     shape.image.Set(2, 2, Pen::Black);
-    EXPECT_EQ(driver.Shape().Words(), live);
+    EXPECT_EQ(driver.Shape().MaskRows(), live);
     EXPECT_TRUE(driver.CallLog().empty());
 }
 

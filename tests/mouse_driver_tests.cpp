@@ -126,12 +126,12 @@ TEST_F(DriverFixture, AClickWithinOnePollIsNotLost) {
 
 TEST_F(DriverFixture, ResetRestoresTheDriversOwnPointer) {
     mouse.MouseReset();
-    ShapeBlock block{};
-    block.fill(-1);
+    PointerWords block{};
+    block.fill(0xFFFF);
     mouse.MouseSetShape(1, 1, block);
-    EXPECT_EQ(driver.Shape().Words(), block);
+    EXPECT_EQ(driver.Shape().MaskRows(), block);
     mouse.MouseReset();
-    EXPECT_EQ(driver.Shape().Words(), VirtualMouseDriver::DriverDefaultPointer().Words());
+    EXPECT_EQ(driver.Shape().MaskRows(), VirtualMouseDriver::DriverDefaultPointer().MaskRows());
     EXPECT_EQ(driver.Shape().hotSpot.x, 0);
 }
 
@@ -192,7 +192,7 @@ TEST(CompositePointer, HotSpotAndClippingAtEveryEdge) {
 
 TEST_F(DriverFixture, CompositesOnlyWhileVisible) {
     mouse.MouseReset();
-    mouse.MouseSetShape(0, 0, FourPenPointer().Words());
+    mouse.MouseSetShape(0, 0, FourPenPointer().MaskRows());
     backend.MoveTo(10, 10);
     std::vector<uint8_t> image(kScreenWidth * kScreenHeight, 0);
     driver.CompositeOnto(image);

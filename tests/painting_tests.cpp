@@ -164,8 +164,8 @@ TEST(Painting, DragPaintsEverySampledCellAndTryOutShowsIt) {
     }
     EXPECT_EQ(RowText(h.session.shape.image, 1), "0000011111111111");
     EXPECT_EQ(RowText(h.session.shape.image, 17), "1111100000000000");
-    EXPECT_EQ(h.machine.driver.Shape().Words()[0], static_cast<int16_t>(0x07FF));
-    EXPECT_EQ(h.machine.driver.Shape().Words()[16], static_cast<int16_t>(0xF800));
+    EXPECT_EQ(h.machine.driver.Shape().MaskRows()[0], 0x07FF);
+    EXPECT_EQ(h.machine.driver.Shape().MaskRows()[16], 0xF800);
     // The live pointer, drawn by the driver over the screen at the hot spot.
     h.backend.MoveTo(201, 201);
     const std::vector<uint8_t> frame = h.backend.VisibleFrame();

@@ -59,7 +59,7 @@ bool Bit(int16_t word, int column) {
 template <typename Under>
 void ExpectImage(const Harness& h, const ModeView& view, int left, int top, Under under,
                  const std::string& where) {
-    const ShapeBlock& words = h.session.shape.pointerWords;
+    const PointerWords& words = h.session.shape.pointerWords;
     for (int row = 0; row < 16; ++row) {
         for (int column = 0; column < 16; ++column) {
             const uint8_t value =

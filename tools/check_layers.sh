@@ -4,10 +4,10 @@
 # its backends; each backend (every folder in platform/, such as sdl/) sees the
 # platform's core and model/, never another backend; storage/ (files on the disk, with
 # no screen, pointer or format) sees platform/ and model/; the formats in formats/ (one
-# folder a format family) see storage/ and below, and no dialog; files/ sees the
-# formats; editor/ sees all of these; glyphconv sees the files and formats layers and
-# below, never the editor; the two programs' entries
-# (main.cpp, web/) see the editor and their own backend. No source outside
+# folder a format family) see storage/ and below; editor/ and its folders (the
+# dialogs/ among them) see all of these; glyphconv sees the formats and below, never
+# the editor; the two programs' entries (main.cpp, web/) see the editor and their own
+# backend. No source outside
 # src/platform/sdl/ (and the SDL backend's own tests) includes SDL.
 set -e
 cd "$(dirname "$0")/.."
@@ -65,11 +65,14 @@ formats=$(find src/formats -type d -printf '%P\n' | sed 's|^|formats/|; s|/$||' 
 for folder in $formats; do
     check "src/$folder/" "$(in_folder "$folder")" "$formats storage platform model"
 done
-check "src/files/" "$(in_folder files)" "files $formats storage platform model"
-check "src/editor/" "$(in_folder editor)" "editor files $formats storage platform model"
-check "src/glyphconv/" "$(in_folder glyphconv)" "glyphconv files $formats storage platform model"
-check "src/web/" "$(in_folder web)" "web editor files $formats storage platform platform/web model"
-check "src/main.cpp" "src/main.cpp" "editor files $formats storage platform platform/sdl model"
+# The editor's folders: its screens and commands, and its dialogs, however new.
+editor=$(find src/editor -type d -printf '%P\n' | sed 's|^|editor/|; s|/$||' | sort | tr '\n' ' ')
+for folder in $editor; do
+    check "src/$folder/" "$(in_folder "$folder")" "$editor $formats storage platform model"
+done
+check "src/glyphconv/" "$(in_folder glyphconv)" "glyphconv $formats storage platform model"
+check "src/web/" "$(in_folder web)" "web $editor $formats storage platform platform/web model"
+check "src/main.cpp" "src/main.cpp" "$editor $formats storage platform platform/sdl model"
 
 # A folder of sources that no rule above names has no layer yet: it must be given one.
 for folder in $(find src -mindepth 1 -type d | sort); do
@@ -83,15 +86,6 @@ for folder in $(find src -mindepth 1 -type d | sort); do
     esac
 done
 
-# The importers read bytes; the dialogs that show what they read sit above them.
-dialogs=$(grep -rlE '#include[[:space:]]*"files/(load_dialog|save_dialog|dialog_panel|dialog_context|file_picker)\.h"' \
-    src/formats 2>/dev/null || true)
-if [ -n "$dialogs" ]; then
-    echo "src/formats/ includes a dialog:" >&2
-    echo "$dialogs" >&2
-    status=1
-fi
-
 leaks=$(grep -rlE '#include[[:space:]]*[<"]SDL' src tests tools benchmarks fuzz 2>/dev/null \
     | grep -v '^src/platform/sdl/' | grep -v '^tests/sdl_' || true)
 if [ -n "$leaks" ]; then
@@ -99,18 +93,19 @@ if [ -n "$leaks" ]; then
     echo "$leaks" >&2
     status=1
 fi
-# The files layer speaks of pictures, windows and pens; glyphconv words what a reader
-# advises with its own options, so no string literal under src/files/ names an option
+# The dialogs speak of pictures, windows and pens; glyphconv words what a reader
+# advises with its own options, so no string literal under src/editor/dialogs/ names
+# an option
 # ("--crop"). Each line is read left to right as string literals, character literals,
 # a line comment and other characters, so a "--" in a comment or in code is no match.
-options=$(find src/files -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z \
+options=$(find src/editor/dialogs -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z \
     | xargs -0 perl -ne '
         while (/\G(?:"((?:[^"\\]|\\.)*)"|\x27(?:[^\x27\\]|\\.)*\x27|\/\/.*|.)/gs) {
             if (defined $1 && $1 =~ /--[a-z]/) { print "$ARGV:$.: $_"; last }
         }
         close ARGV if eof' || true)
 if [ -n "$options" ]; then
-    echo "a string under src/files/ names a command-line option (glyphconv words advice itself):" >&2
+    echo "a string under src/editor/dialogs/ names a command-line option (glyphconv words advice itself):" >&2
     echo "$options" >&2
     status=1
 fi

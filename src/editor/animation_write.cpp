@@ -5,13 +5,13 @@
 #include <array>
 
 #include "editor/animation_load.h"
+#include "editor/dialogs/dialog_panel.h"
 #include "editor/editor_screen.h"
 #include "editor/frames.h"
 #include "editor/pen_swatches.h"
-#include "files/dialog_panel.h"
-#include "files/file_names.h"
-#include "formats/writer_table.h"
 #include "formats/inverted_stand_ins.h"
+#include "formats/writer_table.h"
+#include "storage/file_names.h"
 #include "storage/file_set.h"
 #include "storage/safe_file_writer.h"
 

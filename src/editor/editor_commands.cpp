@@ -3,9 +3,9 @@
 #include "editor/editor_commands.h"
 
 #include "editor/animation_load.h"
+#include "editor/dialogs/load_dialog.h"
+#include "editor/dialogs/save_dialog.h"
 #include "editor/editor_screen.h"
-#include "files/load_dialog.h"
-#include "files/save_dialog.h"
 #include "platform/program_end.h"
 
 namespace glyph {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/dialogs/dialog_context.h"
 #include "editor/grid_geometry.h"
-#include "files/dialog_context.h"
 #include "model/animation.h"
 #include "model/pointer_shape.h"
 #include "model/undo_history.h"

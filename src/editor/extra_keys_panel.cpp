@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "editor/command_table.h"
+#include "editor/dialogs/dialog_panel.h"
 #include "editor/editor_screen.h"
 #include "editor/pen_swatches.h"
-#include "files/dialog_panel.h"
 #include "platform/screen.h"
 
 namespace glyph {

@@ -91,13 +91,13 @@ void FasterCommand(EditorSession& session, const PassInput& /*input*/) {
 void PlayCommand(EditorSession& session, const PassInput& /*input*/) {
     const Animation animation = WholeAnimation(session);
     // The live pointer plays too when it shows the edited image, as it does after T.
-    const bool live = session.shape.pointerWords == session.shape.image.Words();
+    const bool live = session.shape.pointerWords == session.shape.image.MaskRows();
     size_t shown = animation.current;
     while (true) {
         const PointerImage& frame = animation.frames[shown];
         ShowPreviewOf(session, frame);
         if (live) {
-            session.mouse.InstallPointerShape(frame.hotSpot, frame.Words());
+            session.mouse.InstallPointerShape(frame.hotSpot, frame.MaskRows());
         }
         if (!session.display.WaitKeyFor(animation.frameDelay_ms).empty()) {
             break;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/dialogs/dialog_panel.h"
+#include "editor/dialogs/file_picker.h"
 #include "editor/editor_screen.h"
-#include "files/dialog_panel.h"
-#include "files/file_picker.h"
-#include "files/gallery.h"
+#include "formats/editor/gallery.h"
 
 namespace glyph {
 

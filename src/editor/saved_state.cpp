@@ -2,9 +2,9 @@
 #include "editor/saved_state.h"
 
 #include "editor/frames.h"
-#include "files/file_names.h"
-#include "formats/writer_table.h"
 #include "formats/editor/pointer_formats.h"
+#include "formats/writer_table.h"
+#include "storage/file_names.h"
 #include "storage/unsaved_image.h"
 
 namespace glyph {

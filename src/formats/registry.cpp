@@ -24,6 +24,7 @@
 #include "formats/png/png_chunks.h"
 #include "formats/png/png_reader.h"
 #include "formats/source_comment.h"
+#include "formats/source_identifier.h"
 #include "formats/windows/animated_cursor_reader.h"
 #include "formats/windows/animated_cursor_writer.h"
 #include "formats/windows/windows_cursor_reader.h"

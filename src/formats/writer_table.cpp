@@ -1,7 +1,7 @@
 // A write goes to the format's row; a format without a writer is refused by name.
 #include "formats/writer_table.h"
 
-#include "formats/x11/x_cursor_writers.h"
+#include "formats/source_identifier.h"
 
 namespace glyph {
 

@@ -15,6 +15,7 @@
 #include "formats/pointer_input.h"
 #include "formats/raster/pointer_raster.h"
 #include "formats/source_comment.h"
+#include "formats/source_identifier.h"
 #include "formats/windows/animated_cursor_writer.h"
 #include "formats/writer_table.h"
 #include "formats/x11/x_cursor_writers.h"

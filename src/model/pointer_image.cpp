@@ -55,13 +55,4 @@ void PointerImage::SetMaskRow(int i, uint16_t bits) {
     rows_[static_cast<size_t>(i - 1)] = bits;
 }
 
-PointerWords PointerImage::Words() const {
-    PointerWords words{};
-    for (size_t i = 0; i < words.size(); ++i) {
-        // The driver reads each row as a two's-complement word: &H8000-&HFFFF are negative.
-        words[i] = static_cast<int16_t>(rows_[i]);
-    }
-    return words;
-}
-
 }  // namespace glyph

@@ -29,9 +29,11 @@ struct HotSpot {
     bool operator==(const HotSpot&) const = default;
 };
 
-// The 32 words handed to the mouse driver, 16 screen-mask words then 16 cursor-mask
-// words, bit 15 the leftmost pixel. Index 0 holds word 1.
-using PointerWords = std::array<int16_t, kMaskRowCount>;
+// The 32 words handed to the mouse driver and kept in every file format, 16
+// screen-mask words then 16 cursor-mask words, bit 15 the leftmost pixel. Index 0
+// holds word 1. A DOS program holds them as signed integers (&H8000-&HFFFF negative);
+// the bits are the same, so they are kept here as what they are, 16 bits each.
+using PointerWords = std::array<uint16_t, kMaskRowCount>;
 
 // Pixels are addressed by x, y from 0 at the top left. The image is held as the
 // driver's two planes, so its words and the mask rows of the file formats are plain
@@ -52,9 +54,7 @@ class PointerImage {
     [[nodiscard]] uint16_t MaskRow(int i) const;
     void SetMaskRow(int i, uint16_t bits);
     // All 32 mask rows, index 0 holding row 1: the words a program hands the driver.
-    [[nodiscard]] const std::array<uint16_t, kMaskRowCount>& MaskRows() const { return rows_; }
-    // The rows as the driver takes them, each read as a signed word.
-    [[nodiscard]] PointerWords Words() const;
+    [[nodiscard]] const PointerWords& MaskRows() const { return rows_; }
 
     HotSpot hotSpot;
 
@@ -62,19 +62,19 @@ class PointerImage {
 
   private:
     // UNCHANGED is the screen-mask bit set and the cursor-mask bit clear.
-    static constexpr std::array<uint16_t, kMaskRowCount> BlankRows() {
-        std::array<uint16_t, kMaskRowCount> rows{};
+    static constexpr PointerWords BlankRows() {
+        PointerWords rows{};
         for (int y = 0; y < kImageSize; ++y) {
             rows[static_cast<size_t>(y)] = 0xFFFF;
         }
         return rows;
     }
 
-    std::array<uint16_t, kMaskRowCount> rows_ = BlankRows();
+    PointerWords rows_ = BlankRows();
 };
 
 // The default arrow's mask rows, 1-32, written so that each reads as its row of pixels.
-inline constexpr std::array<uint16_t, kMaskRowCount> DefaultShape = {
+inline constexpr PointerWords DefaultShape = {
     0b1001111111111111, 0b1000111111111111, 0b1010011111111111, 0b1011001111111111,
     0b1011100111111111, 0b1011110011111111, 0b1011111001111111, 0b1011111100111111,
     0b1011111110011111, 0b1011111000001111, 0b1011011011111111, 0b1010101101111111,

@@ -7,16 +7,16 @@ void PointerShape::LoadDefaultShape() {
     const HotSpot kept = image.hotSpot;
     image = PointerImage::DefaultArrow();
     image.hotSpot = kept;
-    pointerWords = image.Words();
+    pointerWords = image.MaskRows();
 }
 
 void PointerShape::ApplyPointerShape(PointerShapeTarget& target) {
-    pointerWords = image.Words();
+    pointerWords = image.MaskRows();
     target.InstallPointerShape(image.hotSpot, pointerWords);
 }
 
 void PointerShape::RestoreDefaultPointer(PointerShapeTarget& target) {
-    pointerWords = PointerImage::DefaultArrow().Words();
+    pointerWords = PointerImage::DefaultArrow().MaskRows();
     target.InstallPointerShape(HotSpot{}, pointerWords);
 }
 

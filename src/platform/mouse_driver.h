@@ -1,12 +1,11 @@
 // The mouse driver services the program uses, one method per driver function.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-namespace glyph {
+#include "model/pointer_image.h"
 
-using ShapeBlock = std::array<int16_t, 32>;
+namespace glyph {
 
 struct PositionAndButtons {
     uint16_t buttons = 0;  // bit 0 left, bit 1 right, set while held
@@ -31,7 +30,7 @@ class MouseDriver {
     virtual void SetPointerPosition(int16_t x, int16_t y) = 0;
     // Function 9: 16 screen-mask words followed by 16 cursor-mask words.
     virtual void SetGraphicsPointerShape(int16_t hotSpotX, int16_t hotSpotY,
-                                         const ShapeBlock& block) = 0;
+                                         const PointerWords& words) = 0;
 };
 
 }  // namespace glyph

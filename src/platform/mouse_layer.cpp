@@ -47,8 +47,8 @@ int16_t MouseLayer::RightButton() {
     return (driver_.ReadPositionAndButtons().buttons & 2u) ? -1 : 0;
 }
 
-void MouseLayer::MouseSetShape(int16_t hotSpotX, int16_t hotSpotY, const ShapeBlock& block) {
-    driver_.SetGraphicsPointerShape(hotSpotX, hotSpotY, block);
+void MouseLayer::MouseSetShape(int16_t hotSpotX, int16_t hotSpotY, const PointerWords& words) {
+    driver_.SetGraphicsPointerShape(hotSpotX, hotSpotY, words);
 }
 
 void MouseLayer::InstallPointerShape(HotSpot hotSpot, const PointerWords& words) {

@@ -22,7 +22,7 @@ class MouseLayer final : public PointerShapeTarget {
     void MouseState(int16_t& vertical, int16_t& horizontal);
     int16_t LeftButton();
     int16_t RightButton();
-    void MouseSetShape(int16_t hotSpotX, int16_t hotSpotY, const ShapeBlock& block);
+    void MouseSetShape(int16_t hotSpotX, int16_t hotSpotY, const PointerWords& words);
     // Hides the pointer, hands the driver the shape and shows the pointer again.
     void InstallPointerShape(HotSpot hotSpot, const PointerWords& words) override;
 

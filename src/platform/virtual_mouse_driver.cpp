@@ -98,12 +98,12 @@ void VirtualMouseDriver::SetPointerPosition(int16_t x, int16_t y) {
 }
 
 void VirtualMouseDriver::SetGraphicsPointerShape(int16_t hotSpotX, int16_t hotSpotY,
-                                                 const ShapeBlock& block) {
+                                                 const PointerWords& words) {
     Record({9, hotSpotX, hotSpotY});
     // The driver holds the words as the two planes of an image: the hot spot it is
     // given may lie anywhere, as the driver's contract allows.
-    for (size_t i = 0; i < block.size(); ++i) {
-        shape_.SetMaskRow(static_cast<int>(i) + 1, static_cast<uint16_t>(block[i]));
+    for (size_t i = 0; i < words.size(); ++i) {
+        shape_.SetMaskRow(static_cast<int>(i) + 1, words[i]);
     }
     shape_.hotSpot = {hotSpotX, hotSpotY};
     ++revision_;

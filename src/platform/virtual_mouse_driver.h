@@ -34,7 +34,7 @@ class VirtualMouseDriver final : public MouseDriver {
     PositionAndButtons ReadPositionAndButtons() override;
     void SetPointerPosition(int16_t x, int16_t y) override;
     void SetGraphicsPointerShape(int16_t hotSpotX, int16_t hotSpotY,
-                                 const ShapeBlock& block) override;
+                                 const PointerWords& words) override;
 
     // Visible exactly when the show/hide counter is 0.
     [[nodiscard]] bool PointerVisible() const { return present_ && hideCounter_ == 0; }

@@ -1,7 +1,7 @@
 // The header declares the words as unsigned short, 16 bits on DOS compilers and on
 // today's alike, so one file serves both. Its macros carry the identifier exactly as
 // it is, so that headers made from ARROW.h and arrow.h can be included side by side.
-// The reader is in files/import/c_header_reader.cpp, and reads the defines and the
+// The reader beside it, c_header_reader.cpp, reads the defines and the
 // first list only: the function after the list is never part of what it reads.
 #include "formats/c_source/c_header_writer.h"
 

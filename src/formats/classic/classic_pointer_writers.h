@@ -1,6 +1,6 @@
 // The other systems' 16 x 16 two-plane pointers: a classic Mac CURS resource, an
-// Atari GEM mouse form and an Amiga SetPointer sprite. Their readers are in
-// files/import/classic_pointers.
+// Atari GEM mouse form and an Amiga SetPointer sprite. Their readers are beside
+// them, in classic_pointer_readers.
 #pragma once
 
 #include <string>

@@ -28,7 +28,7 @@ std::string BasicName(std::string identifier) {
 // The words as BASIC &H constants, count to a line, each line begun with lead.
 std::string WordLines(const PointerImage& image, const std::string& lead, int count,
                       const std::string& separator, const std::string& lineEnd) {
-    const std::array<uint16_t, kMaskRowCount>& words = image.MaskRows();
+    const PointerWords& words = image.MaskRows();
     std::string text;
     for (size_t i = 0; i < words.size(); ++i) {
         text += i % static_cast<size_t>(count) == 0 ? lead : separator;
@@ -83,7 +83,7 @@ std::string WriteFreeBasic(const PointerImage& image, const std::string& identif
 std::string WriteQb64(const PointerImage& image, const std::string& identifier,
                       const std::string& sourceName) {
     const std::string name = BasicName(identifier);
-    const std::array<uint16_t, kMaskRowCount>& words = image.MaskRows();
+    const PointerWords& words = image.MaskRows();
     std::string hex;
     for (const uint16_t word : words) {
         hex += HexWord("", word);
@@ -151,7 +151,7 @@ std::string WriteQb64(const PointerImage& image, const std::string& identifier,
 
 std::string WriteGwBasic(const PointerImage& image, const std::string& identifier,
                          const std::string& sourceName) {
-    const std::array<uint16_t, kMaskRowCount>& words = image.MaskRows();
+    const PointerWords& words = image.MaskRows();
     int number = 10000;
     std::string text;
     auto line = [&](const std::string& body) {

@@ -92,7 +92,7 @@ bool IsPascalReservedWord(const std::string& word) {
 namespace {
 
 std::string Constants(const NamedPointer& pointer) {
-    const std::array<uint16_t, kMaskRowCount>& words = pointer.image.MaskRows();
+    const PointerWords& words = pointer.image.MaskRows();
     const std::string& id = pointer.identifier;
     std::string text;
     text += "  { " + id + ", made from " + pointer.sourceName + " }\n";

@@ -43,7 +43,7 @@ class FileByteSource final : public ByteSource {
 
 LoadResult LoadBinaryPointer(ByteSource& source, PointerImage& image) {
     ItemReader reader(source);
-    std::array<uint16_t, kMaskRowCount> accepted{};
+    PointerWords accepted{};
     int taken = 0;
     bool reject = false;
     bool pastRows = false;

@@ -13,6 +13,7 @@
 #include <bit>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -42,18 +43,55 @@ bool IsSeparator(char c) {
     }
 }
 
-// ASCII's letters only, as every listing's keywords and digits are ASCII; a plain loop
-// over the bytes, which the compiler can widen, keeps a 16 MB listing cheap.
+// ASCII's letters only, as every listing's keywords and digits are ASCII. Eight bytes
+// are lowered at once, as the optimiser does not widen a byte loop at the build's
+// level: in each byte below 0x80, adding 0x80 - 'A' sets the top bit from 'A' up and
+// adding 0x7F - 'Z' sets it past 'Z', so their difference marks the capitals, whose
+// 0x20 bit is then set. A 16 MB listing is lowered in a few milliseconds.
+// The text is lowered a block at a time into a buffer that is then appended, so that
+// each byte is read once and written once.
 std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    std::string lower;
+    lower.reserve(text.size());
+    constexpr uint64_t kEach = 0x0101010101010101u;
+    std::array<char, 4096> block{};
+    size_t i = 0;
+    while (i + 8 <= text.size()) {
+        size_t filled = 0;
+        for (; filled + 8 <= block.size() && i + 8 <= text.size(); filled += 8, i += 8) {
+            uint64_t bytes = 0;
+            std::memcpy(&bytes, text.data() + i, 8);
+            const uint64_t low = bytes & (0x7F * kEach);
+            const uint64_t fromA = low + (0x80 - 'A') * kEach;
+            const uint64_t pastZ = low + (0x7F - 'Z') * kEach;
+            const uint64_t capitals = (fromA ^ pastZ) & ~bytes & (0x80 * kEach);
+            bytes |= capitals >> 2;
+            std::memcpy(block.data() + filled, &bytes, 8);
+        }
+        lower.append(block.data(), filled);
+    }
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        lower.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
     }
     return lower;
 }
 
+// Where word next occurs in text at or after from. A listing's keywords share their
+// first letters with every line ("data" and "dw" both begin with the d of the other),
+// so a search by first character stops on every line; memmem skips by pairs of
+// characters and passes over most of the text unread.
+size_t Find(std::string_view text, std::string_view word, size_t from = 0) {
+    if (from >= text.size()) {
+        return std::string_view::npos;
+    }
+    const void* found = memmem(text.data() + from, text.size() - from, word.data(), word.size());
+    return found == nullptr ? std::string_view::npos
+                            : static_cast<size_t>(static_cast<const char*>(found) - text.data());
+}
+
 bool HasWord(const std::string& lower, std::string_view word) {
-    for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+    for (size_t at = Find(lower, word); at != std::string::npos; at = Find(lower, word, at + 1)) {
         const bool startOk = at == 0 || !std::isalnum(static_cast<unsigned char>(lower[at - 1]));
         const size_t end = at + word.size();
         const bool endOk =
@@ -70,7 +108,8 @@ bool HasWord(const std::string& lower, std::string_view word) {
 bool HasDataStatement(const std::string& lower) {
     // Each "data" is checked by looking back to its line's start, so that a listing of
     // any other language costs one search.
-    for (size_t at = lower.find("data"); at != std::string::npos; at = lower.find("data", at + 1)) {
+    for (size_t at = Find(lower, "data"); at != std::string::npos;
+         at = Find(lower, "data", at + 1)) {
         if (at + 4 < lower.size() && std::isalnum(static_cast<unsigned char>(lower[at + 4]))) {
             continue;
         }
@@ -92,7 +131,7 @@ bool HasDataStatement(const std::string& lower) {
 }
 
 std::optional<Language> LanguageOf(const std::string& lower) {
-    if (lower.find("array") != std::string::npos && HasWord(lower, "of")) {
+    if (Find(lower, "array") != std::string::npos && HasWord(lower, "of")) {
         return Language::Pascal;
     }
     if (lower.find('{') != std::string::npos && lower.find('}') != std::string::npos) {
@@ -102,7 +141,7 @@ std::optional<Language> LanguageOf(const std::string& lower) {
         return Language::Basic;
     }
     if (HasWord(lower, "dw") || HasWord(lower, "dc.w") ||
-        lower.find(".word") != std::string::npos) {
+        Find(lower, ".word") != std::string::npos) {
         return Language::Assembly;
     }
     return std::nullopt;
@@ -125,14 +164,24 @@ std::string WithoutComments(std::string text, Language language) {
                                     : language == Language::Assembly ? ";"
                                     : language == Language::C        ? "/"
                                                                      : "/({";
-    std::array<bool, 256> startsComment{};
-    for (const char c : starts) {
-        startsComment[static_cast<unsigned char>(c)] = true;
+    // Each of them is found by its own search, which passes a stretch without one far
+    // faster than a look at every character; the nearest is taken each time.
+    std::array<size_t, 3> next{};
+    for (size_t k = 0; k < starts.size(); ++k) {
+        next[k] = text.find(starts[k]);
     }
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (!startsComment[static_cast<unsigned char>(text[i])]) {
-            continue;
+    for (size_t i = 0;; ++i) {
+        size_t nearest = std::string::npos;
+        for (size_t k = 0; k < starts.size(); ++k) {
+            if (next[k] != std::string::npos && next[k] < i) {
+                next[k] = text.find(starts[k], i);
+            }
+            nearest = std::min(nearest, next[k]);
         }
+        if (nearest == std::string::npos) {
+            break;
+        }
+        i = nearest;
         const std::string_view rest = std::string_view(text).substr(i);
         // A comment that runs to the end of its line: // in C and Pascal, ; in assembly,
         // ' or REM in BASIC.
@@ -158,6 +207,20 @@ std::string WithoutComments(std::string text, Language language) {
         }
     }
     return text;
+}
+
+// Whether text holds word at at, compared a character at a time: a keyword is a few
+// characters, and a library comparison's call for each would cost more.
+bool SameText(std::string_view text, size_t at, std::string_view word) {
+    if (at + word.size() > text.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (text[at + i] != word[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Hands each stretch of text that holds words (each list of the language) to take, in
@@ -189,37 +252,47 @@ void ForEachList(const std::string& text, Language language, Take take) {
         }
     };
     // Each list runs from its keyword to its line's end (or a BASIC statement's ':').
+    // The text is read once, a byte at a time: a keyword can begin only where a word
+    // does, and a list's end is the next line end, both found without a search per line,
+    // whose call costs more than a short line's reading.
     auto afterKeywords = [&](std::initializer_list<std::string_view> keywords, bool statementEnds) {
-        std::vector<size_t> next;
+        std::array<bool, 256> beginsKeyword{};
         for (const std::string_view keyword : keywords) {
-            next.push_back(all.find(keyword));
+            beginsKeyword[static_cast<unsigned char>(keyword[0])] = true;
         }
-        size_t covered = 0;
-        while (true) {
-            size_t which = 0;
-            for (size_t k = 1; k < next.size(); ++k) {
-                which = next[k] < next[which] ? k : which;
-            }
-            const size_t at = next[which];
-            if (at == std::string_view::npos) {
-                return;
-            }
-            const std::string_view keyword = *(keywords.begin() + static_cast<long>(which));
-            next[which] = all.find(keyword, at + 1);
-            const size_t end = at + keyword.size();
-            if (at < covered || (at > 0 && std::isalnum(static_cast<unsigned char>(all[at - 1]))) ||
-                (end < all.size() && std::isalnum(static_cast<unsigned char>(all[end])))) {
+        // ASCII's letters and digits, as std::isalnum is in the C locale, compared here
+        // rather than called for, since a listing of short lines asks on every line.
+        auto isAlnum = [](char c) {
+            const auto letter = static_cast<unsigned char>(c | 0x20);
+            return (c >= '0' && c <= '9') || (letter >= 'a' && letter <= 'z');
+        };
+        size_t at = 0;
+        while (at < all.size()) {
+            if (!beginsKeyword[static_cast<unsigned char>(all[at])] ||
+                (at > 0 && isAlnum(all[at - 1]))) {
+                ++at;
                 continue;
             }
-            size_t stop = all.find('\n', end);
-            stop = stop == std::string_view::npos ? all.size() : stop;
-            if (statementEnds) {
-                stop = std::min(stop, all.substr(0, stop).find(':', end));
+            size_t end = std::string_view::npos;
+            for (const std::string_view keyword : keywords) {
+                const size_t after = at + keyword.size();
+                if (SameText(all, at, keyword) && (after >= all.size() || !isAlnum(all[after]))) {
+                    end = after;
+                    break;
+                }
             }
-            covered = stop;
+            if (end == std::string_view::npos) {
+                ++at;
+                continue;
+            }
+            size_t stop = end;
+            while (stop < all.size() && all[stop] != '\n' && !(statementEnds && all[stop] == ':')) {
+                ++stop;
+            }
             if (!take(all.substr(end, stop - end))) {
                 return;
             }
+            at = stop;
         }
     };
     switch (language) {
@@ -317,8 +390,10 @@ std::optional<uint16_t> Number(std::string_view token, Language language) {
     } else if (language == Language::C && token.size() > 1 && token.starts_with('0')) {
         base = 8;
     }
-    while (!token.empty() &&
-           std::string_view("ul%&").find(token.back()) != std::string_view::npos &&
+    // The suffixes are told by a comparison each: a search of "ul%&" for every number
+    // of a 16 MB listing costs more than reading it.
+    auto isSuffix = [](char c) { return c == 'u' || c == 'l' || c == '%' || c == '&'; };
+    while (!token.empty() && isSuffix(token.back()) &&
            !(base == 16 && language != Language::C && token.back() == 'u')) {
         token.remove_suffix(1);
     }

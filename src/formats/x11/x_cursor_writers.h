@@ -23,8 +23,4 @@ std::string WriteXcursor(const PointerImage& image);
 // delay_ms. No INVERTED pixels.
 std::string WriteXcursorFrames(const std::vector<PointerImage>& frames, uint32_t delay_ms);
 
-// A C identifier made from a file name: its stem, other characters as '_', never a
-// reserved identifier (no leading underscore, no double underscore) and never empty.
-std::string IdentifierFor(const std::string& path);
-
 }  // namespace glyph

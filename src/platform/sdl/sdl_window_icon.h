@@ -17,7 +17,7 @@ inline constexpr const char* kWindowClass = "glyphmonger";
 
 // The 32 mask rows of the icon picture, screen mask first, bit 15 the leftmost pixel,
 // from the pointer file that the installed icons are made from. Generated at build time.
-extern const std::array<uint16_t, kMaskRowCount> kWindowIconRows;
+extern const PointerWords kWindowIconRows;
 
 // Sets SDL's hint for the class; it must come before SDL opens its video subsystem.
 void NameWindowClass();

@@ -1,5 +1,5 @@
 // Frame, panel lines and the error message, shared by the save and load dialogs.
-#include "files/dialog_panel.h"
+#include "editor/dialogs/dialog_panel.h"
 
 namespace glyph {
 

@@ -1,5 +1,5 @@
 // The directory search over opendir/readdir, delivering DOS-shaped records.
-#include "files/directory_reader.h"
+#include "storage/directory_reader.h"
 
 #include <fcntl.h>
 #include <fnmatch.h>

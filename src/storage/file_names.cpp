@@ -1,5 +1,5 @@
 // Code page 437 <-> UTF-8 for names, the case-blind order, and the ~N short names.
-#include "files/file_names.h"
+#include "storage/file_names.h"
 
 #include <algorithm>
 #include <map>

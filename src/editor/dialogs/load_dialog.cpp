@@ -1,14 +1,14 @@
 // The load dialog: panel, sorted listing, picker, validated load, and the other
 // pointer formats for a file the binary check refuses.
-#include "files/load_dialog.h"
+#include "editor/dialogs/load_dialog.h"
 
-#include "files/dialog_panel.h"
-#include "files/directory_listing.h"
-#include "files/file_names.h"
-#include "files/file_picker.h"
+#include "editor/dialogs/dialog_panel.h"
+#include "editor/dialogs/file_picker.h"
 #include "formats/editor/validated_load.h"
 #include "formats/imported_load.h"
 #include "platform/freed_memory.h"
+#include "storage/directory_listing.h"
+#include "storage/file_names.h"
 #include "storage/in_place_write.h"
 
 namespace glyph {

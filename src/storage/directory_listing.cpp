@@ -2,12 +2,12 @@
 // for most names; only a link, or a name on a file system that gives no type, is judged
 // by fstatat relative to the open directory: a stat a name was most of a big folder's
 // listing time.
-#include "files/directory_listing.h"
+#include "storage/directory_listing.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include "files/file_names.h"
+#include "storage/file_names.h"
 
 namespace glyph {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "files/dialog_context.h"
+#include "editor/dialogs/dialog_context.h"
 
 namespace glyph {
 

@@ -1,6 +1,6 @@
 // The gallery's order and labels, and its files read through the validated load, so
 // that a gallery file is held to the same rules as any file L loads.
-#include "files/gallery.h"
+#include "formats/editor/gallery.h"
 
 #include <string>
 

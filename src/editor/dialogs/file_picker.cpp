@@ -1,6 +1,6 @@
 // The picker draws its window on rows 8-24 at column 15 and scrolls as little as the
 // selection needs.
-#include "files/file_picker.h"
+#include "editor/dialogs/file_picker.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 // The save dialog's two screens and the write.
-#include "files/save_dialog.h"
+#include "editor/dialogs/save_dialog.h"
 
 #include <array>
 #include <cassert>
 
-#include "files/dialog_panel.h"
-#include "files/file_names.h"
+#include "editor/dialogs/dialog_panel.h"
 #include "formats/editor/pointer_formats.h"
 #include "formats/writer_table.h"
 #include "platform/key_codes.h"
+#include "storage/file_names.h"
 #include "storage/safe_file_writer.h"
 
 namespace glyph {
