@@ -69,7 +69,8 @@ check "src/files/" "$(in_folder files)" "files $formats storage platform model"
 check "src/editor/" "$(in_folder editor)" "editor files $formats storage platform model"
 check "src/glyphconv/" "$(in_folder glyphconv)" "glyphconv files $formats storage platform model"
 check "src/web/" "$(in_folder web)" "web editor files $formats storage platform platform/web model"
-check "src/main.cpp" "src/main.cpp" "editor files $formats storage platform platform/sdl model"
+check "src/main.cpp" "src/main.cpp src/window_backend_choice.cpp" \
+    "editor files $formats storage platform platform/sdl platform/x11 model"
 
 # A folder of sources that no rule above names has no layer yet: it must be given one.
 for folder in $(find src -mindepth 1 -type d | sort); do
