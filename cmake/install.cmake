@@ -62,6 +62,9 @@ install(TARGETS glyphconv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET glyphmonger)
   install(TARGETS glyphmonger RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+if(TARGET glyphmonger_sdl)
+  install(TARGETS glyphmonger_sdl LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/glyphmonger)
+endif()
 install(FILES ${GLYPH_DESKTOP_DIR}/${GLYPH_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${GLYPH_DESKTOP_DIR}/${GLYPH_APP_ID}.metainfo.xml
