@@ -340,11 +340,15 @@ bool X11Backend::PumpEvents() {
     if (window_ == nullptr) {
         return false;
     }
+    // One read of the socket takes every event it holds; the rest of the batch is
+    // in XCB's queue already, and reading the socket again would only be refused.
     bool any = false;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+    xcb_generic_event_t* event = xcb_poll_for_event(connection_);
+    while (event != nullptr) {
         HandleEvent(event);
         std::free(event);
         any = true;
+        event = xcb_poll_for_queued_event(connection_);
     }
     CheckConnection();
     // Once per batch, so that a burst of Alt+Enter presses costs at most one switch.
@@ -427,32 +431,39 @@ bool X11Backend::Present() {
 }
 
 void X11Backend::Blit(const ChangedArea& area, bool full) {
-    if (full) {
-        image_->Resize(width_, height_);
-    }
     std::array<uint32_t, 16> mapped{};
     for (size_t i = 0; i < mapped.size(); ++i) {
         mapped[i] = PixelOf(format_, kVgaPalette[i]);
     }
-    const int left = std::max(0, offsetX_ + area.left * scale_);
-    const int right = std::min(image_->Width(), offsetX_ + (area.right + 1) * scale_);
-    for (int y = area.top; y <= area.bottom; ++y) {
-        const uint8_t* source = frame_.Composed().data() + static_cast<size_t>(y) * kScreenWidth;
-        const int firstRow = offsetY_ + y * scale_;
-        for (int windowY = std::max(0, firstRow);
-             windowY < std::min(image_->Height(), firstRow + scale_); ++windowY) {
-            const std::span<uint32_t> row = image_->Row(windowY);
+    const uint32_t black = PixelOf(format_, 0);
+    // The window's columns and rows to send: all of them, letterbox included, for a
+    // full frame, else the changed area's squares.
+    const int pictureRight = offsetX_ + kScreenWidth * scale_;
+    const int pictureBottom = offsetY_ + kScreenHeight * scale_;
+    const int left = full ? 0 : std::max(0, offsetX_ + area.left * scale_);
+    const int right = full ? width_ : std::min(width_, offsetX_ + (area.right + 1) * scale_);
+    const int top = full ? 0 : std::max(0, offsetY_ + area.top * scale_);
+    const int bottom = full ? height_ : std::min(height_, offsetY_ + (area.bottom + 1) * scale_);
+    image_->Resize(width_);
+    for (int bandTop = top; bandTop < bottom; bandTop += image_->BandRows()) {
+        const int rows = std::min(image_->BandRows(), bottom - bandTop);
+        for (int row = 0; row < rows; ++row) {
+            const int windowY = bandTop + row;
+            const std::span<uint32_t> pixels = image_->Row(row);
+            if (windowY < offsetY_ || windowY >= pictureBottom) {
+                std::fill(pixels.begin() + left, pixels.begin() + right, black);
+                continue;
+            }
+            const uint8_t* source = frame_.Composed().data() +
+                                    static_cast<size_t>((windowY - offsetY_) / scale_) * kScreenWidth;
             for (int windowX = left; windowX < right; ++windowX) {
-                row[static_cast<size_t>(windowX)] =
-                    mapped[source[(windowX - offsetX_) / scale_] & 15u];
+                pixels[static_cast<size_t>(windowX)] =
+                    windowX < offsetX_ || windowX >= pictureRight
+                        ? black
+                        : mapped[source[(windowX - offsetX_) / scale_] & 15u];
             }
         }
-    }
-    if (full) {
-        image_->Put(window_->Id(), window_->Context(), 0, 0, width_, height_);
-    } else {
-        image_->Put(window_->Id(), window_->Context(), left, offsetY_ + area.top * scale_,
-                    right - left, (area.bottom - area.top + 1) * scale_);
+        image_->Put(window_->Id(), window_->Context(), left, bandTop, right - left, rows);
     }
 }
 

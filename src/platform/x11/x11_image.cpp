@@ -39,6 +39,9 @@ bool ServerSharesMemory(xcb_connection_t* connection) {
     return present;
 }
 
+// The band's size: a few dozen rows of a window of any width, each request small.
+constexpr size_t kBand_bytes = 256 * 1024;
+
 }  // namespace
 
 uint32_t PixelOf(const PixelFormat& format, uint32_t rgb) {
@@ -54,6 +57,10 @@ X11Image::~X11Image() {
 }
 
 void X11Image::Release() {
+    if (unread_) {
+        std::free(xcb_get_input_focus_reply(connection_, *unread_, nullptr));
+        unread_.reset();
+    }
     if (segment_ != 0) {
         xcb_shm_detach(connection_, segment_);
         segment_ = 0;
@@ -93,70 +100,64 @@ bool X11Image::AttachShared(size_t bytes) {
     return true;
 }
 
-bool X11Image::Resize(int width, int height) {
-    if (width == width_ && height == height_ && (shared_ != nullptr || !local_.empty())) {
-        std::fill_n(shared_ != nullptr ? shared_ : local_.data(),
-                    static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
-        return true;
+void X11Image::Resize(int width) {
+    width = std::max(width, 1);
+    if (width == width_) {
+        return;
     }
     Release();
-    width_ = std::max(width, 1);
-    height_ = std::max(height, 1);
-    const size_t pixels = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    width_ = width;
+    bandRows_ = std::max(1, static_cast<int>(kBand_bytes / (static_cast<size_t>(width) * 4)));
+    const size_t pixels = static_cast<size_t>(width_) * static_cast<size_t>(bandRows_);
     if (sharedPossible_ && AttachShared(pixels * sizeof(uint32_t))) {
-        std::fill_n(shared_, pixels, 0u);
-        return true;
+        return;
     }
     sharedPossible_ = false;
     local_.assign(pixels, 0u);
-    return true;
 }
 
-std::span<uint32_t> X11Image::Row(int y) {
+std::span<uint32_t> X11Image::Row(int row) {
+    if (unread_) {
+        std::free(xcb_get_input_focus_reply(connection_, *unread_, nullptr));
+        unread_.reset();
+    }
     uint32_t* base = shared_ != nullptr ? shared_ : local_.data();
-    return {base + static_cast<size_t>(y) * static_cast<size_t>(width_),
+    return {base + static_cast<size_t>(row) * static_cast<size_t>(width_),
             static_cast<size_t>(width_)};
 }
 
-void X11Image::Put(xcb_drawable_t drawable, xcb_gcontext_t context, int x, int y, int width,
-                   int height) {
+void X11Image::Put(xcb_drawable_t drawable, xcb_gcontext_t context, int x, int windowY, int width,
+                   int rows) {
     x = std::clamp(x, 0, width_);
-    y = std::clamp(y, 0, height_);
     width = std::min(width, width_ - x);
-    height = std::min(height, height_ - y);
-    if (width <= 0 || height <= 0) {
+    rows = std::min(rows, bandRows_);
+    if (width <= 0 || rows <= 0) {
         return;
     }
     if (segment_ != 0) {
         xcb_shm_put_image(connection_, drawable, context, static_cast<uint16_t>(width_),
-                          static_cast<uint16_t>(height_), static_cast<uint16_t>(x),
-                          static_cast<uint16_t>(y), static_cast<uint16_t>(width),
-                          static_cast<uint16_t>(height), static_cast<int16_t>(x),
-                          static_cast<int16_t>(y), depth_, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
-                          segment_, 0);
+                          static_cast<uint16_t>(bandRows_), static_cast<uint16_t>(x), 0,
+                          static_cast<uint16_t>(width), static_cast<uint16_t>(rows),
+                          static_cast<int16_t>(x), static_cast<int16_t>(windowY), depth_,
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, 0);
+        // The server reads the segment when it handles the put; the band is written
+        // again only after the answer to a request sent behind it. The answer usually
+        // comes with the next events, so nothing waits for it.
+        unread_ = xcb_get_input_focus(connection_);
         return;
     }
-    // A request holds at most the server's maximum length (in 4-byte units), so a big
-    // rectangle goes as bands of whole rows.
-    const size_t limit_bytes = static_cast<size_t>(xcb_get_maximum_request_length(connection_)) * 4;
-    const size_t rowBytes = static_cast<size_t>(width) * sizeof(uint32_t);
-    const int bandRows =
-        std::max(1, static_cast<int>((limit_bytes - 64) / std::max<size_t>(rowBytes, 1)));
-    std::vector<uint32_t> band;
-    for (int top = y; top < y + height; top += bandRows) {
-        const int rows = std::min(bandRows, y + height - top);
-        band.resize(static_cast<size_t>(width) * static_cast<size_t>(rows));
-        for (int row = 0; row < rows; ++row) {
-            const std::span<uint32_t> source = Row(top + row);
-            std::copy_n(source.begin() + x, width,
-                        band.begin() + static_cast<ptrdiff_t>(row) * width);
-        }
-        xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, context,
-                      static_cast<uint16_t>(width), static_cast<uint16_t>(rows),
-                      static_cast<int16_t>(x), static_cast<int16_t>(top), 0, depth_,
-                      static_cast<uint32_t>(band.size() * sizeof(uint32_t)),
-                      reinterpret_cast<const uint8_t*>(band.data()));
+    // A request holds at most the server's maximum length (in 4-byte units); a band is
+    // far smaller. The pixels are copied into the request.
+    std::vector<uint32_t> sent(static_cast<size_t>(width) * static_cast<size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+        const std::span<uint32_t> source = Row(row);
+        std::copy_n(source.begin() + x, width, sent.begin() + static_cast<ptrdiff_t>(row) * width);
     }
+    xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, context,
+                  static_cast<uint16_t>(width), static_cast<uint16_t>(rows),
+                  static_cast<int16_t>(x), static_cast<int16_t>(windowY), 0, depth_,
+                  static_cast<uint32_t>(sent.size() * sizeof(uint32_t)),
+                  reinterpret_cast<const uint8_t*>(sent.data()));
 }
 
 }  // namespace glyph

@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct PixelFormat {
 // One colour (0xRRGGBB) as a pixel of the format.
 uint32_t PixelOf(const PixelFormat& format, uint32_t rgb);
 
+// A band of whole window rows, filled by the caller and sent, band after band: the
+// whole window never needs a client-side copy, so a frame costs the program a band's
+// memory rather than the window's (1.2 MB at 640 x 480, 4.9 MB at scale 2).
 class X11Image {
   public:
     X11Image(xcb_connection_t* connection, uint8_t depth);
@@ -28,16 +32,16 @@ class X11Image {
     X11Image(const X11Image&) = delete;
     X11Image& operator=(const X11Image&) = delete;
 
-    // Makes room for a window of width x height pixels, all black; false when no
-    // memory could be had. Keeps the buffer when the size is the same.
-    bool Resize(int width, int height);
-    [[nodiscard]] int Width() const { return width_; }
-    [[nodiscard]] int Height() const { return height_; }
-    // The row of 32-bit pixels at y.
-    [[nodiscard]] std::span<uint32_t> Row(int y);
-    // Sends the rectangle to the window's drawable.
-    void Put(xcb_drawable_t drawable, xcb_gcontext_t context, int x, int y, int width,
-             int height);
+    // Makes the band as wide as a window of `width` pixels.
+    void Resize(int width);
+    // How many rows a band holds.
+    [[nodiscard]] int BandRows() const { return bandRows_; }
+    // Row `row` of the band, once the server has read what was sent from it before.
+    [[nodiscard]] std::span<uint32_t> Row(int row);
+    // Sends columns x to x + width of the band's first `rows` rows to the window's
+    // rows from windowY on.
+    void Put(xcb_drawable_t drawable, xcb_gcontext_t context, int x, int windowY, int width,
+             int rows);
     [[nodiscard]] bool Shared() const { return segment_ != 0; }
 
   private:
@@ -48,10 +52,12 @@ class X11Image {
     uint8_t depth_;
     bool sharedPossible_;
     int width_ = 0;
-    int height_ = 0;
+    int bandRows_ = 0;
     uint32_t segment_ = 0;  // the server's name for the shared segment, 0 for none
     uint32_t* shared_ = nullptr;
-    std::vector<uint32_t> local_;  // the pixels when nothing is shared
+    std::vector<uint32_t> local_;  // the band when nothing is shared
+    // A request sent after the last shared put: its reply means the server has read it.
+    std::optional<xcb_get_input_focus_cookie_t> unread_;
 };
 
 }  // namespace glyph
