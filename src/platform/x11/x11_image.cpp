@@ -41,6 +41,7 @@ bool ServerSharesMemory(xcb_connection_t* connection) {
 
 // The band's size: a few dozen rows of a window of any width, each request small.
 constexpr size_t kBand_bytes = 256 * 1024;
+constexpr size_t kSharedFrom_bytes = 64 * 1024;
 
 }  // namespace
 
@@ -134,20 +135,23 @@ void X11Image::Put(xcb_drawable_t drawable, xcb_gcontext_t context, int x, int w
     if (width <= 0 || rows <= 0) {
         return;
     }
-    if (segment_ != 0) {
+    // A small area (the pointer's square, a cell) costs less copied into the request
+    // than shared: a shared put must be answered before the band is written again,
+    // and that answer would wake the idle program once more for every pointer move.
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(rows) * 4;
+    if (segment_ != 0 && bytes >= kSharedFrom_bytes) {
         xcb_shm_put_image(connection_, drawable, context, static_cast<uint16_t>(width_),
                           static_cast<uint16_t>(bandRows_), static_cast<uint16_t>(x), 0,
                           static_cast<uint16_t>(width), static_cast<uint16_t>(rows),
                           static_cast<int16_t>(x), static_cast<int16_t>(windowY), depth_,
                           XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, 0);
         // The server reads the segment when it handles the put; the band is written
-        // again only after the answer to a request sent behind it. The answer usually
-        // comes with the next events, so nothing waits for it.
+        // again only after the answer to a request sent behind it.
         unread_ = xcb_get_input_focus(connection_);
         return;
     }
     // A request holds at most the server's maximum length (in 4-byte units); a band is
-    // far smaller. The pixels are copied into the request.
+    // far smaller.
     std::vector<uint32_t> sent(static_cast<size_t>(width) * static_cast<size_t>(rows));
     for (int row = 0; row < rows; ++row) {
         const std::span<uint32_t> source = Row(row);
