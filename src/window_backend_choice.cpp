@@ -76,8 +76,8 @@ std::unique_ptr<Backend> LoadSdlBackend() {
             failure = dlerror();
             continue;
         }
-        auto* create = reinterpret_cast<decltype(&GlyphCreateSdlBackend)>(
-            dlsym(module, kSdlModuleEntry));
+        auto* create =
+            reinterpret_cast<decltype(&GlyphCreateSdlBackend)>(dlsym(module, kSdlModuleEntry));
         if (create != nullptr) {
             return std::unique_ptr<Backend>(create());
         }

@@ -18,8 +18,8 @@ void SetWindowIconPicture(SDL_Window* window, int scale) {
     std::vector<uint32_t> pixels = IconPixels(scale);
     const int side = 16 * scale;
     // ARGB, as IconPixels lays the picture out.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels.data(), side, side, 32, side * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), side, side, 32,
+                                                              side * 4, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         // Without an icon the window still works; the desktop shows its generic one.
         return;

@@ -366,8 +366,7 @@ bool X11Backend::WaitForEvents(int timeout_ms) {
     if (flashing_) {
         // Wake when the flash is due to end, so that it lasts as long as it should.
         const uint64_t now_ms = Now_ms();
-        const int left_ms =
-            flashUntil_ms_ > now_ms ? static_cast<int>(flashUntil_ms_ - now_ms) : 0;
+        const int left_ms = flashUntil_ms_ > now_ms ? static_cast<int>(flashUntil_ms_ - now_ms) : 0;
         timeout_ms = timeout_ms < 0 ? left_ms : std::min(timeout_ms, left_ms);
     }
     xcb_flush(connection_);
@@ -454,8 +453,9 @@ void X11Backend::Blit(const ChangedArea& area, bool full) {
                 std::fill(pixels.begin() + left, pixels.begin() + right, black);
                 continue;
             }
-            const uint8_t* source = frame_.Composed().data() +
-                                    static_cast<size_t>((windowY - offsetY_) / scale_) * kScreenWidth;
+            const uint8_t* source =
+                frame_.Composed().data() +
+                static_cast<size_t>((windowY - offsetY_) / scale_) * kScreenWidth;
             for (int windowX = left; windowX < right; ++windowX) {
                 pixels[static_cast<size_t>(windowX)] =
                     windowX < offsetX_ || windowX >= pictureRight

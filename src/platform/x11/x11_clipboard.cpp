@@ -39,7 +39,8 @@ void X11Clipboard::Answer(const xcb_selection_request_event_t& request) {
     notify.selection = request.selection;
     notify.target = request.target;
     // An old client names no property; the target is then the property.
-    const xcb_atom_t property = request.property != XCB_ATOM_NONE ? request.property : request.target;
+    const xcb_atom_t property =
+        request.property != XCB_ATOM_NONE ? request.property : request.target;
     notify.property = XCB_ATOM_NONE;  // refused, unless answered below
     if (owned_ && request.selection == atoms_[Atom::Clipboard]) {
         if (request.target == atoms_[Atom::Targets]) {

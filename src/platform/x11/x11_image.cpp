@@ -85,9 +85,8 @@ bool X11Image::AttachShared(size_t bytes) {
         return false;
     }
     const uint32_t segment = xcb_generate_id(connection_);
-    xcb_generic_error_t* error =
-        xcb_request_check(connection_, xcb_shm_attach_checked(connection_, segment,
-                                                              static_cast<uint32_t>(id), 0));
+    xcb_generic_error_t* error = xcb_request_check(
+        connection_, xcb_shm_attach_checked(connection_, segment, static_cast<uint32_t>(id), 0));
     // Marked for removal at once: the segment then goes with the last process
     // attached to it, also when this one is killed.
     shmctl(id, IPC_RMID, nullptr);

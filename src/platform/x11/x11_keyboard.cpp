@@ -1,8 +1,8 @@
 // Key events as physical keys and typed text, with the server's own keymap.
 #include "platform/x11/x11_keyboard.h"
 
-#include "platform/x11/xkb_protocol.h"
 #include <xkbcommon/xkbcommon-x11.h>
+#include "platform/x11/xkb_protocol.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,10 +36,9 @@ X11Keyboard::~X11Keyboard() {
 
 bool X11Keyboard::Open(xcb_connection_t* connection) {
     connection_ = connection;
-    if (xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION,
-                                    XKB_X11_MIN_MINOR_XKB_VERSION,
-                                    XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr,
-                                    &eventBase_, nullptr) == 0) {
+    if (xkb_x11_setup_xkb_extension(
+            connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+            XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &eventBase_, nullptr) == 0) {
         return false;
     }
     deviceId_ = xkb_x11_get_core_keyboard_device_id(connection);
@@ -68,8 +67,8 @@ bool X11Keyboard::Open(xcb_connection_t* connection) {
 }
 
 void X11Keyboard::Reload() {
-    xkb_keymap* keymap =
-        xkb_x11_keymap_new_from_device(context_, connection_, deviceId_, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    xkb_keymap* keymap = xkb_x11_keymap_new_from_device(context_, connection_, deviceId_,
+                                                        XKB_KEYMAP_COMPILE_NO_FLAGS);
     xkb_state* state =
         keymap != nullptr ? xkb_x11_state_new_from_device(keymap, connection_, deviceId_) : nullptr;
     if (state == nullptr) {
@@ -122,8 +121,8 @@ X11KeyPress X11Keyboard::Press(xcb_keycode_t keycode, bool repeat, bool composin
 
 void X11Keyboard::LoadCompose() {
     composeTried_ = true;
-    composeTable_ = xkb_compose_table_new_from_locale(context_, ComposeLocale(),
-                                                      XKB_COMPOSE_COMPILE_NO_FLAGS);
+    composeTable_ =
+        xkb_compose_table_new_from_locale(context_, ComposeLocale(), XKB_COMPOSE_COMPILE_NO_FLAGS);
     if (composeTable_ != nullptr) {
         compose_ = xkb_compose_state_new(composeTable_, XKB_COMPOSE_STATE_NO_FLAGS);
     }

@@ -21,7 +21,6 @@ namespace {
 constexpr std::array<std::string_view, static_cast<size_t>(Atom::Count)> kAtomNames{
     "WM_PROTOCOLS",
     "WM_DELETE_WINDOW",
-    "WM_NAME",
     "_NET_WM_NAME",
     "_NET_WM_ICON_NAME",
     "_NET_WM_ICON",
@@ -106,9 +105,9 @@ X11Window::X11Window(xcb_connection_t* connection, xcb_screen_t* screen, const X
         usable = {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
                   static_cast<int>(area[3])};
     }
-    const bool managed = !ReadCardinals(connection, screen->root, atoms[Atom::NetSupportingWmCheck],
-                                        XCB_ATOM_WINDOW)
-                              .empty();
+    const bool managed =
+        !ReadCardinals(connection, screen->root, atoms[Atom::NetSupportingWmCheck], XCB_ATOM_WINDOW)
+             .empty();
     const int frame = managed ? kLargestFrame : 0;
     const int scale = FirstWindowScale({usable.width, usable.height, frame, frame});
     created_ = {usable.x + (usable.width - kScreenWidth * scale) / 2,
@@ -124,11 +123,11 @@ X11Window::X11Window(xcb_connection_t* connection, xcb_screen_t* screen, const X
     xcb_free_pixmap(connection, empty);
 
     window_ = xcb_generate_id(connection);
-    constexpr uint32_t kEvents =
-        XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS |
-        XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_EXPOSURE |
-        XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE |
-        XCB_EVENT_MASK_PROPERTY_CHANGE;
+    constexpr uint32_t kEvents = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE |
+                                 XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+                                 XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_EXPOSURE |
+                                 XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE |
+                                 XCB_EVENT_MASK_PROPERTY_CHANGE;
     const std::array<uint32_t, 3> values{screen->black_pixel, kEvents, invisibleCursor_};
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window_, screen->root,
                       static_cast<int16_t>(created_.x), static_cast<int16_t>(created_.y),
@@ -145,8 +144,7 @@ X11Window::X11Window(xcb_connection_t* connection, xcb_screen_t* screen, const X
     SetProperty(connection, window_, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, windowClass.size(),
                 windowClass.data());
     const xcb_atom_t closeRequest = atoms[Atom::WmDeleteWindow];
-    SetProperty(connection, window_, atoms[Atom::WmProtocols], XCB_ATOM_ATOM, 32, 1,
-                &closeRequest);
+    SetProperty(connection, window_, atoms[Atom::WmProtocols], XCB_ATOM_ATOM, 32, 1, &closeRequest);
     const uint32_t pid = static_cast<uint32_t>(getpid());
     SetProperty(connection, window_, atoms[Atom::NetWmPid], XCB_ATOM_CARDINAL, 32, 1, &pid);
     std::array<char, 256> host{};

@@ -14,7 +14,6 @@ namespace glyph {
 enum class Atom {
     WmProtocols,
     WmDeleteWindow,
-    WmName,
     NetWmName,
     NetWmIconName,
     NetWmIcon,
