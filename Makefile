@@ -18,7 +18,9 @@ MAKEFLAGS += --no-print-directory
 WERROR ?= OFF
 WARNINGS = -DGLYPH_WARNINGS_AS_ERRORS=$(WERROR)
 
-RUN_PACKAGES = cmake gcc g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev console-data
+# The native X11 window's XCB and xkbcommon; SDL's window everywhere else.
+X11_PACKAGES = libxcb1-dev libxcb-shm0-dev libxcb-xkb-dev libxkbcommon-dev libxkbcommon-x11-dev
+RUN_PACKAGES = cmake gcc g++ make pkg-config libsdl2-dev $(X11_PACKAGES) libpng-dev zlib1g-dev console-data
 # Debian brings clang's sanitizer runtime only as a Recommends of clang, and ImageMagick
 # draws SVG only through rsvg-convert; both are named, as apt installs no Recommends here.
 TEST_PACKAGES = $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev clang libfuzzer-14-dev \
@@ -42,7 +44,7 @@ INSTALL_TEST_PACKAGES = man-db desktop-file-utils appstream shared-mime-info lib
 # What `make deb` builds and checks the package with; debootstrap makes the clean
 # Debian root that `make package-test` installs it in.
 DEB_DIR ?= $(ROOT)/build-deb
-DEB_PACKAGES = cmake gcc g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev dpkg-dev lintian
+DEB_PACKAGES = cmake gcc g++ make pkg-config libsdl2-dev $(X11_PACKAGES) libpng-dev zlib1g-dev dpkg-dev lintian
 PACKAGE_TEST_PACKAGES = $(DEB_PACKAGES) debootstrap xvfb xdotool imagemagick
 
 # Missing packages are installed as root: directly when make runs as root, else

@@ -62,6 +62,9 @@ install(TARGETS glyphconv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET glyphmonger)
   install(TARGETS glyphmonger RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+if(TARGET glyphmonger_sdl)
+  install(TARGETS glyphmonger_sdl LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/glyphmonger)
+endif()
 install(FILES ${GLYPH_DESKTOP_DIR}/${GLYPH_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${GLYPH_DESKTOP_DIR}/${GLYPH_APP_ID}.metainfo.xml
@@ -99,7 +102,7 @@ endif()
 
 # The window's own icon is the same picture, compiled into the editor so that it needs
 # no installed file to show it.
-if(TARGET glyph_sdl)
+if(TARGET glyph_window_identity)
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                ${GLYPH_ICON_POINTER})
   file(STRINGS ${GLYPH_ICON_POINTER} iconRows REGEX "^[01]+")
@@ -107,8 +110,7 @@ if(TARGET glyph_sdl)
   foreach(row ${iconRows})
     string(APPEND GLYPH_ICON_ROWS "    0b${row},\n")
   endforeach()
-  configure_file(${PROJECT_SOURCE_DIR}/src/platform/sdl/sdl_window_icon_rows.cpp.in
-                 ${CMAKE_BINARY_DIR}/generated/sdl_window_icon_rows.cpp @ONLY)
-  target_sources(glyph_sdl PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/sdl/sdl_window_icon.cpp
-                                   ${CMAKE_BINARY_DIR}/generated/sdl_window_icon_rows.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/src/platform/window_icon_rows.cpp.in
+                 ${CMAKE_BINARY_DIR}/generated/window_icon_rows.cpp @ONLY)
+  target_sources(glyph_window_identity PRIVATE ${CMAKE_BINARY_DIR}/generated/window_icon_rows.cpp)
 endif()

@@ -72,7 +72,8 @@ for folder in $editor; do
 done
 check "src/glyphconv/" "$(in_folder glyphconv)" "glyphconv $formats storage platform model"
 check "src/web/" "$(in_folder web)" "web $editor $formats storage platform platform/web model"
-check "src/main.cpp" "src/main.cpp" "$editor $formats storage platform platform/sdl model"
+check "src/main.cpp" "src/main.cpp src/window_backend_choice.cpp" \
+    "$editor $formats storage platform platform/sdl platform/x11 model"
 
 # A folder of sources that no rule above names has no layer yet: it must be given one.
 for folder in $(find src -mindepth 1 -type d | sort); do

@@ -15,7 +15,10 @@ trap 'rm -rf "$stage"' EXIT
 package=$stage/package
 
 DESTDIR=$package cmake --install "$build" --prefix /usr >"$stage/install.log"
-strip --strip-unneeded --remove-section=.comment --remove-section=.note "$package"/usr/bin/*
+# SDL's backend module is loaded by the program, so its libraries are named below too.
+modules=$(find "$package"/usr/lib -name 'glyphmonger-*.so' 2>/dev/null || true)
+# shellcheck disable=SC2086
+strip --strip-unneeded --remove-section=.comment --remove-section=.note "$package"/usr/bin/* $modules
 
 doc=$package/usr/share/doc/glyphmonger
 rm -f "$doc/LICENSE"
@@ -45,8 +48,9 @@ rm -f "$doc/LICENSE"
 # dpkg-shlibdeps reads the package's name from a control file in ./debian.
 mkdir -p "$stage/source/debian"
 printf 'Source: glyphmonger\n\nPackage: glyphmonger\nArchitecture: any\n' >"$stage/source/debian/control"
+# shellcheck disable=SC2086
 libraries=$(cd "$stage/source" && dpkg-shlibdeps -O "$package"/usr/bin/glyphmonger \
-    "$package"/usr/bin/glyphconv 2>"$stage/shlibdeps.log" | sed -n 's/^shlibs:Depends=//p') || {
+    "$package"/usr/bin/glyphconv $modules 2>"$stage/shlibdeps.log" | sed -n 's/^shlibs:Depends=//p') || {
     cat "$stage/shlibdeps.log"
     exit 1
 }

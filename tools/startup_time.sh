@@ -4,7 +4,7 @@
 # window showing one image), started in turn, RUNS rounds, with the median of each.
 # Every build given is measured, so that backends and steps stand side by side.
 # Usage: tools/startup_time.sh [RUNS] NAME=path/to/glyphmonger...   (RUNS: 10)
-#   An entry may set the environment: "sdl=env GLYPHMONGER_WINDOW=sdl build/glyphmonger".
+#   An entry may set the environment: "sdl=env GLYPHMONGER_BACKEND=sdl build/glyphmonger".
 set -euo pipefail
 runs=10
 if [[ ${1:-} =~ ^[0-9]+$ ]]; then
