@@ -218,7 +218,7 @@ bool WriteCursorTheme(const std::string& directory, const std::vector<ThemeCurso
              "\nComment=Mouse pointers made with Glyphmonger\nInherits=default\n"}};
     // A link left by an earlier run is replaced by the cursor file, not written through.
     for (const ThemeCursor& cursor : cursors) {
-        files.push_back({(folder / cursor.role).string(), WriteXcursor(cursor.glyph), true});
+        files.push_back({(folder / cursor.role).string(), WriteXcursor(cursor.image), true});
     }
     const OwnedDescriptor folderFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folderFd.valid()) {

@@ -13,7 +13,7 @@ namespace glyph {
 
 struct ThemeCursor {
     std::string role;  // the cursor's file name in the theme: left_ptr, watch, ...
-    PointerImage glyph;
+    PointerImage image;
 };
 
 // Whether role can be a cursor's file name: letters, digits, '_' and '-' only, so that
