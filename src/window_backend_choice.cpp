@@ -26,8 +26,8 @@ class NoWindowBackend final : public EventBackend {
   public:
     explicit NoWindowBackend(std::string reason) : reason_(std::move(reason)) {}
     void Bell() override {}
-    void WriteTerminal(std::string_view text) override { WriteTo(stdout, text); }
-    void WriteError(std::string_view text) override { WriteTo(stderr, text); }
+    void WriteTerminal(std::string_view text) override { WriteTerminalSafe(stdout, text); }
+    void WriteError(std::string_view text) override { WriteTerminalSafe(stderr, text); }
     [[nodiscard]] bool IsInteractive() const override { return false; }
     bool OpenGraphics(std::string& error) override {
         error = "cannot open a window: " + reason_;
@@ -37,11 +37,6 @@ class NoWindowBackend final : public EventBackend {
     void SetFrameSource(const FrameSource*) override {}
 
   private:
-    static void WriteTo(FILE* stream, std::string_view text) {
-        const std::string safe = TerminalSafe(text);
-        std::fwrite(safe.data(), 1, safe.size(), stream);
-        std::fflush(stream);
-    }
     bool PumpEvents() override { return false; }
     bool WaitForEvents(int) override { return false; }
     bool Present() override { return false; }

@@ -14,7 +14,8 @@ import time
 
 from web_page import FILE_NAMES_SCRIPT, FRAME_SCRIPT, Failure, check, to_indices, wait_for
 
-FIREFOX = "/usr/bin/firefox-esr"
+# Firefox ESR on PATH (Debian's firefox-esr), or the one the setting names.
+FIREFOX = os.environ.get("GLYPH_FIREFOX") or shutil.which("firefox-esr") or shutil.which("firefox")
 ENTER = "\ue007"
 
 
@@ -140,7 +141,7 @@ def core_cases(firefox, url):
 
 def run(url, work):
     """Runs the core cases in Firefox ESR; a message of what failed, or None."""
-    if not os.path.exists(FIREFOX):
+    if not FIREFOX:
         return "firefox-esr is not installed"
     profile = os.path.join(work, "firefox-profile")
     shutil.rmtree(profile, ignore_errors=True)

@@ -34,7 +34,7 @@ std::string_view EditorVersion() {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     enum Option { kHelpOption, kVersionOption };
-    static constexpr std::array<OptionSpec, 2> kOptions = {{
+    static constexpr std::array<OptionRule, 2> kOptions = {{
         {"help", false, kHelpOption, 'h'},
         {"version", false, kVersionOption, '\0'},
     }};

@@ -129,7 +129,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         kHelpOption,
         kVersionOption,
     };
-    static constexpr std::array<OptionSpec, 18> kOptions = {{
+    static constexpr std::array<OptionRule, 18> kOptions = {{
         {"from", true, kFrom, '\0'},
         {"to", true, kTo, '\0'},
         {"hotspot", true, kHotspot, '\0'},

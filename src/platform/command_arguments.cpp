@@ -17,7 +17,7 @@ std::string WrittenName(const char* arg) {
 }  // namespace
 
 CommandArguments ReadCommandArguments(const std::vector<std::string>& args,
-                                      std::span<const OptionSpec> specs) {
+                                      std::span<const OptionRule> rules) {
     // getopt_long permutes the array it is given, so it reads a copy of its own.
     std::vector<std::string> words;
     words.reserve(args.size() + 1);
@@ -34,14 +34,14 @@ CommandArguments ReadCommandArguments(const std::vector<std::string>& args,
     // GNU's order-free reading.
     std::string shortOptions = ":";
     std::vector<option> longOptions;
-    longOptions.reserve(specs.size() + 1);
-    for (size_t i = 0; i < specs.size(); ++i) {
-        const OptionSpec& spec = specs[i];
-        const int argument = spec.takesValue ? required_argument : no_argument;
-        longOptions.push_back({spec.name, argument, nullptr, static_cast<int>(i) + 256});
-        if (spec.shortName != '\0') {
-            shortOptions += spec.shortName;
-            if (spec.takesValue) {
+    longOptions.reserve(rules.size() + 1);
+    for (size_t i = 0; i < rules.size(); ++i) {
+        const OptionRule& rule = rules[i];
+        const int argument = rule.takesValue ? required_argument : no_argument;
+        longOptions.push_back({rule.name, argument, nullptr, static_cast<int>(i) + 256});
+        if (rule.shortName != '\0') {
+            shortOptions += rule.shortName;
+            if (rule.takesValue) {
                 shortOptions += ':';
             }
         }
@@ -77,13 +77,13 @@ CommandArguments ReadCommandArguments(const std::vector<std::string>& args,
         if (found >= 256) {
             index = static_cast<size_t>(found - 256);
         } else {
-            while (specs[index].shortName != static_cast<char>(found)) {
+            while (rules[index].shortName != static_cast<char>(found)) {
                 ++index;
             }
         }
-        const OptionSpec& spec = specs[index];
-        GivenOption given{spec.id, std::string("--") + spec.name, std::nullopt};
-        if (spec.takesValue) {
+        const OptionRule& rule = rules[index];
+        GivenOption given{rule.id, std::string("--") + rule.name, std::nullopt};
+        if (rule.takesValue) {
             given.value = optarg;
         }
         read.options.push_back(std::move(given));

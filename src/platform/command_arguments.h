@@ -10,7 +10,7 @@
 
 namespace glyph {
 
-struct OptionSpec {
+struct OptionRule {
     const char* name;  // without the leading "--"
     bool takesValue;
     int id;          // what the caller switches on
@@ -33,6 +33,6 @@ struct CommandArguments {
 
 // args are the arguments after the program's name.
 CommandArguments ReadCommandArguments(const std::vector<std::string>& args,
-                                      std::span<const OptionSpec> specs);
+                                      std::span<const OptionRule> rules);
 
 }  // namespace glyph

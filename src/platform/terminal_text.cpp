@@ -22,4 +22,10 @@ std::string TerminalSafe(std::string_view text) {
     return safe;
 }
 
+void WriteTerminalSafe(std::FILE* stream, std::string_view text) {
+    const std::string safe = TerminalSafe(text);
+    std::fwrite(safe.data(), 1, safe.size(), stream);
+    std::fflush(stream);
+}
+
 }  // namespace glyph

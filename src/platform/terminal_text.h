@@ -2,6 +2,7 @@
 // quoted in a message) holds must never reach the terminal as its own control sequence.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,10 @@ namespace glyph {
 // well-formed UTF-8 sequence, replaced by '?'. A terminal then shows the name as
 // characters, and a name holding ESC cannot retitle or rewrite the terminal.
 std::string TerminalSafe(std::string_view text);
+
+// Writes the text, made safe, to one of the process's own streams (stdout, stderr) at
+// once, as every backend's console does: a message must be out before the program ends
+// or waits.
+void WriteTerminalSafe(std::FILE* stream, std::string_view text);
 
 }  // namespace glyph

@@ -465,15 +465,11 @@ std::optional<std::string> SdlBackend::PasteText() {
 }
 
 void SdlBackend::WriteTerminal(std::string_view text) {
-    const std::string safe = TerminalSafe(text);
-    std::fwrite(safe.data(), 1, safe.size(), stdout);
-    std::fflush(stdout);
+    WriteTerminalSafe(stdout, text);
 }
 
 void SdlBackend::WriteError(std::string_view text) {
-    const std::string safe = TerminalSafe(text);
-    std::fwrite(safe.data(), 1, safe.size(), stderr);
-    std::fflush(stderr);
+    WriteTerminalSafe(stderr, text);
 }
 
 }  // namespace glyph

@@ -498,15 +498,11 @@ std::optional<std::string> X11Backend::PasteText() {
 }
 
 void X11Backend::WriteTerminal(std::string_view text) {
-    const std::string safe = TerminalSafe(text);
-    std::fwrite(safe.data(), 1, safe.size(), stdout);
-    std::fflush(stdout);
+    WriteTerminalSafe(stdout, text);
 }
 
 void X11Backend::WriteError(std::string_view text) {
-    const std::string safe = TerminalSafe(text);
-    std::fwrite(safe.data(), 1, safe.size(), stderr);
-    std::fflush(stderr);
+    WriteTerminalSafe(stderr, text);
 }
 
 }  // namespace glyph
