@@ -2,8 +2,6 @@
 # two programs, their manual pages and completions, and the desktop's entry, file
 # types, icons and software-centre description. The icons are made at build time from
 # the pointer file docs/icon/glyphmonger.BIN by glyphconv's own PNG output.
-# Debian's documentation folder is named after the package, in lower case.
-set(CMAKE_INSTALL_DOCDIR "share/doc/glyphmonger" CACHE PATH "Documentation")
 include(GNUInstallDirs)
 
 set(GLYPH_APP_ID "org.glyphmonger.Glyphmonger" CACHE STRING
