@@ -27,13 +27,6 @@ namespace glyph {
 
 namespace {
 
-constexpr uint32_t kFlash_ms = 100;
-
-// SDL_GetTicks wraps after 49 days; comparing the difference stays right across it.
-bool Before(uint32_t now_ms, uint32_t until_ms) {
-    return static_cast<int32_t>(until_ms - now_ms) > 0;
-}
-
 // Xlib converts a window's title through the C library's character set, and in the
 // plain "C" locale it drops a title with any character beyond ASCII (the title's dash).
 // The user's own locale is taken when it is UTF-8, else C.UTF-8, for the character
@@ -199,8 +192,7 @@ void SdlBackend::Bell() {
     if (beep_.Sound()) {
         return;
     }
-    flashUntil_ms_ = SDL_GetTicks() + kFlash_ms;
-    flashing_ = true;
+    bell_.Ring(Now_ms());
     Present();
 }
 
@@ -330,13 +322,7 @@ bool SdlBackend::DrainQueuedEvents() {
 }
 
 bool SdlBackend::WaitForEvents(int timeout_ms) {
-    if (flashing_) {
-        // Wake when the flash is due to end, so that it lasts as long as it should.
-        const uint32_t now_ms = SDL_GetTicks();
-        const int left_ms =
-            Before(now_ms, flashUntil_ms_) ? static_cast<int>(flashUntil_ms_ - now_ms) : 0;
-        timeout_ms = timeout_ms < 0 ? left_ms : std::min(timeout_ms, left_ms);
-    }
+    timeout_ms = bell_.WaitTimeout(timeout_ms, Now_ms());
     SDL_Event event;
     const int got =
         timeout_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout_ms);
@@ -353,18 +339,12 @@ bool SdlBackend::Present() {
         return false;
     }
     ShowWindowOnce();
-    if (flashing_ && !Before(SDL_GetTicks(), flashUntil_ms_)) {
-        flashing_ = false;
-    }
-    if (!layoutDirty_ && !frame_.Due(*frames_) && flashing_ == flashShown_) {
+    const bool bellChanged = bell_.Changed(Now_ms());
+    if (!layoutDirty_ && !frame_.Due(*frames_) && !bellChanged) {
         return false;
     }
     const std::span<uint8_t> composed = frame_.Compose(*frames_);
-    if (flashing_) {
-        FlashBellRow(composed);
-        frame_.Overdrawn({0, kBellRowTop, kScreenWidth - 1, kScreenHeight - 1});
-    }
-    flashShown_ = flashing_;
+    bell_.Draw(composed, frame_);
 
     // Only the rows and columns that changed are converted and sent to the window.
     const bool full = layoutDirty_;

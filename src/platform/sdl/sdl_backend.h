@@ -14,6 +14,7 @@
 #include "platform/frame_gate.h"
 #include "platform/sdl/sdl_beep.h"
 #include "platform/sdl/sdl_fullscreen.h"
+#include "platform/visible_bell.h"
 #include "platform/window_layout.h"
 
 namespace glyph {
@@ -87,9 +88,7 @@ class SdlBackend final : public EventBackend {
     int offsetY_ = 0;
 
     FrameGate frame_;
-    uint32_t flashUntil_ms_ = 0;  // the visible bell shows until then
-    bool flashing_ = false;
-    bool flashShown_ = false;
+    VisibleBell bell_;  // without an audio device
     std::string title_ = "Glyphmonger";
     SdlBeep beep_;
 

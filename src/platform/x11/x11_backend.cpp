@@ -23,8 +23,6 @@ namespace glyph {
 
 namespace {
 
-constexpr uint64_t kFlash_ms = 100;
-
 // An owner that has not answered a paste by then is not waited for any longer.
 constexpr int kPasteAnswer_ms = 1000;
 
@@ -173,8 +171,7 @@ void X11Backend::CheckConnection() {
 }
 
 void X11Backend::Bell() {
-    flashUntil_ms_ = Now_ms() + kFlash_ms;
-    flashing_ = true;
+    bell_.Ring(Now_ms());
     Present();
 }
 
@@ -363,12 +360,7 @@ bool X11Backend::WaitForEvents(int timeout_ms) {
     if (window_ == nullptr) {
         return false;
     }
-    if (flashing_) {
-        // Wake when the flash is due to end, so that it lasts as long as it should.
-        const uint64_t now_ms = Now_ms();
-        const int left_ms = flashUntil_ms_ > now_ms ? static_cast<int>(flashUntil_ms_ - now_ms) : 0;
-        timeout_ms = timeout_ms < 0 ? left_ms : std::min(timeout_ms, left_ms);
-    }
+    timeout_ms = bell_.WaitTimeout(timeout_ms, Now_ms());
     xcb_flush(connection_);
     // Events read from the socket already wait in XCB's queue, where poll cannot see.
     if (xcb_generic_event_t* queued = xcb_poll_for_queued_event(connection_)) {
@@ -403,18 +395,12 @@ bool X11Backend::Present() {
         windowShown_ = true;
         window_->Map();
     }
-    if (flashing_ && Now_ms() >= flashUntil_ms_) {
-        flashing_ = false;
-    }
-    if (!layoutDirty_ && !frame_.Due(*frames_) && flashing_ == flashShown_) {
+    const bool bellChanged = bell_.Changed(Now_ms());
+    if (!layoutDirty_ && !frame_.Due(*frames_) && !bellChanged) {
         return false;
     }
     const std::span<uint8_t> composed = frame_.Compose(*frames_);
-    if (flashing_) {
-        FlashBellRow(composed);
-        frame_.Overdrawn({0, kBellRowTop, kScreenWidth - 1, kScreenHeight - 1});
-    }
-    flashShown_ = flashing_;
+    bell_.Draw(composed, frame_);
     // Only the rows and columns that changed are converted and sent to the window.
     const bool full = layoutDirty_ || !frame_.HaveShown();
     const std::optional<ChangedArea> changed = frame_.Changes(full);

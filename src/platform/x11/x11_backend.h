@@ -14,6 +14,7 @@
 
 #include "platform/event_backend.h"
 #include "platform/frame_gate.h"
+#include "platform/visible_bell.h"
 #include "platform/window_layout.h"
 #include "platform/x11/x11_clipboard.h"
 #include "platform/x11/x11_image.h"
@@ -96,9 +97,7 @@ class X11Backend final : public EventBackend {
     xcb_timestamp_t lastEventTime_ = XCB_CURRENT_TIME;
 
     FrameGate frame_;
-    uint64_t flashUntil_ms_ = 0;
-    bool flashing_ = false;
-    bool flashShown_ = false;
+    VisibleBell bell_;
 };
 
 }  // namespace glyph
